@@ -1,0 +1,80 @@
+#include "ui/design_screen.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "ui/program_exit.h"
+#include "ui/twips.h"
+
+namespace {
+
+QRect place_of(const TwipsPlace& place) { return twipsRect(place.left, place.top, place.width, place.height); }
+
+}  // namespace
+
+DesignScreen::DesignScreen(const DesignScreenLayout& layout, QWidget* parent)
+    : ScreenWindow(layout.formName, layout.widthTwips, layout.heightTwips, parent),
+      layout_(layout),
+      typewriter_(layout.title.toStdString()) {
+    setWindowTitle(layout.firstCaption);
+
+    aboutButton_ = addCommonButton(layout.about);
+    aboutButton_->setCursor(Qt::WhatsThisCursor);
+    backButton_ = addCommonButton(layout.back);
+    exitButton_ = addCommonButton(layout.exit);
+    exitButton_->setToolTip(layout.exitToolTip);
+    connect(exitButton_, &QPushButton::clicked, this, [] { end_program_now(); });
+    setCancelButton(exitButton_);
+
+    signatures_[0] = addSignature(layout.signatures[0]);
+    signatures_[1] = addSignature(layout.signatures[1]);
+
+    // The animation runs from creation to the end of the program, hidden or not.
+    titleTimer_ = new QTimer(this);
+    titleTimer_->setObjectName(QStringLiteral("Timer1"));
+    titleTimer_->setInterval(layout.titleIntervalMs);
+    connect(titleTimer_, &QTimer::timeout, this, &DesignScreen::tickTitle);
+    titleTimer_->start();
+}
+
+QPushButton* DesignScreen::addCommonButton(const CommonButtonLayout& button) {
+    auto* pushButton = new QPushButton(button.caption, this);
+    pushButton->setObjectName(button.objectName);
+    pushButton->setGeometry(place_of(button.place));
+    fit_caption(*pushButton);
+    return pushButton;
+}
+
+QLabel* DesignScreen::addSignature(const SignatureLayout& signature) {
+    auto* label = new QLabel(signature.text, this);
+    label->setObjectName(signature.objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(place_of(signature.place));
+    QFont font = label->font();
+    font.setPointSizeF(signature.pointSize);
+    font.setBold(signature.bold);
+    font.setItalic(true);
+    label->setFont(font);
+    if (signature.background.isValid()) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, signature.background);
+        label->setPalette(palette);
+        label->setAutoFillBackground(true);
+    }
+    return label;
+}
+
+void DesignScreen::tickTitle() { setWindowTitle(QString::fromStdString(typewriter_.tick())); }
+
+void fit_caption(QPushButton& button) {
+    constexpr int kPadding = 8;  // room for the frame and the focus rectangle
+    QFont font = button.font();
+    while (font.pointSizeF() > 6.0 &&
+           QFontMetrics(font).horizontalAdvance(button.text()) + kPadding > button.width()) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    if (font != button.font()) button.setFont(font);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The window of the five design screens with what they share: the exit
+// button (Esc presses it; the program ends at once), "about the programe"
+// with the question-mark pointer, "back", the two signature labels and the
+// title animation driven by Timer1. A design screen derives from it and
+// builds its own controls in its constructor (the screen's Load).
+#include <QString>
+
+#include "core/title_typewriter.h"
+#include "ui/design_screen_layout.h"
+#include "ui/screen_window.h"
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+class DesignScreen : public ScreenWindow {
+    Q_OBJECT
+public:
+    explicit DesignScreen(const DesignScreenLayout& layout, QWidget* parent = nullptr);
+
+    const DesignScreenLayout& layout() const { return layout_; }
+    QPushButton* exitButton() const { return exitButton_; }
+    QPushButton* aboutButton() const { return aboutButton_; }
+    QPushButton* backButton() const { return backButton_; }
+    QLabel* signatureLabel(int index) const { return signatures_[index]; }
+    QTimer* titleTimer() const { return titleTimer_; }
+    const footing::TitleTypewriter& titleTypewriter() const { return typewriter_; }
+
+private:
+    QPushButton* addCommonButton(const CommonButtonLayout& button);
+    QLabel* addSignature(const SignatureLayout& signature);
+    void tickTitle();
+
+    const DesignScreenLayout layout_;
+    footing::TitleTypewriter typewriter_;
+    QPushButton* exitButton_;
+    QPushButton* aboutButton_;
+    QPushButton* backButton_;
+    QLabel* signatures_[2];
+    QTimer* titleTimer_;
+};
+
+// A caption that is wider than its button gets a smaller font rather than
+// being cut off.
+void fit_caption(QPushButton& button);

@@ -1,0 +1,150 @@
+#include "ui/menu_screen.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "ui/clickable_label.h"
+#include "ui/menu_sketch.h"
+#include "ui/program_exit.h"
+#include "ui/twips.h"
+
+const QString MenuScreen::kTitle = QStringLiteral("ultimate Vellumor  ....  by eng.\\Tovrane");
+
+namespace {
+
+const QColor kBlinkRed(255, 0, 0);
+
+QColor system_window_colour() { return QApplication::palette().color(QPalette::Window); }
+
+void set_label_colours(QLabel& label, const QColor& background, const QColor& text) {
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    label.setPalette(palette);
+}
+
+}  // namespace
+
+void blink_step(QLabel& label) {
+    const QColor window = system_window_colour();
+    if (label.palette().color(QPalette::Window) == window) {
+        set_label_colours(label, kBlinkRed, window);
+    } else {
+        set_label_colours(label, window, kBlinkRed);
+    }
+}
+
+MenuScreen::MenuScreen(QWidget* parent)
+    : ScreenWindow(QStringLiteral("Form6"), 9855, 7065, parent), typewriter_(kTitle.toStdString()) {
+    setWindowTitle(kTitle);
+    setCloseBox(CloseBox::EndsProgram);
+
+    using Kind = MenuSketch::Kind;
+    addSketchArea(Kind::AxialIsolated, QStringLiteral("Label3"),
+                  QStringLiteral("design of isolated footing due to normal force to achive uniform stress"),
+                  twipsRect(120, 120, 3135, 3135));
+    addSketchArea(Kind::UniformStressIsolated, QStringLiteral("Label2"),
+                  QStringLiteral("design of isolated footing due to normal force and moment to achive uniform stress"),
+                  twipsRect(3360, 120, 3135, 3135));
+    addSketchArea(Kind::NonUniformStressIsolated, QStringLiteral("Label1"),
+                  QStringLiteral("design of isolated footing due to normal force and moment  to achive non uniform stress"),
+                  twipsRect(6600, 120, 3135, 3135));
+    addCaption(QStringLiteral("isolated ( p only )\nuniform stress"), twipsRect(120, 3285, 3135, 480));
+    addCaption(QStringLiteral("isolated ( p,m )\nuniform stress"), twipsRect(3360, 3285, 3135, 480));
+    addCaption(QStringLiteral("isolated ( p,m )\nnon uniform stress"), twipsRect(6600, 3285, 3135, 480));
+
+    addSketchArea(Kind::Strap, QStringLiteral("Label9"), QStringLiteral("design of strap footing"),
+                  twipsRect(120, 3840, 4815, 2175));
+    addSketchArea(Kind::Combined, QStringLiteral("Label10"),
+                  QStringLiteral(" design of combined footing "), twipsRect(5040, 3840, 4695, 2175));
+
+    newLabel_ = new QLabel(QStringLiteral("NEW"), this);
+    newLabel_->setObjectName(QStringLiteral("Label25"));
+    newLabel_->setTextFormat(Qt::PlainText);
+    newLabel_->setAlignment(Qt::AlignCenter);
+    newLabel_->setGeometry(twipsRect(8760, 3960, 915, 435));
+    QFont newFont = newLabel_->font();
+    newFont.setBold(true);
+    newFont.setPointSizeF(18);
+    newLabel_->setFont(newFont);
+    newLabel_->setAutoFillBackground(true);
+    set_label_colours(*newLabel_, kBlinkRed, QApplication::palette().color(QPalette::WindowText));
+    // Clicks on "NEW" belong to the combined-footing area under it.
+    newLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    auto* exitButton = new QPushButton(QStringLiteral("EXIT"), this);
+    exitButton->setObjectName(QStringLiteral("Command1"));
+    exitButton->setGeometry(twipsRect(120, 6360, 1575, 495));
+    exitButton->setDefault(true);
+    connect(exitButton, &QPushButton::clicked, this, [] { end_program_now(); });
+    setCancelButton(exitButton);
+
+    // The signatures name the program's purpose; they are nobody's name.
+    auto* signature = new QLabel(QStringLiteral("footing design calculator"), this);
+    signature->setObjectName(QStringLiteral("Label38"));
+    signature->setTextFormat(Qt::PlainText);
+    signature->setAlignment(Qt::AlignCenter);
+    signature->setGeometry(twipsRect(1920, 6075, 6015, 450));
+    QFont signatureFont = signature->font();
+    signatureFont.setPointSizeF(15.75);
+    signatureFont.setBold(true);
+    signatureFont.setItalic(true);
+    signature->setFont(signatureFont);
+
+    auto* subtitle = new QLabel(QStringLiteral("isolated, strap and combined footings to the Egyptian code"), this);
+    subtitle->setObjectName(QStringLiteral("Label39"));
+    subtitle->setTextFormat(Qt::PlainText);
+    subtitle->setAlignment(Qt::AlignCenter);
+    subtitle->setGeometry(twipsRect(1920, 6540, 6015, 330));
+    QFont subtitleFont = subtitle->font();
+    subtitleFont.setItalic(true);
+    subtitle->setFont(subtitleFont);
+
+    // Both animations run from creation to the end of the program.
+    auto* titleTimer = new QTimer(this);
+    titleTimer->setObjectName(QStringLiteral("Timer2"));
+    titleTimer->setInterval(200);
+    connect(titleTimer, &QTimer::timeout, this, &MenuScreen::tickTitle);
+    titleTimer->start();
+
+    auto* blinkTimer = new QTimer(this);
+    blinkTimer->setObjectName(QStringLiteral("Timer1"));
+    blinkTimer->setInterval(600);
+    connect(blinkTimer, &QTimer::timeout, this, &MenuScreen::blink);
+    blinkTimer->start();
+}
+
+void MenuScreen::addSketchArea(MenuSketch::Kind kind, const QString& name, const QString& toolTip, const QRect& place) {
+    auto* sketch = new MenuSketch(kind, this);
+    sketch->setGeometry(place);
+
+    if (kind == MenuSketch::Kind::Strap || kind == MenuSketch::Kind::Combined) {
+        const int captionHeight = place.height() * 22 / 100;
+        addCaption(kind == MenuSketch::Kind::Strap ? QStringLiteral("Strap") : QStringLiteral("Combined"),
+                   QRect(place.left() + 2, place.bottom() - captionHeight, place.width() - 4, captionHeight - 2));
+    }
+
+    // The transparent area over the sketch takes the click and the tool tip.
+    auto* area = new ClickableLabel(this);
+    area->setObjectName(name);
+    area->setToolTip(toolTip);
+    area->setGeometry(place);
+}
+
+void MenuScreen::addCaption(const QString& text, const QRect& place) {
+    auto* caption = new QLabel(text, this);
+    caption->setTextFormat(Qt::PlainText);
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setGeometry(place);
+    QFont font = caption->font();
+    font.setBold(true);
+    font.setPointSizeF(8.25);
+    caption->setFont(font);
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void MenuScreen::tickTitle() { setWindowTitle(QString::fromStdString(typewriter_.tick())); }
+
+void MenuScreen::blink() { blink_step(*newLabel_); }

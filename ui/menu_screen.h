@@ -1,0 +1,33 @@
+#pragma once
+// The menu Form6: five clickable sketches of the footing types, the blinking
+// "NEW", "EXIT" (Enter and Esc) and the typed title. Closing its window ends
+// the program, as EXIT does.
+#include "core/title_typewriter.h"
+#include "ui/menu_sketch.h"
+#include "ui/screen_window.h"
+
+class ClickableLabel;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+class MenuScreen : public ScreenWindow {
+    Q_OBJECT
+public:
+    explicit MenuScreen(QWidget* parent = nullptr);
+
+    static const QString kTitle;
+
+private:
+    void addSketchArea(MenuSketch::Kind kind, const QString& name, const QString& toolTip, const QRect& place);
+    void addCaption(const QString& text, const QRect& place);
+    void tickTitle();
+    void blink();
+
+    footing::TitleTypewriter typewriter_;
+    QLabel* newLabel_;
+};
+
+// One blink step of the "NEW" label: red text on the system's window colour
+// when its background is that colour, else window-coloured text on red.
+void blink_step(QLabel& label);

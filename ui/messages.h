@@ -1,0 +1,61 @@
+#pragma once
+// Every message box of the program goes through this one interface, so tests
+// can record messages instead of blocking on a modal box.
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+class Messages {
+public:
+    virtual ~Messages() = default;
+    // Modal box titled "error" with the critical icon and one OK button.
+    virtual void critical(QWidget* parent, const QString& prompt) = 0;
+    // Modal box with the information icon and one OK button.
+    virtual void information(QWidget* parent, const QString& title, const QString& prompt) = 0;
+};
+
+inline const QString kErrorTitle = QStringLiteral("error");
+
+// The messages in use: QMessageBox unless replaced.
+Messages& messages();
+
+// Installs other messages and returns the previous ones; nullptr restores
+// the QMessageBox implementation. The caller keeps ownership.
+Messages* replace_messages(Messages* replacement);
+
+// Shows real modal QMessageBoxes.
+class MessageBoxMessages : public Messages {
+public:
+    void critical(QWidget* parent, const QString& prompt) override;
+    void information(QWidget* parent, const QString& title, const QString& prompt) override;
+};
+
+// Records every message and returns at once, as if OK had been pressed.
+class RecordedMessages : public Messages {
+public:
+    enum class Kind { Critical, Information };
+    struct Entry {
+        Kind kind;
+        QString title;
+        QString prompt;
+        bool operator==(const Entry&) const = default;
+    };
+
+    void critical(QWidget* parent, const QString& prompt) override;
+    void information(QWidget* parent, const QString& title, const QString& prompt) override;
+
+    QList<Entry> entries;
+};
+
+// Replaces the messages for the lifetime of the guard.
+class ScopedMessages {
+public:
+    explicit ScopedMessages(Messages& replacement) : previous_(replace_messages(&replacement)) {}
+    ~ScopedMessages() { replace_messages(previous_); }
+    ScopedMessages(const ScopedMessages&) = delete;
+    ScopedMessages& operator=(const ScopedMessages&) = delete;
+
+private:
+    Messages* previous_;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// Owns the twelve screens: creates each on its first showing (or hiding),
+// never destroys one before the program ends, and carries out the clicks of
+// the navigation table.
+#include <QObject>
+#include <QString>
+#include <map>
+
+class QWidget;
+struct NavigationStep;
+
+class Navigator : public QObject {
+    Q_OBJECT
+public:
+    explicit Navigator(QObject* parent = nullptr);
+    ~Navigator() override;
+
+    // Shows the menu; nothing else exists yet.
+    void start();
+
+    void show(const QString& name);
+    void hide(const QString& name);
+
+    // The screen, created (hidden) if it does not exist yet.
+    QWidget* screen(const QString& name);
+    // The screen if it exists, else nullptr.
+    QWidget* existingScreen(const QString& name) const;
+
+private:
+    QWidget* create(const QString& name);
+    void connectTransitions(QWidget* screen);
+    void run(const QList<NavigationStep>& steps);
+    void keepSomethingVisible();
+
+    std::map<QString, QWidget*> screens_;
+};
