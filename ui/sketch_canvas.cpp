@@ -190,7 +190,8 @@ void SketchCanvas::paintEvent(QPaintEvent*) {
             painter.drawArc(outlineBox(p.points, ink), p.startDegrees * 16, p.spanDegrees * 16);
             break;
         case Kind::Text:
-            painter.setFont(p.font);
+            // Attributes the mark leaves unset come from the canvas's font.
+            painter.setFont(p.font.resolve(font()));
             painter.setPen(ink.colour);
             painter.drawText(QRectF(pixels(p.points[0]), QSizeF(width(), height())),
                              Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, p.text);

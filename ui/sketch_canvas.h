@@ -67,7 +67,8 @@ public:
     Added ellipse(int x, int y, int w, int h, const Ink& ink = {});
     // Angles in degrees, counter-clockwise from three o'clock.
     Added arc(int x, int y, int w, int h, int startDegrees, int spanDegrees, const Ink& ink = {});
-    // Text with its top-left corner at x, y, in the colour of the ink.
+    // Text with its top-left corner at x, y, in the colour of the ink; what
+    // the font leaves unset (family, size) follows the canvas's font.
     Added text(int x, int y, const QString& text, const QFont& font = {}, const Ink& ink = {});
 
 protected:
