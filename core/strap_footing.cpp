@@ -79,29 +79,23 @@ StrapDesignOutcome finish_with_shear(StrapDesignOutcome out, const StrapFootingI
         result.advice_text = kNoNeedForBentBars;
         state.no_bent_bar_choice = true;
     } else {
-        state.no_bent_bar_choice = false;
-        if (!stirrup_data_given(stirrups)) {
-            // The verdict stays written under the message; advice and bent
-            // bars stay empty.
-            state.no_bent_bar_choice = true;
-            out.shear = result;
-            return stopped(out, kEnterStirrupData);
-        }
+        // The verdict is written before any stop below; a stop leaves advice
+        // and bent bars empty and offers no bent-bar choice.
+        state.no_bent_bar_choice = true;
+        out.shear = result;
+        if (!stirrup_data_given(stirrups)) return stopped(out, kEnterStirrupData);
         const WebSteel web = design_web_steel(in, shear, flexure.ds, stirrups);
-        const bool finite = all_finite({stirrups.stirrups_per_metre, stirrups.stirrup_diameter,
-                                        stirrups.stirrup_branches, web.s, web.a_s, web.q_su,
-                                        web.q_st, web.q_b, web.A, web.bent_As});
-        const double count = web.bent_bars ? bent_bar_count(web.bent_As, 0) : 2;
-        if (!finite || !sound_counts({count})) {
-            state.no_bent_bar_choice = true;
-            out.shear = result;
+        if (!all_finite({stirrups.stirrups_per_metre, stirrups.stirrup_diameter,
+                         stirrups.stirrup_branches, web.s, web.a_s, web.q_su, web.q_st,
+                         web.q_b, web.A, web.bent_As}))
             return stopped(out, kInputDataError);
-        }
         result.web_steel = web;
         if (!web.bent_bars) {
             result.advice_text = kNoNeedForBentBars;
-            state.no_bent_bar_choice = true;
         } else {
+            const double count = bent_bar_count(web.bent_As, 0);
+            if (!sound_counts({count})) return stopped(out, kInputDataError);
+            state.no_bent_bar_choice = false;
             state.bent_As = web.bent_As;
             state.bent_angle = web.bent_angle;
             result.advice_text = bent_advice_text(web.bent_As);
