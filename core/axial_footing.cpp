@@ -21,14 +21,17 @@ bool is_result_finite(const AxialFootingResult& r) {
 
 }  // namespace
 
+bool check_axial_inputs(const AxialFootingInput& in) {
+    return check_inputs({{in.Pw, InputRule::Positive}, {in.t, InputRule::Positive},
+                         {in.b, InputRule::Positive}, {in.fcu, InputRule::Positive},
+                         {in.fy, InputRule::Positive}, {in.qall, InputRule::Positive},
+                         {in.t1, InputRule::Positive}, {in.tRC, InputRule::Positive},
+                         {in.cover, InputRule::ZeroAllowed}});
+}
+
 AxialFootingOutcome design_axial_footing(const AxialFootingInput& in) {
     // 1. Input check.
-    if (!check_inputs({{in.Pw, InputRule::Positive}, {in.t, InputRule::Positive},
-                       {in.b, InputRule::Positive}, {in.fcu, InputRule::Positive},
-                       {in.fy, InputRule::Positive}, {in.qall, InputRule::Positive},
-                       {in.t1, InputRule::Positive}, {in.tRC, InputRule::Positive},
-                       {in.cover, InputRule::ZeroAllowed}}))
-        return AxialInputError{};
+    if (!check_axial_inputs(in)) return AxialInputError{};
 
     AxialFootingResult r;
     r.t1 = in.t1;
