@@ -21,8 +21,10 @@ void Navigator::start() { show(QStringLiteral("Form6")); }
 void Navigator::show(const QString& name) {
     QWidget* target = screen(name);
     if (!target) return;
+    // A newly shown window comes up on top by itself; a visible one is brought forward.
+    const bool alreadyVisible = target->isVisible();
     target->show();
-    target->raise();
+    if (alreadyVisible) target->raise();
     target->activateWindow();
 }
 
