@@ -12,6 +12,7 @@
 #include "ui/bar_box.h"
 #include "ui/output_reset.h"
 #include "ui/sketch_canvas.h"
+#include "test_support.h"
 
 namespace {
 
@@ -37,15 +38,6 @@ struct BarBoxHost {
         return positions;
     }
 };
-
-void pickFromPopup(BarBox* box, int row) {
-    box->showPopup();
-    QAbstractItemView* view = box->view();
-    QTRY_VERIFY(view->isVisible());
-    const QPoint centre = view->visualRect(view->model()->index(row, 0)).center();
-    QTest::mouseMove(view->viewport(), centre);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
-}
 
 void wheelDown(BarBox* box) {
     const QPointF at(box->width() / 2.0, box->height() / 2.0);

@@ -1,0 +1,300 @@
+// Form11 driven as a user drives it: typing into its boxes by name, clicking
+// "design", picking bars from the list, and reading the result labels.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "test_support.h"
+#include "ui/axial_footing_screen.h"
+#include "ui/bar_box.h"
+#include "ui/messages.h"
+#include "ui/program_exit.h"
+#include "ui/sketch_canvas.h"
+
+namespace {
+
+const QString kInputDataError = QStringLiteral("input data error");
+const QString kDepthUnsafe = QStringLiteral("depth is unsafe , please increase depth and redesign");
+
+struct LabelText {
+    const char* label;
+    const char* text;
+};
+
+// The result labels as a reset or a caption restore leaves them.
+const LabelText kCaptions[] = {
+    {"Label19", "As"}, {"Label21", "bars/m"}, {"Label20", "bars/L"}, {"Label22", "bars/B"},
+    {"Label32", "check of shear"}, {"Label33", "check of punch"}, {"Label34", "check of bearing"},
+    {"Label35", "Required PC"}, {"Label36", "Required RC"}, {"Label37", "Required steel"},
+    {"Label28", "L1"}, {"Label27", "L"}, {"Label25", "B1"}, {"Label26", "B"},
+    {"Label42", ""}, {"Label50", ""},
+};
+
+class Form11 {
+public:
+    Form11() {
+        screen.show();
+        screen.activateWindow();
+    }
+    QLineEdit* text(int n) { return screen.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
+    QString label(const char* name) { return screen.findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+    BarBox* combo() { return screen.findChild<BarBox*>(QStringLiteral("Combo1")); }
+    void type(int n, const QString& value) {
+        text(n)->selectAll();
+        text(n)->setFocus();
+        QTest::keyClicks(text(n), value);
+    }
+    void design() { QTest::mouseClick(screen.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton); }
+    void tickCircular() { QTest::mouseClick(screen.findChild<QCheckBox*>(QStringLiteral("Check1")), Qt::LeftButton); }
+    bool shapeVisible(const char* name) {
+        return screen.findChild<SketchItem*>(QString::fromLatin1(name))->property("visible").toBool();
+    }
+    void verifyCaptionsRestored() {
+        for (const LabelText& expected : kCaptions) QCOMPARE(label(expected.label), QString::fromLatin1(expected.text));
+    }
+
+    RecordedMessages messages;
+    ScopedMessages guard{messages};
+    AxialFootingScreen screen;
+};
+
+}  // namespace
+
+class AxialFootingScreenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startsWithDefaultsAndCaptions();
+    void liveLabelsCopyTheTextAsTyped();
+    void defaultDesignWritesEveryResult();
+    void barPickRecomputesOnlyTheBars_data();
+    void barPickRecomputesOnlyTheBars();
+    void barPickWithoutAValidDesignOnlyRestoresCaptions_data();
+    void barPickWithoutAValidDesignOnlyRestoresCaptions();
+    void typingIntoTheBarBoxComputesNothing();
+    void thinSlabRaisesTheThicknessAndClearsResults();
+    void circularOptionSwapsTheColumn();
+    void hiddenSideIsStillChecked();
+    void enterRunsTheDesignAndEscEndsTheProgram();
+    void inputErrorShowsTheRealMessageBox();
+};
+
+void AxialFootingScreenTest::startsWithDefaultsAndCaptions() {
+    Form11 f;
+    const char* defaults[] = {"100", "60", "30", "250", "3600", "1.25", "40", "60", "5"};
+    for (int n = 1; n <= 9; ++n) QCOMPARE(f.text(n)->text(), QString::fromLatin1(defaults[n - 1]));
+    QCOMPARE(f.label("Label31"), QStringLiteral("Pw = 100 ton"));
+    QCOMPARE(f.label("Label23"), QStringLiteral("t1"));
+    QCOMPARE(f.label("Label24"), QStringLiteral("t"));
+    QCOMPARE(f.combo()->currentIndex(), -1);
+    QCOMPARE(f.combo()->currentText(), QStringLiteral("bar diameter"));
+    QCOMPARE(f.combo()->count(), 6);
+    QVERIFY(f.shapeVisible("Shape1"));
+    QVERIFY(!f.shapeVisible("Shape28"));
+    QVERIFY(!f.screen.designValid());
+    f.verifyCaptionsRestored();
+}
+
+void AxialFootingScreenTest::liveLabelsCopyTheTextAsTyped() {
+    Form11 f;
+    f.type(1, QStringLiteral("120"));
+    QCOMPARE(f.label("Label31"), QStringLiteral("Pw =120 ton"));
+    f.type(7, QStringLiteral("4x"));
+    QCOMPARE(f.label("Label23"), QStringLiteral("4x"));
+    f.type(8, QStringLiteral("<b>"));
+    QCOMPARE(f.label("Label24"), QStringLiteral("<b>"));
+}
+
+void AxialFootingScreenTest::defaultDesignWritesEveryResult() {
+    Form11 f;
+    f.design();
+    const LabelText expected[] = {
+        {"Label43", "3"}, {"Label28", "3"}, {"Label44", "2.7"}, {"Label25", "2.7"}, {"Label45", "0.4"},
+        {"Label23", "40"}, {"Label46", "2.2"}, {"Label27", "2.2"}, {"Label47", "1.9"}, {"Label26", "1.9"},
+        {"Label48", "0.6"}, {"Label24", "60"}, {"Label42", "0.8"}, {"Label50", "0.8"}, {"Label19", "8.25"},
+        {"Label21", "use 8 bars/m"}, {"Label20", " 17  bar/L"}, {"Label22", " 15  bar/B"},
+        {"Label35", "3.24  m3 of pc"}, {"Label36", "2.508  m3 of Rc"}, {"Label37", " 86.95  Kg steel"},
+        {"Label32", "shear stress is safe "}, {"Label33", "punch stress is safe"},
+        {"Label34", "bearing stress is safe"},
+    };
+    for (const LabelText& e : expected) QCOMPARE(f.label(e.label), QString::fromLatin1(e.text));
+    QCOMPARE(f.combo()->currentText(), QStringLiteral(" 12 mm"));
+    QVERIFY(f.messages.entries.isEmpty());
+    QVERIFY(f.screen.designValid());
+}
+
+void AxialFootingScreenTest::barPickRecomputesOnlyTheBars_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("perMetre");
+    QTest::addColumn<QString>("overL");
+    QTest::addColumn<QString>("overB");
+    QTest::addColumn<QString>("weight");
+    QTest::newRow("16 mm") << 1 << "use 5 bars/m" << " 11  bar/L" << " 9  bar/B" << " 96.79  Kg steel";
+    QTest::newRow("22 mm") << 3 << "use 5 bars/m" << " 11  bar/L" << " 9  bar/B" << " 183  Kg steel";
+    QTest::newRow("12 mm again") << 0 << "use 8 bars/m" << " 17  bar/L" << " 15  bar/B" << " 86.95  Kg steel";
+}
+
+void AxialFootingScreenTest::barPickRecomputesOnlyTheBars() {
+    QFETCH(int, row);
+    Form11 f;
+    f.design();
+    // Inputs typed after the run must not leak into the recomputed bars.
+    f.type(9, QStringLiteral("50"));
+    f.type(8, QStringLiteral("90"));
+    pickFromPopup(f.combo(), row);
+    QTEST(f.label("Label21"), "perMetre");
+    QTEST(f.label("Label20"), "overL");
+    QTEST(f.label("Label22"), "overB");
+    QTEST(f.label("Label37"), "weight");
+    QCOMPARE(f.label("Label19"), QStringLiteral("8.25"));
+    QCOMPARE(f.label("Label46"), QStringLiteral("2.2"));
+    QCOMPARE(f.label("Label35"), QStringLiteral("3.24  m3 of pc"));
+}
+
+void AxialFootingScreenTest::barPickWithoutAValidDesignOnlyRestoresCaptions_data() {
+    QTest::addColumn<QString>("before");
+    QTest::newRow("no design yet") << "none";
+    QTest::newRow("after an input error") << "input error";
+    QTest::newRow("after the circular option") << "circular";
+}
+
+void AxialFootingScreenTest::barPickWithoutAValidDesignOnlyRestoresCaptions() {
+    QFETCH(QString, before);
+    Form11 f;
+    if (before == u"input error") {
+        f.design();
+        f.type(1, QStringLiteral("0"));
+        f.design();
+    } else if (before == u"circular") {
+        f.design();
+        f.tickCircular();
+    }
+    // Put something in the labels so a restore is visible.
+    for (const LabelText& e : kCaptions) f.screen.findChild<QLabel*>(QString::fromLatin1(e.label))->setText("x");
+    pickFromPopup(f.combo(), 1);
+    f.verifyCaptionsRestored();
+    QVERIFY(!f.screen.designValid());
+}
+
+void AxialFootingScreenTest::typingIntoTheBarBoxComputesNothing() {
+    Form11 f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.screen));
+    f.design();
+    f.combo()->setFocus();
+    f.combo()->lineEdit()->selectAll();
+    QTest::keyClicks(f.combo()->lineEdit(), QStringLiteral(" 22 mm"));
+    f.text(1)->setFocus();  // leaving the box finishes the edit on an entry's text
+    QCOMPARE(f.label("Label37"), QStringLiteral(" 86.95  Kg steel"));
+    QCOMPARE(f.label("Label21"), QStringLiteral("use 8 bars/m"));
+}
+
+void AxialFootingScreenTest::thinSlabRaisesTheThicknessAndClearsResults() {
+    Form11 f;
+    f.design();
+    f.type(8, QStringLiteral("19"));
+    f.design();
+    QCOMPARE(f.messages.entries.size(), 1);
+    QCOMPARE(f.messages.entries[0].prompt, kDepthUnsafe);
+    QCOMPARE(f.text(8)->text(), QStringLiteral("24"));
+    QCOMPARE(f.label("Label24"), QStringLiteral("24"));
+    for (const char* table : {"Label43", "Label44", "Label45", "Label46", "Label47", "Label48"})
+        QCOMPARE(f.label(table), QString());
+    f.verifyCaptionsRestored();
+    QVERIFY(!f.screen.designValid());
+
+    f.type(8, QStringLiteral("20"));  // a coefficient of 2.213 passes
+    f.design();
+    QCOMPARE(f.messages.entries.size(), 1);
+    QCOMPARE(f.label("Label24"), QStringLiteral("20"));
+}
+
+void AxialFootingScreenTest::circularOptionSwapsTheColumn() {
+    Form11 f;
+    f.type(2, QStringLiteral("45"));
+    f.design();
+    f.tickCircular();
+    QCOMPARE(f.text(2)->text(), QStringLiteral("60"));
+    QCOMPARE(f.label("Label3"), QStringLiteral("diameter (cm)"));
+    QCOMPARE(f.label("Label30"), QString());
+    QCOMPARE(f.label("Label29"), QStringLiteral("d"));
+    QVERIFY(!f.shapeVisible("Shape1"));
+    QVERIFY(f.shapeVisible("Shape28"));
+    QVERIFY(f.text(3)->isHidden());
+    QCOMPARE(f.label("Label43"), QString());
+    f.verifyCaptionsRestored();
+
+    f.design();
+    QCOMPARE(f.label("Label46"), QStringLiteral("2.05"));
+    QCOMPARE(f.label("Label42"), QStringLiteral("0.725"));
+    QCOMPARE(f.label("Label37"), QStringLiteral(" 86.69  Kg steel"));
+
+    f.type(2, QStringLiteral("45"));
+    f.tickCircular();
+    QCOMPARE(f.text(2)->text(), QStringLiteral("45"));
+    QCOMPARE(f.label("Label3"), QStringLiteral("t (cm)"));
+    QCOMPARE(f.label("Label30"), QStringLiteral("t"));
+    QCOMPARE(f.label("Label29"), QStringLiteral("b"));
+    QVERIFY(f.shapeVisible("Shape1"));
+    QVERIFY(!f.shapeVisible("Shape28"));
+    QVERIFY(!f.text(3)->isHidden());
+    QVERIFY(!f.screen.findChild<QLabel*>(QStringLiteral("Label4"))->isHidden());
+    QVERIFY(!f.screen.designValid());
+}
+
+void AxialFootingScreenTest::hiddenSideIsStillChecked() {
+    Form11 f;
+    f.text(3)->clear();
+    f.tickCircular();
+    f.design();
+    QCOMPARE(f.messages.entries.size(), 1);
+    QCOMPARE(f.messages.entries[0].prompt, kInputDataError);
+    QCOMPARE(f.messages.entries[0].title, QStringLiteral("error"));
+    f.verifyCaptionsRestored();
+}
+
+void AxialFootingScreenTest::enterRunsTheDesignAndEscEndsTheProgram() {
+    int ended = 0;
+    ScopedProgramEnder ender([&] { ++ended; });
+    Form11 f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.screen));
+    f.type(1, QStringLiteral("300"));
+    QTest::keyClick(f.text(1), Qt::Key_Return);
+    QCOMPARE(f.label("Label34"), QStringLiteral("As dowel  13.33cm2"));
+    QCOMPARE(f.label("Label33"), QStringLiteral("punch stress is unsafe"));
+    QCOMPARE(ended, 0);
+    QTest::keyClick(f.text(4), Qt::Key_Escape);
+    QCOMPARE(ended, 1);
+}
+
+void AxialFootingScreenTest::inputErrorShowsTheRealMessageBox() {
+    AxialFootingScreen screen;
+    screen.show();
+    screen.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("abc"));
+    QString title, prompt;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    bool okIsTheButton = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        prompt = box->text();
+        icon = box->icon();
+        buttons = box->buttons().size();
+        okIsTheButton = box->button(QMessageBox::Ok) != nullptr;
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(screen.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QCOMPARE(title, QStringLiteral("error"));
+    QCOMPARE(prompt, kInputDataError);
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, 1);
+    QVERIFY(okIsTheButton);
+    QCOMPARE(screen.findChild<QLabel*>(QStringLiteral("Label19"))->text(), QStringLiteral("As"));
+}
+
+QTEST_MAIN(AxialFootingScreenTest)
+#include "axial_footing_screen_test.moc"
