@@ -1,17 +1,15 @@
 #include "core/axial_footing.h"
 
 #include <cmath>
+#include <optional>
 
 #include "core/inputs.h"
+#include "core/isolated_footing.h"
 #include "core/numbers.h"
 #include "core/section.h"
 
 namespace footing {
 namespace {
-
-// The side sum of the plan grows by 0.1 m a step; past this the footing
-// is absurd and the growth loop must not run on (huge loads, tiny qall).
-constexpr int kMaxPlanGrowthSteps = 1000000;
 
 bool is_result_finite(const AxialFootingResult& r) {
     return all_finite({r.A, r.L1, r.B1, r.L, r.B, r.x, r.qu, r.Mu, r.d, r.C1, r.w, r.jf, r.As_req,
@@ -39,23 +37,11 @@ AxialFootingOutcome design_axial_footing(const AxialFootingInput& in) {
     r.cover = in.cover;
 
     // 2.-5. PC plan on the allowable pressure, projecting equally beyond both column sides.
-    r.A = RoundEven(in.Pw / (10 * in.qall), 2);
-    if (!std::isfinite(r.A)) return AxialInputError{};
-    const double root = std::sqrt(r.A);
-    if (in.circular) {
-        r.B1 = root;
-        r.L1 = root;
-    } else {
-        r.B1 = root - (in.t - in.b) / 200;
-        r.L1 = root + (in.t - in.b) / 200;
-    }
-    r.B1 = RoundUpTo5cm(r.B1);
-    r.L1 = RoundUpTo5cm(r.L1);
-    for (int step = 0; r.L1 * r.B1 < r.A; ++step) {
-        if (step == kMaxPlanGrowthSteps) return AxialInputError{};
-        r.L1 = r.L1 + 0.05;
-        r.B1 = r.B1 + 0.05;
-    }
+    const std::optional<PcPlan> plan = pc_plan_on_allowable_pressure(in.Pw, in.qall, in.t, in.b, in.circular);
+    if (!plan) return AxialInputError{};
+    r.A = plan->A;
+    r.L1 = plan->L1;
+    r.B1 = plan->B1;
 
     // 6.-7. RC plan inside the PC projection, at least the column plus the slab thickness.
     r.L = r.L1 - in.t1 / 50;
@@ -86,43 +72,23 @@ AxialFootingOutcome design_axial_footing(const AxialFootingInput& in) {
     r.As_req = section.As;
 
     // 16.-19. One-way shear at d/2 from the face, and the bearing limits.
-    if (r.x - r.d / 200 <= 0)
-        r.qsu = 0;
-    else
-        r.qsu = r.qu * (r.x - r.d / 200) / (r.d / 100) / 100;
+    r.qsu = uniform_shear_stress(r.qu, r.x, r.d);
     r.qcu = slab_shear_strength(in.fcu);
-    const double A1 = in.circular ? in.t * in.t : in.t * in.b;
-    r.fb = bearing_stress(in.Pw, A1);
-    r.fbu = bearing_strength(in.fcu, bearing_area_factor(r.L * r.B, A1));
+    const ColumnBearing bearing = column_bearing(in.Pw, in.t, in.b, in.circular, r.L, r.B, in.fcu, in.fy);
+    r.fb = bearing.fb;
+    r.fbu = bearing.fbu;
 
     // 20. Concrete quantities.
     r.V_pc = RoundEven(in.t1 * (r.B1 * r.L1) / 100, 3);
     r.V_rc = RoundEven(in.tRC * (r.B * r.L) / 100, 3);
 
     // 21.-22. Punching on the perimeter at d/2 from the column face.
-    if (r.x - r.d / 200 <= 0) {
-        r.qpu = 0;
-    } else {
-        double Ap = 0;
-        double p = 0;
-        if (in.circular) {
-            const double radius = (in.t + r.d) / 2;
-            Ap = 22 * radius * radius / 7;
-            p = 44 * radius / 7;
-        } else {
-            Ap = (in.t + r.d) * (in.b + r.d);
-            p = 2 * ((in.t + r.d) + (in.b + r.d));
-        }
-        r.qpu = 10 * (1.5 * in.Pw - r.qu * Ap / 10000) / (p * r.d / 10000) / 1000;
-    }
+    r.qpu = punching_stress(in.Pw, r.qu, r.x, in.t, in.b, r.d, in.circular);
     r.qpcu = punching_strength(in.t, in.b, in.fcu, in.circular);
 
     // 23. Dowels when the column bearing fails.
-    r.bearing_safe = r.fb < r.fbu;
-    if (!r.bearing_safe) {
-        r.As_dowel = dowel_steel(in.Pw, r.fbu, A1, in.fy);
-        if (r.As_dowel < dowel_minimum(A1)) r.As_dowel = dowel_minimum(A1);
-    }
+    r.bearing_safe = bearing.safe;
+    r.As_dowel = bearing.As_dowel;
 
     // 24.-25. 12 mm bars both ways and the weight of the mesh.
     r.bars = footing_bar_counts(r.As_req, 0, r.L, r.B, in.cover);
@@ -132,17 +98,12 @@ AxialFootingOutcome design_axial_footing(const AxialFootingInput& in) {
     return r;
 }
 
-const char* shear_verdict(const AxialFootingResult& r) {
-    return r.qsu < r.qcu ? "shear stress is safe " : "shear stress is unsafe ";
-}
+const char* shear_verdict(const AxialFootingResult& r) { return shear_verdict(r.qsu, r.qcu); }
 
-const char* punching_verdict(const AxialFootingResult& r) {
-    return r.qpu < r.qpcu ? "punch stress is safe" : "punch stress is unsafe";
-}
+const char* punching_verdict(const AxialFootingResult& r) { return punching_verdict(r.qpu, r.qpcu); }
 
 std::string bearing_verdict(const AxialFootingResult& r) {
-    if (r.bearing_safe) return "bearing stress is safe";
-    return "As dowel  " + PlainNumber(r.As_dowel) + "cm2";
+    return bearing_verdict(ColumnBearing{0, r.fb, r.fbu, r.bearing_safe, r.As_dowel});
 }
 
 }  // namespace footing
