@@ -95,6 +95,10 @@ AxialFootingOutcome design_axial_footing(const AxialFootingInput& in) {
     r.weight = steel_weight(bar_area(BarCatalogue[0].diameter_cm), r.bars, r.L, r.B, in.cover, in.tRC);
 
     if (!is_result_finite(r)) return AxialInputError{};
+    // The 12 mm bar gives the largest counts, so every later bar choice fits too.
+    if (!bar_count_in_range(r.bars.per_metre) || !bar_count_in_range(r.bars.over_L) ||
+        !bar_count_in_range(r.bars.over_B))
+        return AxialInputError{};
     return r;
 }
 

@@ -15,6 +15,8 @@ double bars_per_metre(double As, double a) {
     return n;
 }
 
+bool bar_count_in_range(double n) { return n >= 1 && n <= 2147483647.0; }
+
 FootingBars footing_bar_counts(double As, int position, double L, double B, double cover) {
     const double a = bar_area(BarCatalogue.at(static_cast<std::size_t>(position)).diameter_cm);
     FootingBars bars;

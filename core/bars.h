@@ -28,6 +28,11 @@ struct FootingBars {
     double over_B = 0;
 };
 
+// A bar count a label can show as a whole number: at least one bar and no
+// more than a 32-bit whole number holds; anything else means the inputs
+// left the range of the design.
+bool bar_count_in_range(double n);
+
 FootingBars footing_bar_counts(double As, int position, double L, double B, double cover);
 
 // Length in m of one bar along a side, with two legs bent up through the slab.

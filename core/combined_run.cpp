@@ -1,8 +1,6 @@
 #include "core/combined_run.h"
 
 #include <cmath>
-#include <cstdint>
-#include <limits>
 
 #include "core/bars.h"
 #include "core/inputs.h"
@@ -79,8 +77,7 @@ double bars_of(double As, int position) {
 // A count the screen can show as a whole number. The 12 mm bar gives the
 // largest count, so a run that passes with it passes every bar choice.
 bool count_fits(double As) {
-    const double n = bars_of(As, 0);
-    return std::isfinite(n) && n <= std::numeric_limits<std::int32_t>::max();
+    return bar_count_in_range(bars_of(As, 0));
 }
 
 // A beam whose strip or moment is not positive has no depth coefficient.

@@ -15,11 +15,9 @@ bool valid_position(int position) {
     return position >= 0 && position < static_cast<int>(BarCatalogue.size());
 }
 
-// Bar counts are whole numbers a label can show; a count of none or beyond a
-// 32-bit whole number means the inputs left the design's range.
 bool sound_counts(std::initializer_list<double> counts) {
     for (double n : counts)
-        if (!(n >= 1 && n <= 2147483647.0)) return false;
+        if (!bar_count_in_range(n)) return false;
     return true;
 }
 

@@ -153,6 +153,7 @@ TEST(AxialFooting, RefusedOrDegenerateInputsEndAsInputError) {
         with([](auto& in) { in.cover = -1; }),
         with([](auto& in) { in.Pw = read_number("1e400"); }),
         with([](auto& in) { in.t = 1e9; in.b = 1; }),             // plan growth would never end
+        with([](auto& in) { in.Pw = 1e20; in.tRC = 1e12; }),     // more bars than a whole number holds
     };
     for (const AxialFootingInput& in : cases)
         EXPECT_TRUE(std::holds_alternative<AxialInputError>(design_axial_footing(in)));
