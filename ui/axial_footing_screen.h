@@ -23,7 +23,6 @@ public:
 private:
     // Controls.
     void buildInputFrame();
-    void buildOutputFrame();
 
     // Events.
     void designRun();

@@ -1,0 +1,406 @@
+// Form12 and Form13 driven as a user drives them: typing into their boxes by
+// name, clicking "design", picking bars from the list, and reading the labels.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "test_support.h"
+#include "ui/bar_box.h"
+#include "ui/design_screen_factory.h"
+#include "ui/messages.h"
+#include "ui/moment_footing_screen.h"
+#include "ui/program_exit.h"
+#include "ui/sketch_canvas.h"
+
+namespace {
+
+const QString kInputDataError = QStringLiteral("input data error");
+const QString kDepthUnsafe = QStringLiteral("depth is unsafe , please increase depth and redesign");
+
+struct LabelText {
+    const char* label;
+    const char* text;
+};
+
+// What a bar pick without a completed design writes back.
+const LabelText kResultCaptions[] = {
+    {"Label19", "As"}, {"Label21", "bars/m"}, {"Label20", "bars/L"}, {"Label22", "bars/B"},
+    {"Label32", "check of shear"}, {"Label33", "check of punch"}, {"Label34", "check of bearing"},
+    {"Label35", "Required PC"}, {"Label36", "Required RC"}, {"Label37", "Required steel"},
+};
+
+// What a stopped run or the circular option also clears in the tables and the sketch.
+const LabelText kResetOnly[] = {
+    {"Label43", ""}, {"Label44", ""}, {"Label45", ""}, {"Label46", ""}, {"Label47", ""}, {"Label48", ""},
+    {"Label28", "L1"}, {"Label27", "L"}, {"Label25", "B1"}, {"Label26", "B"}, {"Label50", ""}, {"Label51", ""},
+};
+
+MomentFootingKind kind_of(const QString& form) {
+    return form == u"Form12" ? MomentFootingKind::UniformStress : MomentFootingKind::NonUniformStress;
+}
+
+class Screen {
+public:
+    explicit Screen(MomentFootingKind kind = MomentFootingKind::UniformStress) : screen(kind) {
+        screen.show();
+        screen.activateWindow();
+    }
+    QLineEdit* text(int n) { return screen.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
+    QLabel* labelWidget(const char* name) { return screen.findChild<QLabel*>(QString::fromLatin1(name)); }
+    QString label(const char* name) { return labelWidget(name)->text(); }
+    BarBox* combo() { return screen.findChild<BarBox*>(QStringLiteral("Combo1")); }
+    void type(int n, const QString& value) {
+        text(n)->selectAll();
+        text(n)->setFocus();
+        QTest::keyClicks(text(n), value);
+    }
+    void design() { QTest::mouseClick(screen.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton); }
+    void clickCircular() { QTest::mouseClick(screen.findChild<QCheckBox*>(QStringLiteral("Check1")), Qt::LeftButton); }
+    bool shapeVisible(const char* name) {
+        return screen.findChild<SketchItem*>(QString::fromLatin1(name))->property("visible").toBool();
+    }
+    void verify(const LabelText* begin, const LabelText* end) {
+        for (const LabelText* e = begin; e != end; ++e) QCOMPARE(label(e->label), QString::fromLatin1(e->text));
+    }
+    void verifyReset() {
+        verify(std::begin(kResultCaptions), std::end(kResultCaptions));
+        verify(std::begin(kResetOnly), std::end(kResetOnly));
+    }
+    void scribbleOverResults() {
+        for (const LabelText& e : kResultCaptions) labelWidget(e.label)->setText("x");
+        for (const LabelText& e : kResetOnly) labelWidget(e.label)->setText("x");
+    }
+
+    RecordedMessages messages;
+    ScopedMessages guard{messages};
+    MomentFootingScreen screen;
+};
+
+}  // namespace
+
+class MomentFootingScreenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void bothFormsArePluggedIn();
+    void startsWithDefaultsAndCaptions_data();
+    void startsWithDefaultsAndCaptions();
+    void liveLabelsCopyTheTextAsTyped();
+    void defaultDesignWritesEveryResult_data();
+    void defaultDesignWritesEveryResult();
+    void barPickRecomputesOnlyTheBars_data();
+    void barPickRecomputesOnlyTheBars();
+    void barPickWithoutAValidDesignOnlyRestoresResultCaptions_data();
+    void barPickWithoutAValidDesignOnlyRestoresResultCaptions();
+    void typingIntoTheBarBoxComputesNothing();
+    void thinSlabRaisesTheThicknessThenTheNextRunPasses();
+    void circularOptionSwapsTheColumn();
+    void inputErrorsResetTheOutputs_data();
+    void inputErrorsResetTheOutputs();
+    void enterRunsTheDesignAndEscEndsTheProgram();
+    void depthFailureShowsTheRealMessageBox();
+};
+
+void MomentFootingScreenTest::bothFormsArePluggedIn() {
+    for (const char* form : {"Form12", "Form13"}) {
+        std::unique_ptr<DesignScreen> screen(create_design_screen(QString::fromLatin1(form)));
+        QVERIFY(qobject_cast<MomentFootingScreen*>(screen.get()));
+        QCOMPARE(screen->objectName(), QString::fromLatin1(form));
+        QCOMPARE(screen->windowTitle(),
+                 QStringLiteral("ultimate design of isolated footing (m,n)....  by eng.\\Tovrane"));
+    }
+}
+
+void MomentFootingScreenTest::startsWithDefaultsAndCaptions_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("stressLabel");
+    QTest::addColumn<QString>("stressCaption");
+    QTest::addColumn<QString>("otherStressLabel");
+    QTest::newRow("Form12") << "Form12" << "Label55" << "uniform stress" << "Label57";
+    QTest::newRow("Form13") << "Form13" << "Label57" << "non uniform stress" << "Label55";
+}
+
+void MomentFootingScreenTest::startsWithDefaultsAndCaptions() {
+    QFETCH(QString, form);
+    QFETCH(QString, stressLabel);
+    QFETCH(QString, stressCaption);
+    QFETCH(QString, otherStressLabel);
+    Screen f(kind_of(form));
+    const char* defaults[] = {"100", "60", "30", "250", "3600", "1.25", "40", "60", "5", "10"};
+    for (int n = 1; n <= 10; ++n) QCOMPARE(f.text(n)->text(), QString::fromLatin1(defaults[n - 1]));
+    QCOMPARE(f.text(10)->toolTip(), QStringLiteral(" working moment at foundation level (ton.m)"));
+    const LabelText captions[] = {
+        {"Label42", "Mw (ton.m)"}, {"Label3", "t  (cm)"}, {"Label31", "Pw = 100 ton"}, {"Label54", "Mw = 10 ton.m"},
+        {"Label23", "t1"}, {"Label24", "t"}, {"Label50", " "}, {"Label51", " "}, {"Label49", "X"},
+        {"Label30", "t"}, {"Label29", "b"}, {"Label52", ""}, {"Label53", ""},
+    };
+    f.verify(std::begin(captions), std::end(captions));
+    f.verify(std::begin(kResultCaptions), std::end(kResultCaptions));
+    QCOMPARE(f.screen.findChild<QLabel*>(stressLabel)->text(), stressCaption);
+    QVERIFY(!f.screen.findChild<QLabel*>(otherStressLabel));
+    QCOMPARE(f.screen.findChild<SketchItem*>(QStringLiteral("Shape30")) != nullptr, form == u"Form12");
+    QCOMPARE(f.combo()->currentIndex(), -1);
+    QCOMPARE(f.combo()->currentText(), QStringLiteral("bar diameter"));
+    QCOMPARE(f.combo()->count(), 6);
+    QVERIFY(f.shapeVisible("Shape1"));
+    QVERIFY(f.shapeVisible("Shape28"));
+    QVERIFY(!f.shapeVisible("Shape29"));
+    QVERIFY(!f.screen.state().DesignValid);
+}
+
+void MomentFootingScreenTest::liveLabelsCopyTheTextAsTyped() {
+    Screen f;
+    f.type(1, QStringLiteral("120"));
+    QCOMPARE(f.label("Label31"), QStringLiteral("Pw =120 ton"));
+    f.type(10, QStringLiteral("25"));
+    QCOMPARE(f.label("Label54"), QStringLiteral("Mw = 25 ton.m"));
+    f.text(10)->clear();
+    QCOMPARE(f.label("Label54"), QStringLiteral("Mw =  ton.m"));
+    f.type(7, QStringLiteral("4x"));
+    QCOMPARE(f.label("Label23"), QStringLiteral("4x"));
+    f.type(8, QStringLiteral("<b>"));
+    QCOMPARE(f.label("Label24"), QStringLiteral("<b>"));
+}
+
+void MomentFootingScreenTest::defaultDesignWritesEveryResult_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QStringList>("expected");  // label, text, label, text, ...
+    QTest::newRow("Form12 uniform") << "Form12"
+        << QStringList{"Label43", "3", "Label28", "3", "Label44", "2.7", "Label25", "2.7", "Label45", "0.4",
+                       "Label23", "40", "Label46", "2.2", "Label27", "2.2", "Label47", "1.9", "Label26", "1.9",
+                       "Label48", "0.6", "Label24", "60", "Label50", "0.9", "Label51", "0.7",
+                       "Label35", "3.24  m3 of pc", "Label36", "2.508  m3 of Rc",
+                       "Label32", "shear stress is safe ", "Label33", "punch stress is safe",
+                       "Label34", "bearing stress is safe", "Label19", "8.89", "Label21", "use 8 bars/m",
+                       "Label20", " 17  bar/L", "Label22", " 15  bar/B", "Label37", " 86.95  Kg steel"};
+    QTest::newRow("Form13 non-uniform") << "Form13"
+        << QStringList{"Label43", "3.3", "Label28", "3.3", "Label44", "2.9", "Label25", "2.9", "Label45", "0.4",
+                       "Label23", "40", "Label46", "2.5", "Label27", "2.5", "Label47", "2.1", "Label26", "2.1",
+                       "Label48", "0.6", "Label24", "60", "Label50", "0.95", "Label51", "0.95",
+                       "Label35", "3.828  m3 of pc", "Label36", "3.15  m3 of Rc",
+                       "Label32", "shear stress is safe ", "Label33", "punch stress is safe",
+                       "Label34", "bearing stress is safe", "Label19", "9.77", "Label21", "use 9 bars/m",
+                       "Label20", " 22  bar/L", "Label22", " 18  bar/B", "Label37", " 117.95  Kg steel"};
+}
+
+void MomentFootingScreenTest::defaultDesignWritesEveryResult() {
+    QFETCH(QString, form);
+    QFETCH(QStringList, expected);
+    Screen f(kind_of(form));
+    f.design();
+    for (qsizetype i = 0; i < expected.size(); i += 2)
+        QCOMPARE(f.label(expected[i].toLatin1().constData()), expected[i + 1]);
+    QCOMPARE(f.combo()->currentText(), QStringLiteral(" 12 mm"));
+    QVERIFY(f.messages.entries.isEmpty());
+    QVERIFY(f.screen.state().DesignValid);
+}
+
+void MomentFootingScreenTest::barPickRecomputesOnlyTheBars_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("perMetre");
+    QTest::addColumn<QString>("overL");
+    QTest::addColumn<QString>("overB");
+    QTest::addColumn<QString>("weight");
+    QTest::newRow("16 mm") << 1 << "use 5 bars/m" << " 11  bar/L" << " 9  bar/B" << " 96.79  Kg steel";
+    QTest::newRow("28 mm") << 5 << "use 5 bars/m" << " 11  bar/L" << " 9  bar/B" << " 296.42  Kg steel";
+    QTest::newRow("12 mm again") << 0 << "use 8 bars/m" << " 17  bar/L" << " 15  bar/B" << " 86.95  Kg steel";
+}
+
+void MomentFootingScreenTest::barPickRecomputesOnlyTheBars() {
+    QFETCH(int, row);
+    Screen f;
+    f.design();
+    // Inputs typed after the run must not leak into the recomputed bars.
+    f.type(1, QStringLiteral("300"));
+    f.type(9, QStringLiteral("50"));
+    f.type(8, QStringLiteral("90"));
+    pickFromPopup(f.combo(), row);
+    QTEST(f.label("Label21"), "perMetre");
+    QTEST(f.label("Label20"), "overL");
+    QTEST(f.label("Label22"), "overB");
+    QTEST(f.label("Label37"), "weight");
+    QCOMPARE(f.label("Label19"), QStringLiteral("8.89"));
+    QCOMPARE(f.label("Label46"), QStringLiteral("2.2"));
+    QCOMPARE(f.label("Label35"), QStringLiteral("3.24  m3 of pc"));
+    QCOMPARE(f.label("Label50"), QStringLiteral("0.9"));
+}
+
+void MomentFootingScreenTest::barPickWithoutAValidDesignOnlyRestoresResultCaptions_data() {
+    QTest::addColumn<QString>("before");
+    QTest::newRow("no design yet") << "none";
+    QTest::newRow("after an input error") << "input error";
+    QTest::newRow("after a depth failure") << "depth failure";
+    QTest::newRow("after the circular option") << "circular";
+}
+
+void MomentFootingScreenTest::barPickWithoutAValidDesignOnlyRestoresResultCaptions() {
+    QFETCH(QString, before);
+    Screen f(MomentFootingKind::NonUniformStress);
+    if (before != u"none") f.design();
+    if (before == u"input error") {
+        f.type(10, QStringLiteral("0"));
+        f.design();
+    } else if (before == u"depth failure") {
+        f.type(8, QStringLiteral("20"));
+        f.design();
+    } else if (before == u"circular") {
+        f.clickCircular();
+    }
+    QVERIFY(!f.screen.state().DesignValid);
+    f.scribbleOverResults();
+    pickFromPopup(f.combo(), 1);
+    f.verify(std::begin(kResultCaptions), std::end(kResultCaptions));
+    // Unlike Form11, the tables and the sketch's labels are left alone.
+    for (const LabelText& e : kResetOnly) QCOMPARE(f.label(e.label), QStringLiteral("x"));
+    QCOMPARE(f.combo()->currentText(), QStringLiteral(" 16 mm"));
+}
+
+void MomentFootingScreenTest::typingIntoTheBarBoxComputesNothing() {
+    Screen f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.screen));
+    f.design();
+    f.combo()->setFocus();
+    f.combo()->lineEdit()->selectAll();
+    QTest::keyClicks(f.combo()->lineEdit(), QStringLiteral(" 28 mm"));
+    f.text(1)->setFocus();  // leaving the box finishes the edit on an entry's text
+    QCOMPARE(f.label("Label37"), QStringLiteral(" 86.95  Kg steel"));
+    QCOMPARE(f.label("Label21"), QStringLiteral("use 8 bars/m"));
+}
+
+void MomentFootingScreenTest::thinSlabRaisesTheThicknessThenTheNextRunPasses() {
+    Screen f;
+    f.design();
+    f.type(8, QStringLiteral("20"));
+    f.design();
+    QCOMPARE(f.messages.entries.size(), 1);
+    QCOMPARE(f.messages.entries[0].prompt, kDepthUnsafe);
+    QCOMPARE(f.messages.entries[0].title, QStringLiteral("error"));
+    QCOMPARE(f.text(8)->text(), QStringLiteral("25"));
+    QCOMPARE(f.label("Label24"), QStringLiteral("25"));
+    f.verifyReset();
+    QCOMPARE(f.label("Label54"), QStringLiteral("Mw = 10 ton.m"));  // left as it is
+    QVERIFY(!f.screen.state().DesignValid);
+
+    f.design();
+    QCOMPARE(f.messages.entries.size(), 1);
+    QCOMPARE(f.label("Label48"), QStringLiteral("0.25"));
+    QVERIFY(f.screen.state().DesignValid);
+}
+
+void MomentFootingScreenTest::circularOptionSwapsTheColumn() {
+    Screen f;
+    f.type(2, QStringLiteral("45"));
+    f.type(3, QStringLiteral("35"));
+    f.design();
+    f.clickCircular();
+    QCOMPARE(f.text(2)->text(), QStringLiteral("60"));
+    QCOMPARE(f.label("Label3"), QStringLiteral("diameter (cm)"));
+    QCOMPARE(f.label("Label30"), QString());
+    QCOMPARE(f.label("Label29"), QStringLiteral("d"));
+    QVERIFY(!f.shapeVisible("Shape1"));
+    QVERIFY(f.shapeVisible("Shape29"));
+    QVERIFY(f.text(3)->isHidden());
+    QVERIFY(f.labelWidget("Label4")->isHidden());
+    f.verifyReset();
+    QVERIFY(!f.screen.state().DesignValid);
+
+    f.design();
+    QCOMPARE(f.label("Label46"), QStringLiteral("2.05"));
+    QCOMPARE(f.label("Label50"), QStringLiteral("0.82"));
+    QCOMPARE(f.label("Label51"), QStringLiteral("0.63"));
+    QCOMPARE(f.label("Label19"), QStringLiteral("8.25"));
+    QCOMPARE(f.label("Label37"), QStringLiteral(" 86.69  Kg steel"));
+
+    f.clickCircular();
+    QCOMPARE(f.text(2)->text(), QStringLiteral("60"));
+    QCOMPARE(f.text(3)->text(), QStringLiteral("35"));
+    QCOMPARE(f.label("Label3"), QStringLiteral("t (cm)"));
+    QCOMPARE(f.label("Label30"), QStringLiteral("t"));
+    QCOMPARE(f.label("Label29"), QStringLiteral("b"));
+    QVERIFY(f.shapeVisible("Shape1"));
+    QVERIFY(!f.shapeVisible("Shape29"));
+    QVERIFY(!f.text(3)->isHidden());
+    QVERIFY(!f.labelWidget("Label4")->isHidden());
+    f.verifyReset();
+    QVERIFY(!f.screen.state().DesignValid);
+}
+
+void MomentFootingScreenTest::inputErrorsResetTheOutputs_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("circular");
+    QTest::newRow("Form12, no moment") << "Form12" << 10 << "0" << false;
+    QTest::newRow("Form13, moment not a number") << "Form13" << 10 << "abc" << false;
+    QTest::newRow("Form12, hidden side emptied") << "Form12" << 3 << "" << true;
+    QTest::newRow("Form13, hidden side emptied") << "Form13" << 3 << "" << true;
+}
+
+void MomentFootingScreenTest::inputErrorsResetTheOutputs() {
+    QFETCH(QString, form);
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(bool, circular);
+    Screen f(kind_of(form));
+    f.design();
+    f.text(box)->setText(typed);
+    if (circular) f.clickCircular();
+    f.design();
+    QCOMPARE(f.messages.entries.size(), 1);
+    QCOMPARE(f.messages.entries[0].prompt, kInputDataError);
+    QCOMPARE(f.messages.entries[0].title, QStringLiteral("error"));
+    f.verifyReset();
+    QCOMPARE(f.text(box)->text(), typed);  // the typed text stays
+    QCOMPARE(f.text(8)->text(), QStringLiteral("60"));
+    QVERIFY(!f.screen.state().DesignValid);
+}
+
+void MomentFootingScreenTest::enterRunsTheDesignAndEscEndsTheProgram() {
+    int ended = 0;
+    ScopedProgramEnder ender([&] { ++ended; });
+    Screen f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.screen));
+    f.type(4, QStringLiteral("150"));
+    f.type(1, QStringLiteral("200"));
+    f.type(6, QStringLiteral("2"));
+    f.type(8, QStringLiteral("100"));
+    QTest::keyClick(f.text(8), Qt::Key_Return);
+    QCOMPARE(f.label("Label34"), QStringLiteral("As dowel  16.33cm2"));
+    QCOMPARE(f.label("Label19"), QStringLiteral("14.25"));
+    QCOMPARE(ended, 0);
+    QTest::keyClick(f.text(4), Qt::Key_Escape);
+    QCOMPARE(ended, 1);
+}
+
+void MomentFootingScreenTest::depthFailureShowsTheRealMessageBox() {
+    MomentFootingScreen screen(MomentFootingKind::NonUniformStress);
+    screen.show();
+    screen.findChild<QLineEdit*>(QStringLiteral("Text8"))->setText(QStringLiteral("20"));
+    QString title, prompt, thicknessWhileShown;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        prompt = box->text();
+        icon = box->icon();
+        buttons = box->buttons().size();
+        thicknessWhileShown = screen.findChild<QLineEdit*>(QStringLiteral("Text8"))->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(screen.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QCOMPARE(title, QStringLiteral("error"));
+    QCOMPARE(prompt, kDepthUnsafe);
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, 1);
+    QCOMPARE(thicknessWhileShown, QStringLiteral("20"));  // raised only after the box is closed
+    QCOMPARE(screen.findChild<QLineEdit*>(QStringLiteral("Text8"))->text(), QStringLiteral("25"));
+}
+
+QTEST_MAIN(MomentFootingScreenTest)
+#include "moment_footing_screen_test.moc"
