@@ -103,6 +103,10 @@ MomentFootingResult finish_run(const MomentFootingInput& in, MomentFootingResult
     r.shown_x_short = RoundEven(r.L - in.t / 100 - r.shown_x_long, 2);
 
     if (!is_result_finite(r)) return input_error();
+    // The 12 mm bar gives the largest counts, so every later bar choice fits too.
+    if (!bar_count_in_range(r.bars.per_metre) || !bar_count_in_range(r.bars.over_L) ||
+        !bar_count_in_range(r.bars.over_B))
+        return input_error();
     r.outcome = MomentFootingOutcome::Completed;
     state.DesignValid = true;
     return r;

@@ -307,6 +307,10 @@ TEST(MomentFooting, DegenerateInputsEndAsInputErrors) {
          [](auto& in) { in.Pw = 1e9; in.qall = 1e-6; }},
         {"non-uniform: an eccentricity of a million km", design_nonuniform_stress_footing,
          [](auto& in) { in.Mw = 1e12; in.Pw = 1; }},
+        {"uniform: a steel so weak no label can show its bar count", design_uniform_stress_footing,
+         [](auto& in) { in.Fy = 1e-6; }},
+        {"non-uniform: a steel so weak no label can show its bar count", design_nonuniform_stress_footing,
+         [](auto& in) { in.Fy = 1e-6; }},
     };
     for (const Degenerate& c : cases) {
         SCOPED_TRACE(c.name);
