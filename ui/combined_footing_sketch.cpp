@@ -300,6 +300,10 @@ CombinedFootingSketch build_combined_footing_sketch(QWidget* screen) {
     draw_section(drawing);
     draw_column_axes(drawing);
 
+    // "ex" lies under the left cover with its dimension: a footing flush
+    // with column 1 has no such dimension to show.
+    sketch_label(screen, "Label57", QStringLiteral("ex"), 6285, 840, 300);
+
     sketch.coverRight = cover(screen, "Label34", 11880, 1560, 615, 5775);
     sketch.coverLeft = cover(screen, "Label35", 6000, 840, 615, 6735);
 
@@ -317,7 +321,6 @@ CombinedFootingSketch build_combined_footing_sketch(QWidget* screen) {
     QFont columnFont = columns->font();
     columnFont.setPointSizeF(9.75);
     columns->setFont(columnFont);
-    sketch_label(screen, "Label57", QStringLiteral("ex"), 6285, 840, 300);
     sketch.spacing = sketch_label(screen, "Label54", QStringLiteral("4 m"), 8760, 2040, 480, Style::OnLine);
     sketch.rcThickness = sketch_label(screen, "Label99", QStringLiteral("65"), 12480, 1440, 420, Style::Plain, left);
     sketch.pcThickness = sketch_label(screen, "Label90", QStringLiteral("40"), 12480, 1680, 420, Style::Plain, left);
