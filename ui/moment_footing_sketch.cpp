@@ -1,6 +1,8 @@
 #include "ui/moment_footing_sketch.h"
 
 #include <QLabel>
+#include <QPoint>
+#include <cmath>
 
 #include "ui/form_controls.h"
 #include "ui/sketch_canvas.h"
@@ -21,8 +23,15 @@ constexpr int kRcLeft = 940, kRcRight = 3340;
 constexpr int kColumnWidth = 600;
 
 // The moment symbol: a circle round the top of the column.
-constexpr int kMomentCentreY = 470;
-constexpr int kMomentRadius = 260;
+constexpr int kMomentCentreY = 400;
+constexpr int kMomentRadius = 230;
+
+// A point of the moment circle, `degrees` clockwise from three o'clock.
+QPoint on_moment_circle(int centreX, double degrees) {
+    const double radians = degrees * 3.14159265358979 / 180;
+    return {centreX + int(std::lround(kMomentRadius * std::cos(radians))),
+            kMomentCentreY + int(std::lround(kMomentRadius * std::sin(radians)))};
+}
 
 const QColor kConcreteRC(255, 192, 128);  // light orange
 const QColor kConcretePC(210, 210, 210);
@@ -73,7 +82,9 @@ void draw_elevation(SketchCanvas& c, MomentFootingKind kind) {
     c.ellipse(centre - kMomentRadius, kMomentCentreY - kMomentRadius, 2 * kMomentRadius, 2 * kMomentRadius,
               Ink{Qt::blue, 1.5})
         .named(QStringLiteral("Shape28"));
-    c.arrow(centre + 236, kMomentCentreY + 110, centre + 199, kMomentCentreY + 167, Ink{Qt::blue, 1.5});
+    const QPoint tail = on_moment_circle(centre, 25);
+    const QPoint head = on_moment_circle(centre, 40);
+    c.arrow(tail.x(), tail.y(), head.x(), head.y(), Ink{Qt::blue, 1.5});
 
     // RC footing with its bottom bars on the PC blinding, founded at F.L.
     c.rect(kRcLeft, 1950, kRcRight - kRcLeft, 400, Ink{Qt::black, 1.5, Qt::SolidLine, kConcreteRC});
@@ -158,10 +169,11 @@ MomentFootingSketch build_moment_footing_sketch(QWidget* screen, MomentFootingKi
 
     // The lower left quarter of the moment circle and the end beyond its
     // arrow head stay hidden, so the circle reads as a turning arrow.
+    // Both stop above the head of the load arrow.
     blank_label(screen, QStringLiteral("Label52"), centre - kMomentRadius - 30, kMomentCentreY + 10,
                 kMomentRadius + 15, kMomentRadius + 20);
-    blank_label(screen, QStringLiteral("Label53"), centre + 15, kMomentCentreY + 180, kMomentRadius + 30,
-                kMomentRadius - 160);
+    blank_label(screen, QStringLiteral("Label53"), centre + 15, on_moment_circle(centre, 40).y() + 12,
+                kMomentRadius + 30, kMomentCentreY + kMomentRadius + 30 - on_moment_circle(centre, 40).y() - 12);
 
     QLabel* gs = sketch_label(screen, QStringLiteral("Label41"), QStringLiteral("G.S"), 200, 790, 500);
     QLabel* fl = sketch_label(screen, QStringLiteral("Label40"), QStringLiteral("F.L"), 100, 2330, 500);
@@ -174,10 +186,10 @@ MomentFootingSketch build_moment_footing_sketch(QWidget* screen, MomentFootingKi
 
     MomentFootingSketch sketch{};
     sketch.canvas = canvas;
-    sketch.load = sketch_label(screen, QStringLiteral("Label31"), QStringLiteral("Pw = 100 ton"), centre + 120, 20, 1800);
+    sketch.load = sketch_label(screen, QStringLiteral("Label31"), QStringLiteral("Pw = 100 ton"), centre + 220, 20, 1800);
     sketch.load->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     sketch.moment = sketch_label(screen, QStringLiteral("Label54"), QStringLiteral("Mw = 10 ton.m"),
-                                 centre - kMomentRadius - 1560, kMomentCentreY - 260, 1500);
+                                 centre - kMomentRadius - 1560, kMomentCentreY - 100, 1500);
     sketch.moment->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     sketch.pcThickness = sketch_label(screen, QStringLiteral("Label23"), QStringLiteral("t1"), 3770, 2340, 510);
     sketch.rcThickness = sketch_label(screen, QStringLiteral("Label24"), QStringLiteral("t"), 3470, 2020, 560);
@@ -190,6 +202,6 @@ MomentFootingSketch build_moment_footing_sketch(QWidget* screen, MomentFootingKi
     sketch.projectionRight = sketch_label(screen, QStringLiteral("Label50"), QStringLiteral(" "), left + kColumnWidth, 4450,
                                           kRcRight - left - kColumnWidth);
     sketch.columnAlongL = sketch_label(screen, QStringLiteral("Label30"), QStringLiteral("t"), left, 3900, kColumnWidth);
-    sketch.columnAlongB = sketch_label(screen, QStringLiteral("Label29"), QStringLiteral("b"), left + kColumnWidth + 20, 4180, 300);
+    sketch.columnAlongB = sketch_label(screen, QStringLiteral("Label29"), QStringLiteral("b"), left + kColumnWidth + 20, 4030, 300);
     return sketch;
 }
