@@ -101,19 +101,20 @@ AxialFootingSketch build_axial_footing_sketch(QWidget* screen) {
     gs->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     fl->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    AxialFootingSketch sketch{};
+    AxialFootingSketch sketch;
     sketch.canvas = canvas;
-    sketch.load = sketch_label(screen, QStringLiteral("Label31"), QStringLiteral("Pw = 100 ton"), 2240, 300, 2000);
-    sketch.load->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    sketch.pcThickness = sketch_label(screen, QStringLiteral("Label23"), QStringLiteral("t1"), 3770, 2340, 510);
-    sketch.rcThickness = sketch_label(screen, QStringLiteral("Label24"), QStringLiteral("t"), 3470, 2020, 560);
-    sketch.pcLength = sketch_label(screen, QStringLiteral("Label28"), QStringLiteral("L1"), 1690, 2830, 900);
-    sketch.rcLength = sketch_label(screen, QStringLiteral("Label27"), QStringLiteral("L"), 1690, 5350, 900);
-    sketch.pcWidth = sketch_label(screen, QStringLiteral("Label25"), QStringLiteral("B1"), 0, 4070, 390);
-    sketch.rcWidth = sketch_label(screen, QStringLiteral("Label26"), QStringLiteral("B"), 3830, 4070, 450);
-    sketch.projectionLeft = sketch_label(screen, QStringLiteral("Label42"), QString(), 990, 4300, 800);
-    sketch.projectionRight = sketch_label(screen, QStringLiteral("Label50"), QString(), 2490, 4300, 800);
-    sketch.columnAlongL = sketch_label(screen, QStringLiteral("Label30"), QStringLiteral("t"), 1840, 3770, 600);
-    sketch.columnAlongB = sketch_label(screen, QStringLiteral("Label29"), QStringLiteral("b"), 2460, 4070, 300);
+    IsolatedSketchLabels& labels = sketch.labels;
+    labels.load = sketch_label(screen, QStringLiteral("Label31"), QStringLiteral("Pw = 100 ton"), 2240, 300, 2000);
+    labels.load->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    labels.pcThickness = sketch_label(screen, QStringLiteral("Label23"), QStringLiteral("t1"), 3770, 2340, 510);
+    labels.rcThickness = sketch_label(screen, QStringLiteral("Label24"), QStringLiteral("t"), 3470, 2020, 560);
+    labels.pcLength = sketch_label(screen, QStringLiteral("Label28"), QStringLiteral("L1"), 1690, 2830, 900);
+    labels.rcLength = sketch_label(screen, QStringLiteral("Label27"), QStringLiteral("L"), 1690, 5350, 900);
+    labels.pcWidth = sketch_label(screen, QStringLiteral("Label25"), QStringLiteral("B1"), 0, 4070, 390);
+    labels.rcWidth = sketch_label(screen, QStringLiteral("Label26"), QStringLiteral("B"), 3830, 4070, 450);
+    labels.projectionLeft = sketch_label(screen, QStringLiteral("Label42"), QString(), 990, 4300, 800);
+    labels.projectionRight = sketch_label(screen, QStringLiteral("Label50"), QString(), 2490, 4300, 800);
+    labels.columnAlongL = sketch_label(screen, QStringLiteral("Label30"), QStringLiteral("t"), 1840, 3770, 600);
+    labels.columnAlongB = sketch_label(screen, QStringLiteral("Label29"), QStringLiteral("b"), 2460, 4070, 300);
     return sketch;
 }

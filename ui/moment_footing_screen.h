@@ -7,13 +7,10 @@
 // design, Form13 the non-uniform one; nothing else differs but the sketch.
 #include "core/moment_footing.h"
 #include "ui/design_screen.h"
+#include "ui/isolated_screen_parts.h"
 #include "ui/moment_footing_sketch.h"
 
 class BarBox;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 class MomentFootingScreen : public DesignScreen {
     Q_OBJECT
@@ -23,8 +20,6 @@ public:
     const footing::MomentFootingState& state() const { return state_; }
 
 private:
-    void buildInputFrame();
-
     // Events.
     void designRun();
     void circularOption(bool ticked);
@@ -33,15 +28,10 @@ private:
     void writeResults(const footing::MomentFootingResult& r);
     void resetOutputs();
 
-    QLineEdit* textBox(int number) const { return texts_[number - 1]; }
-    QLabel* label(int number) const;
-
     const MomentFootingKind kind_;
     footing::MomentFootingState state_{};
 
-    QLineEdit* texts_[10] = {};
-    QCheckBox* circular_ = nullptr;
-    QPushButton* designButton_ = nullptr;
+    IsolatedInputs inputs_;
     BarBox* bars_ = nullptr;
-    MomentFootingSketch sketch_{};
+    MomentFootingSketch sketch_;
 };

@@ -184,24 +184,25 @@ MomentFootingSketch build_moment_footing_sketch(QWidget* screen, MomentFootingKi
     else
         sketch_label(screen, QStringLiteral("Label57"), QStringLiteral("non uniform stress"), 1140, 2920, 2000);
 
-    MomentFootingSketch sketch{};
+    MomentFootingSketch sketch;
     sketch.canvas = canvas;
-    sketch.load = sketch_label(screen, QStringLiteral("Label31"), QStringLiteral("Pw = 100 ton"), centre + 220, 20, 1800);
-    sketch.load->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    IsolatedSketchLabels& labels = sketch.labels;
+    labels.load = sketch_label(screen, QStringLiteral("Label31"), QStringLiteral("Pw = 100 ton"), centre + 220, 20, 1800);
+    labels.load->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     sketch.moment = sketch_label(screen, QStringLiteral("Label54"), QStringLiteral("Mw = 10 ton.m"),
                                  centre - kMomentRadius - 1560, kMomentCentreY - 100, 1500);
     sketch.moment->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    sketch.pcThickness = sketch_label(screen, QStringLiteral("Label23"), QStringLiteral("t1"), 3770, 2340, 510);
-    sketch.rcThickness = sketch_label(screen, QStringLiteral("Label24"), QStringLiteral("t"), 3470, 2020, 560);
-    sketch.pcLength = sketch_label(screen, QStringLiteral("Label28"), QStringLiteral("L1"), 1690, 3220, 900);
-    sketch.rcLength = sketch_label(screen, QStringLiteral("Label27"), QStringLiteral("L"), 1690, 5385, 900);
-    sketch.pcWidth = sketch_label(screen, QStringLiteral("Label25"), QStringLiteral("B1"), 0, 4180, 390);
-    sketch.rcWidth = sketch_label(screen, QStringLiteral("Label26"), QStringLiteral("B"), 3830, 4180, 450);
+    labels.pcThickness = sketch_label(screen, QStringLiteral("Label23"), QStringLiteral("t1"), 3770, 2340, 510);
+    labels.rcThickness = sketch_label(screen, QStringLiteral("Label24"), QStringLiteral("t"), 3470, 2020, 560);
+    labels.pcLength = sketch_label(screen, QStringLiteral("Label28"), QStringLiteral("L1"), 1690, 3220, 900);
+    labels.rcLength = sketch_label(screen, QStringLiteral("Label27"), QStringLiteral("L"), 1690, 5385, 900);
+    labels.pcWidth = sketch_label(screen, QStringLiteral("Label25"), QStringLiteral("B1"), 0, 4180, 390);
+    labels.rcWidth = sketch_label(screen, QStringLiteral("Label26"), QStringLiteral("B"), 3830, 4180, 450);
     sketch_label(screen, QStringLiteral("Label49"), QStringLiteral("X"), kPcLeft, 3560, kRcLeft - kPcLeft);
-    sketch.projectionLeft = sketch_label(screen, QStringLiteral("Label51"), QStringLiteral(" "), kRcLeft, 4450, left - kRcLeft);
-    sketch.projectionRight = sketch_label(screen, QStringLiteral("Label50"), QStringLiteral(" "), left + kColumnWidth, 4450,
+    labels.projectionLeft = sketch_label(screen, QStringLiteral("Label51"), QStringLiteral(" "), kRcLeft, 4450, left - kRcLeft);
+    labels.projectionRight = sketch_label(screen, QStringLiteral("Label50"), QStringLiteral(" "), left + kColumnWidth, 4450,
                                           kRcRight - left - kColumnWidth);
-    sketch.columnAlongL = sketch_label(screen, QStringLiteral("Label30"), QStringLiteral("t"), left, 3900, kColumnWidth);
-    sketch.columnAlongB = sketch_label(screen, QStringLiteral("Label29"), QStringLiteral("b"), left + kColumnWidth + 20, 4030, 300);
+    labels.columnAlongL = sketch_label(screen, QStringLiteral("Label30"), QStringLiteral("t"), left, 3900, kColumnWidth);
+    labels.columnAlongB = sketch_label(screen, QStringLiteral("Label29"), QStringLiteral("b"), left + kColumnWidth + 20, 4030, 300);
     return sketch;
 }

@@ -3,6 +3,8 @@
 // of the column with its load and moment on the RC footing and the PC
 // blinding, the soil stress under them, and a plan of both outlines with the
 // column, with the labels whose texts follow the design.
+#include "ui/isolated_screen_parts.h"
+
 class QLabel;
 class QWidget;
 class SketchCanvas;
@@ -13,19 +15,9 @@ enum class MomentFootingKind {
 };
 
 struct MomentFootingSketch {
-    SketchCanvas* canvas;
-    QLabel* load;             // Label31
-    QLabel* moment;           // Label54
-    QLabel* pcThickness;      // Label23
-    QLabel* rcThickness;      // Label24
-    QLabel* pcLength;         // Label28
-    QLabel* rcLength;         // Label27
-    QLabel* pcWidth;          // Label25
-    QLabel* rcWidth;          // Label26
-    QLabel* projectionLeft;   // Label51
-    QLabel* projectionRight;  // Label50
-    QLabel* columnAlongL;     // Label30
-    QLabel* columnAlongB;     // Label29
+    SketchCanvas* canvas = nullptr;
+    IsolatedSketchLabels labels;  // the projections are Label51 and Label50
+    QLabel* moment = nullptr;     // Label54
 };
 
 // Builds the sketch on the right of the screen; the column is drawn as

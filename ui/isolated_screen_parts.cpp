@@ -1,0 +1,110 @@
+#include "ui/isolated_screen_parts.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/numbers.h"
+#include "ui/bar_box.h"
+#include "ui/form_controls.h"
+#include "ui/sketch_canvas.h"
+
+namespace {
+
+const QColor kInputGrey(224, 224, 224);
+
+QString plain(double x) { return QString::fromStdString(footing::PlainNumber(x)); }
+
+QLabel* label(const QWidget& screen, int number) {
+    return screen.findChild<QLabel*>(QStringLiteral("Label%1").arg(number));
+}
+
+}  // namespace
+
+IsolatedInputs build_isolated_input_frame(QWidget* screen, const QList<IsolatedInputRow>& rows, int checkLeft,
+                                          int checkTop, int checkWidth) {
+    QGroupBox* input = make_frame(screen, QStringLiteral("Frame1"), QStringLiteral("input data"), 120, 120, 5895, 3495,
+                                  kInputGrey);
+    QGroupBox* frames[] = {
+        make_frame(input, QStringLiteral("Frame2"), QStringLiteral("column data"), 120, 240, 2655, 1695),
+        make_frame(input, QStringLiteral("Frame3"), QStringLiteral("stresses"), 2880, 240, 2895, 1695),
+        make_frame(input, QStringLiteral("Frame4"), QStringLiteral("concrete"), 120, 2040, 4095, 1335),
+    };
+
+    IsolatedInputs inputs;
+    inputs.texts.resize(rows.size());
+    for (const IsolatedInputRow& row : rows) {
+        QGroupBox* frame = frames[row.frame];
+        make_label(frame, QString::fromLatin1(row.label), QString::fromLatin1(row.caption), row.labelLeft, row.labelTop,
+                   row.labelWidth, 255);
+        inputs.texts[row.number - 1] =
+            make_text_box(frame, QStringLiteral("Text%1").arg(row.number), QString::fromLatin1(row.value),
+                          row.textLeft, row.textTop, row.textWidth, row.textHeight);
+    }
+    inputs.text(1)->setToolTip(QStringLiteral("total working load at foundation level (ton)"));
+    inputs.circular = make_check_box(frames[0], QStringLiteral("Check1"), QStringLiteral("circular column"), checkLeft,
+                                     checkTop, checkWidth, 255);
+
+    inputs.design = make_button(input, QStringLiteral("Command1"), QStringLiteral("design"), 4320, 2040, 1455, 1335);
+    QFont font = inputs.design->font();
+    font.setItalic(true);
+    font.setPointSizeF(13.5);
+    inputs.design->setFont(font);
+    inputs.design->setToolTip(QStringLiteral("click to start design and get results"));
+    inputs.design->setDefault(true);
+    return inputs;
+}
+
+void follow_isolated_inputs(const IsolatedInputs& inputs, const IsolatedSketchLabels& sketch) {
+    QLabel* load = sketch.load;
+    QObject::connect(inputs.text(1), &QLineEdit::textChanged, load,
+                     [load](const QString& text) { load->setText(QStringLiteral("Pw =") + text + QStringLiteral(" ton")); });
+    QObject::connect(inputs.text(7), &QLineEdit::textChanged, sketch.pcThickness, &QLabel::setText);
+    QObject::connect(inputs.text(8), &QLineEdit::textChanged, sketch.rcThickness, &QLabel::setText);
+}
+
+void write_isolated_plan(const QWidget& screen, const IsolatedSketchLabels& sketch, const IsolatedPlan& plan) {
+    label(screen, 43)->setText(plain(plan.L1));
+    sketch.pcLength->setText(plain(plan.L1));
+    label(screen, 44)->setText(plain(plan.B1));
+    sketch.pcWidth->setText(plain(plan.B1));
+    label(screen, 45)->setText(plain(plan.t1 / 100));
+    sketch.pcThickness->setText(plain(plan.t1));
+    label(screen, 46)->setText(plain(plan.L));
+    sketch.rcLength->setText(plain(plan.L));
+    sketch.rcWidth->setText(plain(plan.B));
+    label(screen, 47)->setText(plain(plan.B));
+    label(screen, 48)->setText(plain(plan.tRC / 100));
+    sketch.rcThickness->setText(plain(plan.tRC));
+}
+
+void write_isolated_checks(const QWidget& screen, const IsolatedChecks& checks) {
+    label(screen, 35)->setText(plain(checks.V_pc) + QStringLiteral("  m3 of pc"));
+    label(screen, 36)->setText(plain(checks.V_rc) + QStringLiteral("  m3 of Rc"));
+    label(screen, 32)->setText(checks.shear);
+    label(screen, 33)->setText(checks.punching);
+    label(screen, 34)->setText(checks.bearing);
+    label(screen, 19)->setText(plain(footing::RoundEven(checks.As, 2)));
+    screen.findChild<BarBox*>(QStringLiteral("Combo1"))->setShownText(QString::fromLatin1(footing::BarCatalogue[0].text));
+}
+
+void write_isolated_bar_texts(const QWidget& screen, const footing::IsolatedBarTexts& texts) {
+    label(screen, 21)->setText(QString::fromStdString(texts.per_metre));
+    label(screen, 20)->setText(QString::fromStdString(texts.over_L));
+    label(screen, 22)->setText(QString::fromStdString(texts.over_B));
+    label(screen, 37)->setText(QString::fromStdString(texts.weight));
+}
+
+void show_column_shape(const QWidget& screen, const IsolatedInputs& inputs, const IsolatedSketchLabels& sketch,
+                       SketchCanvas& canvas, const QString& circleShape, bool circular) {
+    label(screen, 3)->setText(circular ? QStringLiteral("diameter (cm)") : QStringLiteral("t (cm)"));
+    sketch.columnAlongL->setText(circular ? QString() : QStringLiteral("t"));
+    sketch.columnAlongB->setText(circular ? QStringLiteral("d") : QStringLiteral("b"));
+    canvas.findChild<SketchItem*>(QStringLiteral("Shape1"))->setVisible(!circular);
+    canvas.findChild<SketchItem*>(circleShape)->setVisible(circular);
+    if (circular) inputs.text(2)->setText(QStringLiteral("60"));
+    inputs.text(3)->setVisible(!circular);
+    label(screen, 4)->setVisible(!circular);
+}
