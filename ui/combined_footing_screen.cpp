@@ -66,14 +66,11 @@ CombinedFootingScreen::CombinedFootingScreen(QWidget* parent)
     sketch_ = build_combined_footing_sketch(this);
 
     // The sketch labels copy the box texts as typed, without reading a number.
-    connect(textBox(1), &QLineEdit::textChanged, this,
-            [this](const QString& text) { sketch_.load1->setText(QStringLiteral("P1 = ") + text + QStringLiteral(" ton")); });
-    connect(textBox(4), &QLineEdit::textChanged, this,
-            [this](const QString& text) { sketch_.load2->setText(QStringLiteral("P2 = ") + text + QStringLiteral(" ton")); });
-    connect(textBox(11), &QLineEdit::textChanged, this,
-            [this](const QString& text) { sketch_.spacing->setText(text + QStringLiteral(" m")); });
-    connect(textBox(14), &QLineEdit::textChanged, sketch_.rcThickness, &QLabel::setText);
-    connect(textBox(16), &QLineEdit::textChanged, sketch_.pcThickness, &QLabel::setText);
+    follow_text(textBox(1), sketch_.load1, QStringLiteral("P1 = "), QStringLiteral(" ton"));
+    follow_text(textBox(4), sketch_.load2, QStringLiteral("P2 = "), QStringLiteral(" ton"));
+    follow_text(textBox(11), sketch_.spacing, {}, QStringLiteral(" m"));
+    follow_text(textBox(14), sketch_.rcThickness);
+    follow_text(textBox(16), sketch_.pcThickness);
 
     connect(designButton_, &QPushButton::clicked, this, &CombinedFootingScreen::designRun);
     const struct {

@@ -57,6 +57,11 @@ QPushButton* make_button(QWidget* parent, const QString& name, const QString& ca
     return placed(new QPushButton(caption, parent), name, left, top, width, height);
 }
 
+void follow_text(QLineEdit* box, QLabel* label, const QString& prefix, const QString& suffix) {
+    QObject::connect(box, &QLineEdit::textChanged, label,
+                     [label, prefix, suffix](const QString& text) { label->setText(prefix + text + suffix); });
+}
+
 void style_result_label(QLabel& label, const QColor& background) {
     QFont font = label.font();
     font.setBold(true);

@@ -29,6 +29,10 @@ QCheckBox* make_check_box(QWidget* parent, const QString& name, const QString& c
 QPushButton* make_button(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                          int width, int height);
 
+// The label copies the box's text as typed, between a prefix and a suffix,
+// without reading it as a number ("Pw =" + '120' + " ton").
+void follow_text(QLineEdit* box, QLabel* label, const QString& prefix = {}, const QString& suffix = {});
+
 // A result label of the checks and quantities: bold, centred, on a background.
 void style_result_label(QLabel& label, const QColor& background);
 

@@ -58,11 +58,9 @@ IsolatedInputs build_isolated_input_frame(QWidget* screen, const QList<IsolatedI
 }
 
 void follow_isolated_inputs(const IsolatedInputs& inputs, const IsolatedSketchLabels& sketch) {
-    QLabel* load = sketch.load;
-    QObject::connect(inputs.text(1), &QLineEdit::textChanged, load,
-                     [load](const QString& text) { load->setText(QStringLiteral("Pw =") + text + QStringLiteral(" ton")); });
-    QObject::connect(inputs.text(7), &QLineEdit::textChanged, sketch.pcThickness, &QLabel::setText);
-    QObject::connect(inputs.text(8), &QLineEdit::textChanged, sketch.rcThickness, &QLabel::setText);
+    follow_text(inputs.text(1), sketch.load, QStringLiteral("Pw ="), QStringLiteral(" ton"));
+    follow_text(inputs.text(7), sketch.pcThickness);
+    follow_text(inputs.text(8), sketch.rcThickness);
 }
 
 void write_isolated_plan(const QWidget& screen, const IsolatedSketchLabels& sketch, const IsolatedPlan& plan) {

@@ -9,6 +9,7 @@
 #include "core/numbers.h"
 #include "ui/bar_box.h"
 #include "ui/design_screen_layout.h"
+#include "ui/form_controls.h"
 #include "ui/isolated_output_frame.h"
 #include "ui/messages.h"
 #include "ui/output_reset.h"
@@ -62,9 +63,7 @@ MomentFootingScreen::MomentFootingScreen(MomentFootingKind kind, QWidget* parent
 
     // The live sketch labels copy the text as typed, without reading a number.
     follow_isolated_inputs(inputs_, sketch_.labels);
-    connect(inputs_.text(10), &QLineEdit::textChanged, this, [this](const QString& text) {
-        sketch_.moment->setText(QStringLiteral("Mw = ") + text + QStringLiteral(" ton.m"));
-    });
+    follow_text(inputs_.text(10), sketch_.moment, QStringLiteral("Mw = "), QStringLiteral(" ton.m"));
     connect(inputs_.circular, &QCheckBox::clicked, this, &MomentFootingScreen::circularOption);
     connect(inputs_.design, &QPushButton::clicked, this, &MomentFootingScreen::designRun);
     connect(bars_, &BarBox::picked, this, &MomentFootingScreen::barChoice);

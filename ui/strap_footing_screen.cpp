@@ -247,20 +247,17 @@ void StrapFootingScreen::buildStrapFrame() {
 
 void StrapFootingScreen::connectLiveLabels() {
     // The texts are copied as typed, without reading a number.
-    connect(textBox(1), &QLineEdit::textChanged, this,
-            [this](const QString& text) { sketch_.load1->setText(QStringLiteral("P1 = ") + text + QStringLiteral(" ton")); });
-    connect(textBox(4), &QLineEdit::textChanged, this,
-            [this](const QString& text) { sketch_.load2->setText(QStringLiteral("P2 = ") + text + QStringLiteral(" ton")); });
-    connect(textBox(11), &QLineEdit::textChanged, this,
-            [this](const QString& text) { sketch_.spacing->setText(text + QStringLiteral(" m")); });
+    follow_text(textBox(1), sketch_.load1, QStringLiteral("P1 = "), QStringLiteral(" ton"));
+    follow_text(textBox(4), sketch_.load2, QStringLiteral("P2 = "), QStringLiteral(" ton"));
+    follow_text(textBox(11), sketch_.spacing, {}, QStringLiteral(" m"));
     connect(textBox(12), &QLineEdit::textChanged, this, [this](const QString& text) {
         sketch_.strapDepth->setText(text);
         label(74)->setText(text);
     });
-    connect(textBox(13), &QLineEdit::textChanged, label(70), &QLabel::setText);
-    connect(textBox(14), &QLineEdit::textChanged, sketch_.footing1Thickness, &QLabel::setText);
-    connect(textBox(15), &QLineEdit::textChanged, sketch_.footing2Thickness, &QLabel::setText);
-    connect(textBox(16), &QLineEdit::textChanged, sketch_.pcThickness, &QLabel::setText);
+    follow_text(textBox(13), label(70));
+    follow_text(textBox(14), sketch_.footing1Thickness);
+    follow_text(textBox(15), sketch_.footing2Thickness);
+    follow_text(textBox(16), sketch_.pcThickness);
 }
 
 QLineEdit* StrapFootingScreen::textBox(int number) const {
