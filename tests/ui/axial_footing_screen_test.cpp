@@ -1,29 +1,14 @@
 // Form11 driven as a user drives it: typing into its boxes by name, clicking
 // "design", picking bars from the list, and reading the result labels.
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "test_support.h"
 #include "ui/axial_footing_screen.h"
-#include "ui/bar_box.h"
-#include "ui/messages.h"
-#include "ui/program_exit.h"
-#include "ui/sketch_canvas.h"
 
 namespace {
 
 const QString kInputDataError = QStringLiteral("input data error");
 const QString kDepthUnsafe = QStringLiteral("depth is unsafe , please increase depth and redesign");
-
-struct LabelText {
-    const char* label;
-    const char* text;
-};
 
 // The result labels as a reset or a caption restore leaves them.
 const LabelText kCaptions[] = {
@@ -34,32 +19,11 @@ const LabelText kCaptions[] = {
     {"Label42", ""}, {"Label50", ""},
 };
 
-class Form11 {
+class Form11 : public ScreenDriver<AxialFootingScreen> {
 public:
-    Form11() {
-        screen.show();
-        screen.activateWindow();
-    }
-    QLineEdit* text(int n) { return screen.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
-    QString label(const char* name) { return screen.findChild<QLabel*>(QString::fromLatin1(name))->text(); }
-    BarBox* combo() { return screen.findChild<BarBox*>(QStringLiteral("Combo1")); }
-    void type(int n, const QString& value) {
-        text(n)->selectAll();
-        text(n)->setFocus();
-        QTest::keyClicks(text(n), value);
-    }
-    void design() { QTest::mouseClick(screen.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton); }
-    void tickCircular() { QTest::mouseClick(screen.findChild<QCheckBox*>(QStringLiteral("Check1")), Qt::LeftButton); }
-    bool shapeVisible(const char* name) {
-        return screen.findChild<SketchItem*>(QString::fromLatin1(name))->property("visible").toBool();
-    }
-    void verifyCaptionsRestored() {
-        for (const LabelText& expected : kCaptions) QCOMPARE(label(expected.label), QString::fromLatin1(expected.text));
-    }
-
-    RecordedMessages messages;
-    ScopedMessages guard{messages};
-    AxialFootingScreen screen;
+    void design() { click("Command1"); }
+    void tickCircular() { click("Check1"); }
+    void verifyCaptionsRestored() { verify(kCaptions); }
 };
 
 }  // namespace
@@ -120,7 +84,7 @@ void AxialFootingScreenTest::defaultDesignWritesEveryResult() {
         {"Label32", "shear stress is safe "}, {"Label33", "punch stress is safe"},
         {"Label34", "bearing stress is safe"},
     };
-    for (const LabelText& e : expected) QCOMPARE(f.label(e.label), QString::fromLatin1(e.text));
+    f.verify(expected);
     QCOMPARE(f.combo()->currentText(), QStringLiteral(" 12 mm"));
     QVERIFY(f.messages.entries.isEmpty());
     QVERIFY(f.screen.designValid());
@@ -173,7 +137,7 @@ void AxialFootingScreenTest::barPickWithoutAValidDesignOnlyRestoresCaptions() {
         f.tickCircular();
     }
     // Put something in the labels so a restore is visible.
-    for (const LabelText& e : kCaptions) f.screen.findChild<QLabel*>(QString::fromLatin1(e.label))->setText("x");
+    f.scribbleOver(kCaptions);
     pickFromPopup(f.combo(), 1);
     f.verifyCaptionsRestored();
     QVERIFY(!f.screen.designValid());
@@ -183,10 +147,7 @@ void AxialFootingScreenTest::typingIntoTheBarBoxComputesNothing() {
     Form11 f;
     QVERIFY(QTest::qWaitForWindowActive(&f.screen));
     f.design();
-    f.combo()->setFocus();
-    f.combo()->lineEdit()->selectAll();
-    QTest::keyClicks(f.combo()->lineEdit(), QStringLiteral(" 22 mm"));
-    f.text(1)->setFocus();  // leaving the box finishes the edit on an entry's text
+    f.typeIntoBarBox(1, QStringLiteral(" 22 mm"), 1);
     QCOMPARE(f.label("Label37"), QStringLiteral(" 86.95  Kg steel"));
     QCOMPARE(f.label("Label21"), QStringLiteral("use 8 bars/m"));
 }
@@ -240,7 +201,7 @@ void AxialFootingScreenTest::circularOptionSwapsTheColumn() {
     QVERIFY(f.shapeVisible("Shape1"));
     QVERIFY(!f.shapeVisible("Shape28"));
     QVERIFY(!f.text(3)->isHidden());
-    QVERIFY(!f.screen.findChild<QLabel*>(QStringLiteral("Label4"))->isHidden());
+    QVERIFY(!f.labelWidget("Label4")->isHidden());
     QVERIFY(!f.screen.designValid());
 }
 
@@ -256,43 +217,25 @@ void AxialFootingScreenTest::hiddenSideIsStillChecked() {
 }
 
 void AxialFootingScreenTest::enterRunsTheDesignAndEscEndsTheProgram() {
-    int ended = 0;
-    ScopedProgramEnder ender([&] { ++ended; });
     Form11 f;
     QVERIFY(QTest::qWaitForWindowActive(&f.screen));
     f.type(1, QStringLiteral("300"));
-    QTest::keyClick(f.text(1), Qt::Key_Return);
-    QCOMPARE(f.label("Label34"), QStringLiteral("As dowel  13.33cm2"));
-    QCOMPARE(f.label("Label33"), QStringLiteral("punch stress is unsafe"));
-    QCOMPARE(ended, 0);
-    QTest::keyClick(f.text(4), Qt::Key_Escape);
-    QCOMPARE(ended, 1);
+    verifyOnlyEscEndsTheProgram(
+        [&] {
+            QTest::keyClick(f.text(1), Qt::Key_Return);
+            QCOMPARE(f.label("Label34"), QStringLiteral("As dowel  13.33cm2"));
+            QCOMPARE(f.label("Label33"), QStringLiteral("punch stress is unsafe"));
+        },
+        f.text(4));
 }
 
 void AxialFootingScreenTest::inputErrorShowsTheRealMessageBox() {
     AxialFootingScreen screen;
     screen.show();
     screen.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("abc"));
-    QString title, prompt;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-    bool okIsTheButton = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        title = box->windowTitle();
-        prompt = box->text();
-        icon = box->icon();
-        buttons = box->buttons().size();
-        okIsTheButton = box->button(QMessageBox::Ok) != nullptr;
-        box->button(QMessageBox::Ok)->click();
-    });
-    QTest::mouseClick(screen.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-    QCOMPARE(title, QStringLiteral("error"));
-    QCOMPARE(prompt, kInputDataError);
-    QCOMPARE(icon, QMessageBox::Critical);
-    QCOMPARE(buttons, 1);
-    QVERIFY(okIsTheButton);
+    const ShownMessage shown = answerMessageBox(
+        [&] { QTest::mouseClick(screen.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton); });
+    QCOMPARE(shown, (ShownMessage{QStringLiteral("error"), kInputDataError, QMessageBox::Critical, 1, true}));
     QCOMPARE(screen.findChild<QLabel*>(QStringLiteral("Label19"))->text(), QStringLiteral("As"));
 }
 

@@ -2,19 +2,10 @@
 // "DESIGN", picking bars from the four lists, and reading labels, colours and
 // the drawing's layout.
 #include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "test_support.h"
-#include "ui/bar_box.h"
 #include "ui/combined_footing_screen.h"
-#include "ui/messages.h"
-#include "ui/program_exit.h"
-#include "ui/sketch_canvas.h"
 #include "ui/twips.h"
 
 namespace {
@@ -26,11 +17,6 @@ const QString kInputDataError = QStringLiteral("input data error");
 const QString kPcRefusal = QStringLiteral(
     "extension of PC. can't be more than or equal to eccentricity\rplease correct input data and redesign");
 const QString kDepthUnsafe = QStringLiteral("footing depth is unsafe,please increase deapth and redesign");
-
-struct LabelText {
-    const char* label;
-    const char* text;
-};
 
 // What a stopped run, or a bar pick without a completed run, writes.
 const LabelText kResetTexts[] = {
@@ -48,39 +34,21 @@ const char* const kDimensionLabels[] = {"Label60", "Label61", "Label92", "Label9
 const char* const kEdgeItems[] = {"Line8", "Line32", "Line15", "Line109", "Line60", "Line111", "Line90"};
 const char* const kOverhangItems[] = {"Line2", "Line7", "Line10", "Line31", "Line77", "Line74"};
 
-class Form90 {
+class Form90 : public ScreenDriver<CombinedFootingScreen> {
 public:
-    Form90() {
-        screen.show();
-        screen.activateWindow();
-    }
-    QLineEdit* text(int n) { return screen.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
-    QLabel* labelNamed(const char* name) { return screen.findChild<QLabel*>(QString::fromLatin1(name)); }
-    QString label(const char* name) { return labelNamed(name)->text(); }
-    QColor back(const char* name) { return labelNamed(name)->palette().color(QPalette::Window); }
-    BarBox* combo(int n) { return screen.findChild<BarBox*>(QStringLiteral("Combo%1").arg(n)); }
-    bool itemVisible(const char* name) { return screen.findChild<SketchItem*>(QString::fromLatin1(name))->isVisible(); }
-    void type(int n, const QString& value) {
-        text(n)->setFocus();
-        text(n)->selectAll();
-        QTest::keyClicks(text(n), value);
-    }
-    void design() { QTest::mouseClick(screen.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton); }
+    QColor back(const char* name) { return labelWidget(name)->palette().color(QPalette::Window); }
+    void design() { click("Command2"); }
 
     void verifyReset() {
-        for (const LabelText& e : kResetTexts) QCOMPARE(label(e.label), QString::fromLatin1(e.text));
-        for (const char* name : kDimensionLabels) QVERIFY2(labelNamed(name)->isHidden(), name);
+        verify(kResetTexts);
+        for (const char* name : kDimensionLabels) QVERIFY2(labelWidget(name)->isHidden(), name);
     }
     void verifyLayout(bool edge) {
-        for (const char* name : kEdgeItems) QVERIFY2(itemVisible(name) == edge, name);
-        for (const char* name : kOverhangItems) QVERIFY2(itemVisible(name) != edge, name);
-        QCOMPARE(labelNamed("Label34")->isHidden(), !edge);
-        QCOMPARE(labelNamed("Label35")->isHidden(), !edge);
+        for (const char* name : kEdgeItems) QVERIFY2(shapeVisible(name) == edge, name);
+        for (const char* name : kOverhangItems) QVERIFY2(shapeVisible(name) != edge, name);
+        QCOMPARE(labelWidget("Label34")->isHidden(), !edge);
+        QCOMPARE(labelWidget("Label35")->isHidden(), !edge);
     }
-
-    RecordedMessages messages;
-    ScopedMessages guard{messages};
-    CombinedFootingScreen screen;
 };
 
 }  // namespace
@@ -171,12 +139,12 @@ void CombinedFootingScreenTest::startsWithDefaultsCaptionsAndPlaces() {
         {"Label53", "check of shear"}, {"Label21", "check of punch"}, {"Label28", "check of bearing"},
         {"Label20", ""}, {"Label43", ""}, {"Label37", ""}, {"Label67", ""},
     };
-    for (const LabelText& e : captions) QCOMPARE(f.label(e.label), QString::fromLatin1(e.text));
+    f.verify(captions);
     for (const char* verdict : {"Label53", "Label21", "Label28"}) {
         QCOMPARE(f.back(verdict), kPink);
-        QCOMPARE(f.labelNamed(verdict)->geometry().top(), twips(8040));
+        QCOMPARE(f.labelWidget(verdict)->geometry().top(), twips(8040));
     }
-    for (const char* name : kDimensionLabels) QVERIFY2(f.labelNamed(name)->isHidden(), name);
+    for (const char* name : kDimensionLabels) QVERIFY2(f.labelWidget(name)->isHidden(), name);
     f.verifyLayout(false);
 
     auto* design = f.screen.findChild<QPushButton*>(QStringLiteral("Command2"));
@@ -225,11 +193,11 @@ void CombinedFootingScreenTest::defaultDesignWritesEveryResult() {
         // Untouched by a run.
         {"Label87", "P1= 80 ton"}, {"Label99", "65"},
     };
-    for (const LabelText& e : expected) QCOMPARE(f.label(e.label), QString::fromLatin1(e.text));
+    f.verify(expected);
     const char* shown[] = {" 12 mm", " 12 mm", "12", "12"};
     for (int n = 1; n <= 4; ++n) QCOMPARE(f.combo(n)->currentText(), QString::fromLatin1(shown[n - 1]));
     for (const char* verdict : {"Label53", "Label21", "Label28"}) QCOMPARE(f.back(verdict), kPink);
-    for (const char* name : kDimensionLabels) QVERIFY2(!f.labelNamed(name)->isHidden(), name);
+    for (const char* name : kDimensionLabels) QVERIFY2(!f.labelWidget(name)->isHidden(), name);
     f.verifyLayout(false);
     QVERIFY(f.messages.entries.isEmpty());
     QVERIFY(f.screen.designState().DesignValid);
@@ -291,7 +259,7 @@ void CombinedFootingScreenTest::barPickWithoutACompletedRunWritesTheResetTexts()
         f.design();
     }
     // Put something in the labels so that the reset shows.
-    for (const LabelText& e : kResetTexts) f.labelNamed(e.label)->setText(QStringLiteral("x"));
+    f.scribbleOver(kResetTexts);
     pickFromPopup(f.combo(combo), 2);
     f.verifyReset();
     QVERIFY(!f.screen.designState().DesignValid);
@@ -301,12 +269,8 @@ void CombinedFootingScreenTest::typingIntoABarBoxComputesNothing() {
     Form90 f;
     QVERIFY(QTest::qWaitForWindowActive(&f.screen));
     f.design();
-    for (int n : {1, 3}) {
-        f.combo(n)->setFocus();
-        f.combo(n)->lineEdit()->selectAll();
-        QTest::keyClicks(f.combo(n)->lineEdit(), n == 1 ? QStringLiteral(" 16 mm") : QStringLiteral("28"));
-        f.text(2)->setFocus();  // leaving the box finishes the edit on an entry's text
-    }
+    f.typeIntoBarBox(1, QStringLiteral(" 16 mm"), 2);
+    f.typeIntoBarBox(3, QStringLiteral("28"), 2);
     QCOMPARE(f.label("Label48"), QStringLiteral("18 /m'"));
     QCOMPARE(f.label("Label56"), QStringLiteral("18         12/ m"));
     QCOMPARE(f.label("Label42"), QStringLiteral("15 / 0.9 m"));
@@ -369,9 +333,9 @@ void CombinedFootingScreenTest::verdictColoursFollowTheChecks() {
     QCOMPARE(f.back("Label53"), kRed);
 
     // A failed bearing shows the dowels and leaves the colour as it was.
-    QPalette marked = f.labelNamed("Label28")->palette();
+    QPalette marked = f.labelWidget("Label28")->palette();
     marked.setColor(QPalette::Window, Qt::yellow);
-    f.labelNamed("Label28")->setPalette(marked);
+    f.labelWidget("Label28")->setPalette(marked);
     f.type(1, QStringLiteral("80"));
     f.type(14, QStringLiteral("65"));
     f.type(2, QStringLiteral("20"));
@@ -410,22 +374,20 @@ void CombinedFootingScreenTest::sketchLayoutFollowsTheOverhangAtColumn1() {
 }
 
 void CombinedFootingScreenTest::enterRunsTheDesignAndEscEndsTheProgram() {
-    int ended = 0;
-    ScopedProgramEnder ender([&] { ++ended; });
     Form90 f;
     QVERIFY(QTest::qWaitForWindowActive(&f.screen));
     f.type(14, QStringLiteral("40"));
-    QTest::keyClick(f.text(14), Qt::Key_Return);
-    QCOMPARE(f.label("Label53"), QStringLiteral("shear stress is unsafe"));
+    verifyOnlyEscEndsTheProgram(
+        [&] {
+            QTest::keyClick(f.text(14), Qt::Key_Return);
+            QCOMPARE(f.label("Label53"), QStringLiteral("shear stress is unsafe"));
 
-    f.text(14)->setText(QStringLiteral("65"));
-    f.combo(2)->setFocus();
-    QTest::keyClick(f.combo(2)->lineEdit(), Qt::Key_Return);
-    QCOMPARE(f.label("Label53"), QStringLiteral("shear stress is safe"));
-    QCOMPARE(ended, 0);
-
-    QTest::keyClick(f.text(4), Qt::Key_Escape);
-    QCOMPARE(ended, 1);
+            f.text(14)->setText(QStringLiteral("65"));
+            f.combo(2)->setFocus();
+            QTest::keyClick(f.combo(2)->lineEdit(), Qt::Key_Return);
+            QCOMPARE(f.label("Label53"), QStringLiteral("shear stress is safe"));
+        },
+        f.text(4));
 }
 
 void CombinedFootingScreenTest::pcRefusalShowsTheRealHintBox() {
@@ -438,28 +400,12 @@ void CombinedFootingScreenTest::pcRefusalShowsTheRealHintBox() {
     ex->setText(QStringLiteral("30"));
     // While the box is up, neither the correction nor the reset has happened.
     QString exWhileShown, steelWhileShown;
-    QString title, prompt;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-    bool okIsTheButton = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        title = box->windowTitle();
-        prompt = box->text();
-        icon = box->icon();
-        buttons = box->buttons().size();
-        okIsTheButton = box->button(QMessageBox::Ok) != nullptr;
-        exWhileShown = ex->text();
-        steelWhileShown = topSteel->text();
-        box->button(QMessageBox::Ok)->click();
-    });
-    QTest::mouseClick(design, Qt::LeftButton);
-    QCOMPARE(title, QStringLiteral("hint...K.Q.Z"));
-    QCOMPARE(prompt, kPcRefusal);
-    QCOMPARE(icon, QMessageBox::Information);
-    QCOMPARE(buttons, 1);
-    QVERIFY(okIsTheButton);
+    const ShownMessage shown = answerMessageBox([&] { QTest::mouseClick(design, Qt::LeftButton); },
+                                                [&] {
+                                                    exWhileShown = ex->text();
+                                                    steelWhileShown = topSteel->text();
+                                                });
+    QCOMPARE(shown, (ShownMessage{QStringLiteral("hint...K.Q.Z"), kPcRefusal, QMessageBox::Information, 1, true}));
     QCOMPARE(exWhileShown, QStringLiteral("30"));
     QCOMPARE(steelWhileShown, QStringLiteral("19.25"));
     QCOMPARE(ex->text(), QStringLiteral("0"));

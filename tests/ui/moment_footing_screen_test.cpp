@@ -1,31 +1,16 @@
 // Form12 and Form13 driven as a user drives them: typing into their boxes by
 // name, clicking "design", picking bars from the list, and reading the labels.
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
 #include "test_support.h"
-#include "ui/bar_box.h"
 #include "ui/design_screen_factory.h"
-#include "ui/messages.h"
 #include "ui/moment_footing_screen.h"
-#include "ui/program_exit.h"
-#include "ui/sketch_canvas.h"
 
 namespace {
 
 const QString kInputDataError = QStringLiteral("input data error");
 const QString kDepthUnsafe = QStringLiteral("depth is unsafe , please increase depth and redesign");
-
-struct LabelText {
-    const char* label;
-    const char* text;
-};
 
 // What a bar pick without a completed design writes back.
 const LabelText kResultCaptions[] = {
@@ -44,41 +29,19 @@ MomentFootingKind kind_of(const QString& form) {
     return form == u"Form12" ? MomentFootingKind::UniformStress : MomentFootingKind::NonUniformStress;
 }
 
-class Screen {
+class Screen : public ScreenDriver<MomentFootingScreen> {
 public:
-    explicit Screen(MomentFootingKind kind = MomentFootingKind::UniformStress) : screen(kind) {
-        screen.show();
-        screen.activateWindow();
-    }
-    QLineEdit* text(int n) { return screen.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
-    QLabel* labelWidget(const char* name) { return screen.findChild<QLabel*>(QString::fromLatin1(name)); }
-    QString label(const char* name) { return labelWidget(name)->text(); }
-    BarBox* combo() { return screen.findChild<BarBox*>(QStringLiteral("Combo1")); }
-    void type(int n, const QString& value) {
-        text(n)->selectAll();
-        text(n)->setFocus();
-        QTest::keyClicks(text(n), value);
-    }
-    void design() { QTest::mouseClick(screen.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton); }
-    void clickCircular() { QTest::mouseClick(screen.findChild<QCheckBox*>(QStringLiteral("Check1")), Qt::LeftButton); }
-    bool shapeVisible(const char* name) {
-        return screen.findChild<SketchItem*>(QString::fromLatin1(name))->property("visible").toBool();
-    }
-    void verify(const LabelText* begin, const LabelText* end) {
-        for (const LabelText* e = begin; e != end; ++e) QCOMPARE(label(e->label), QString::fromLatin1(e->text));
-    }
+    explicit Screen(MomentFootingKind kind = MomentFootingKind::UniformStress) : ScreenDriver(kind) {}
+    void design() { click("Command1"); }
+    void clickCircular() { click("Check1"); }
     void verifyReset() {
-        verify(std::begin(kResultCaptions), std::end(kResultCaptions));
-        verify(std::begin(kResetOnly), std::end(kResetOnly));
+        verify(kResultCaptions);
+        verify(kResetOnly);
     }
     void scribbleOverResults() {
-        for (const LabelText& e : kResultCaptions) labelWidget(e.label)->setText("x");
-        for (const LabelText& e : kResetOnly) labelWidget(e.label)->setText("x");
+        scribbleOver(kResultCaptions);
+        scribbleOver(kResetOnly);
     }
-
-    RecordedMessages messages;
-    ScopedMessages guard{messages};
-    MomentFootingScreen screen;
 };
 
 }  // namespace
@@ -138,8 +101,8 @@ void MomentFootingScreenTest::startsWithDefaultsAndCaptions() {
         {"Label23", "t1"}, {"Label24", "t"}, {"Label50", " "}, {"Label51", " "}, {"Label49", "X"},
         {"Label30", "t"}, {"Label29", "b"}, {"Label52", ""}, {"Label53", ""},
     };
-    f.verify(std::begin(captions), std::end(captions));
-    f.verify(std::begin(kResultCaptions), std::end(kResultCaptions));
+    f.verify(captions);
+    f.verify(kResultCaptions);
     QCOMPARE(f.screen.findChild<QLabel*>(stressLabel)->text(), stressCaption);
     QVERIFY(!f.screen.findChild<QLabel*>(otherStressLabel));
     QCOMPARE(f.screen.findChild<SketchItem*>(QStringLiteral("Shape30")) != nullptr, form == u"Form12");
@@ -253,7 +216,7 @@ void MomentFootingScreenTest::barPickWithoutAValidDesignOnlyRestoresResultCaptio
     QVERIFY(!f.screen.state().DesignValid);
     f.scribbleOverResults();
     pickFromPopup(f.combo(), 1);
-    f.verify(std::begin(kResultCaptions), std::end(kResultCaptions));
+    f.verify(kResultCaptions);
     // Unlike Form11, the tables and the sketch's labels are left alone.
     for (const LabelText& e : kResetOnly) QCOMPARE(f.label(e.label), QStringLiteral("x"));
     QCOMPARE(f.combo()->currentText(), QStringLiteral(" 16 mm"));
@@ -263,10 +226,7 @@ void MomentFootingScreenTest::typingIntoTheBarBoxComputesNothing() {
     Screen f;
     QVERIFY(QTest::qWaitForWindowActive(&f.screen));
     f.design();
-    f.combo()->setFocus();
-    f.combo()->lineEdit()->selectAll();
-    QTest::keyClicks(f.combo()->lineEdit(), QStringLiteral(" 28 mm"));
-    f.text(1)->setFocus();  // leaving the box finishes the edit on an entry's text
+    f.typeIntoBarBox(1, QStringLiteral(" 28 mm"), 1);
     QCOMPARE(f.label("Label37"), QStringLiteral(" 86.95  Kg steel"));
     QCOMPARE(f.label("Label21"), QStringLiteral("use 8 bars/m"));
 }
@@ -360,46 +320,33 @@ void MomentFootingScreenTest::inputErrorsResetTheOutputs() {
 }
 
 void MomentFootingScreenTest::enterRunsTheDesignAndEscEndsTheProgram() {
-    int ended = 0;
-    ScopedProgramEnder ender([&] { ++ended; });
     Screen f;
     QVERIFY(QTest::qWaitForWindowActive(&f.screen));
     f.type(4, QStringLiteral("150"));
     f.type(1, QStringLiteral("200"));
     f.type(6, QStringLiteral("2"));
     f.type(8, QStringLiteral("100"));
-    QTest::keyClick(f.text(8), Qt::Key_Return);
-    QCOMPARE(f.label("Label34"), QStringLiteral("As dowel  16.33cm2"));
-    QCOMPARE(f.label("Label19"), QStringLiteral("14.25"));
-    QCOMPARE(ended, 0);
-    QTest::keyClick(f.text(4), Qt::Key_Escape);
-    QCOMPARE(ended, 1);
+    verifyOnlyEscEndsTheProgram(
+        [&] {
+            QTest::keyClick(f.text(8), Qt::Key_Return);
+            QCOMPARE(f.label("Label34"), QStringLiteral("As dowel  16.33cm2"));
+            QCOMPARE(f.label("Label19"), QStringLiteral("14.25"));
+        },
+        f.text(4));
 }
 
 void MomentFootingScreenTest::depthFailureShowsTheRealMessageBox() {
     MomentFootingScreen screen(MomentFootingKind::NonUniformStress);
     screen.show();
-    screen.findChild<QLineEdit*>(QStringLiteral("Text8"))->setText(QStringLiteral("20"));
-    QString title, prompt, thicknessWhileShown;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        title = box->windowTitle();
-        prompt = box->text();
-        icon = box->icon();
-        buttons = box->buttons().size();
-        thicknessWhileShown = screen.findChild<QLineEdit*>(QStringLiteral("Text8"))->text();
-        box->button(QMessageBox::Ok)->click();
-    });
-    QTest::mouseClick(screen.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-    QCOMPARE(title, QStringLiteral("error"));
-    QCOMPARE(prompt, kDepthUnsafe);
-    QCOMPARE(icon, QMessageBox::Critical);
-    QCOMPARE(buttons, 1);
+    auto* thickness = screen.findChild<QLineEdit*>(QStringLiteral("Text8"));
+    thickness->setText(QStringLiteral("20"));
+    QString thicknessWhileShown;
+    const ShownMessage shown = answerMessageBox(
+        [&] { QTest::mouseClick(screen.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton); },
+        [&] { thicknessWhileShown = thickness->text(); });
+    QCOMPARE(shown, (ShownMessage{QStringLiteral("error"), kDepthUnsafe, QMessageBox::Critical, 1, true}));
     QCOMPARE(thicknessWhileShown, QStringLiteral("20"));  // raised only after the box is closed
-    QCOMPARE(screen.findChild<QLineEdit*>(QStringLiteral("Text8"))->text(), QStringLiteral("25"));
+    QCOMPARE(thickness->text(), QStringLiteral("25"));
 }
 
 QTEST_MAIN(MomentFootingScreenTest)

@@ -1,24 +1,11 @@
 // Form14 driven as a user drives it: typing into its boxes by name, clicking
 // "DESIGN", picking bars from the four lists, and reading the result labels.
-#include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "test_support.h"
-#include "ui/bar_box.h"
-#include "ui/messages.h"
-#include "ui/program_exit.h"
 #include "ui/strap_footing_screen.h"
 
 namespace {
-
-struct LabelText {
-    const char* label;
-    const char* text;
-};
 
 // Every output label as a stopped run leaves it.
 const LabelText kReset[] = {
@@ -46,36 +33,11 @@ public:
     QHash<QString, QString> shown;
 };
 
-class Form14 {
+class Form14 : public ScreenDriver<StrapFootingScreen, SnapshotMessages> {
 public:
-    Form14() {
-        screen.show();
-        screen.activateWindow();
-    }
-    QLineEdit* text(int n) { return screen.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
-    QLabel* labelWidget(const char* name) { return screen.findChild<QLabel*>(QString::fromLatin1(name)); }
-    QString label(const char* name) { return labelWidget(name)->text(); }
-    BarBox* combo(int n) { return screen.findChild<BarBox*>(QStringLiteral("Combo%1").arg(n)); }
-    void type(int n, const QString& value) {
-        text(n)->setFocus();
-        text(n)->selectAll();
-        if (value.isEmpty()) QTest::keyClick(text(n), Qt::Key_Delete);
-        QTest::keyClicks(text(n), value);
-    }
-    void design() { QTest::mouseClick(screen.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton); }
-    void verify(std::initializer_list<LabelText> expected) {
-        for (const LabelText& e : expected) QCOMPARE(label(e.label), QString::fromLatin1(e.text));
-    }
-    void verifyReset() {
-        for (const LabelText& e : kReset) QCOMPARE(label(e.label), QString::fromLatin1(e.text));
-    }
-    void fillOutputs() {
-        for (const LabelText& e : kReset) labelWidget(e.label)->setText(QStringLiteral("x"));
-    }
-
-    SnapshotMessages messages;
-    ScopedMessages guard{messages};
-    StrapFootingScreen screen;
+    void design() { click("Command2"); }
+    void verifyReset() { verify(kReset); }
+    void fillOutputs() { scribbleOver(kReset); }
 };
 
 // "box=text" changes typed before a run.
@@ -396,12 +358,7 @@ void StrapFootingScreenTest::typingIntoABarBoxComputesNothing() {
     Form14 f;
     QVERIFY(QTest::qWaitForWindowActive(&f.screen));
     f.design();
-    for (int n : {1, 4}) {
-        f.combo(n)->setFocus();
-        f.combo(n)->lineEdit()->selectAll();
-        QTest::keyClicks(f.combo(n)->lineEdit(), QStringLiteral(" 28 mm"));
-        f.text(1)->setFocus();  // leaving the box finishes the edit on an entry's text
-    }
+    for (int n : {1, 4}) f.typeIntoBarBox(n, QStringLiteral(" 28 mm"), 1);
     QCOMPARE(f.label("Label48"), QStringLiteral("8 /m'"));
     QCOMPARE(f.label("Label50"), QStringLiteral(" 21 /L"));
     QCOMPARE(f.label("Label83"), QStringLiteral("use  23  bars at top"));
@@ -409,44 +366,34 @@ void StrapFootingScreenTest::typingIntoABarBoxComputesNothing() {
 }
 
 void StrapFootingScreenTest::enterRunsTheDesignAndEscEndsTheProgram() {
-    int ended = 0;
-    ScopedProgramEnder ender([&] { ++ended; });
     Form14 f;
     QVERIFY(QTest::qWaitForWindowActive(&f.screen));
     f.type(13, QStringLiteral("60"));
-    QTest::keyClick(f.text(13), Qt::Key_Return);
-    QCOMPARE(f.label("Label78"), QStringLiteral("qu < qcu   safe"));
-    QCOMPARE(f.label("Label70"), QStringLiteral("60"));
-    QCOMPARE(ended, 0);
-    QTest::keyClick(f.text(4), Qt::Key_Escape);
-    QCOMPARE(ended, 1);
+    verifyOnlyEscEndsTheProgram(
+        [&] {
+            QTest::keyClick(f.text(13), Qt::Key_Return);
+            QCOMPARE(f.label("Label78"), QStringLiteral("qu < qcu   safe"));
+            QCOMPARE(f.label("Label70"), QStringLiteral("60"));
+        },
+        f.text(4));
 }
 
 void StrapFootingScreenTest::strapStopShowsTheRealMessageBoxOverTheFootings() {
     StrapFootingScreen screen;
     screen.show();
-    screen.findChild<QLineEdit*>(QStringLiteral("Text12"))->setText(QStringLiteral("40"));
-    QString title, prompt, footingUnderBox;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        title = box->windowTitle();
-        prompt = box->text();
-        icon = box->icon();
-        buttons = box->buttons().size();
-        footingUnderBox = screen.findChild<QLabel*>(QStringLiteral("Label25"))->text();
-        box->button(QMessageBox::Ok)->click();
-    });
-    QTest::mouseClick(screen.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
-    QCOMPARE(title, QStringLiteral("error"));
-    QCOMPARE(prompt, QStringLiteral("strap depth is unsafe,please increase deapth and redesign"));
-    QCOMPARE(icon, QMessageBox::Critical);
-    QCOMPARE(buttons, 1);
+    auto* strapDepth = screen.findChild<QLineEdit*>(QStringLiteral("Text12"));
+    auto* footing = screen.findChild<QLabel*>(QStringLiteral("Label25"));
+    strapDepth->setText(QStringLiteral("40"));
+    QString footingUnderBox;
+    const ShownMessage shown = answerMessageBox(
+        [&] { QTest::mouseClick(screen.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton); },
+        [&] { footingUnderBox = footing->text(); });
+    QCOMPARE(shown, (ShownMessage{QStringLiteral("error"),
+                                  QStringLiteral("strap depth is unsafe,please increase deapth and redesign"),
+                                  QMessageBox::Critical, 1, true}));
     QCOMPARE(footingUnderBox, QStringLiteral("2.7"));
-    QCOMPARE(screen.findChild<QLineEdit*>(QStringLiteral("Text12"))->text(), QStringLiteral("45"));
-    QCOMPARE(screen.findChild<QLabel*>(QStringLiteral("Label25"))->text(), QString());
+    QCOMPARE(strapDepth->text(), QStringLiteral("45"));
+    QCOMPARE(footing->text(), QString());
 }
 
 QTEST_MAIN(StrapFootingScreenTest)
