@@ -61,7 +61,7 @@ AxialFootingOutcome design_axial_footing(const AxialFootingInput& in) {
     // 8.-15. Bending of the 1 m strip at the column face.
     r.qu = 1.5 * in.Pw / (r.L * r.B);
     r.x = (r.L - in.t / 100) / 2;
-    r.Mu = r.qu * r.x * r.x / 2;
+    r.Mu = r.qu * (r.x * r.x) / 2;
     r.d = in.tRC - in.cover;
     const SectionDesign section = design_section(r.Mu, 100, r.d, in.fcu, in.fy, 0.15 * r.d);
     r.C1 = section.depth_coefficient;
