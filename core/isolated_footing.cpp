@@ -40,7 +40,7 @@ double punching_stress(double Pw, double q, double x, double t, double b, double
     double p = 0;
     if (circular) {
         const double radius = (t + d) / 2;
-        Ap = 22 * radius * radius / 7;
+        Ap = 22 * (radius * radius) / 7;  // 22*r^2/7: the square first
         p = 44 * radius / 7;
     } else {
         Ap = (t + d) * (b + d);

@@ -244,6 +244,49 @@ TEST(MomentFooting, StressEqualToItsStrengthIsUnsafe) {
     EXPECT_GT(bearing.As_dowel, 0);
 }
 
+// Punching multiplied out left to right, q*(t + d)*(b + d), as these footings
+// write it: at a strength that falls between the last digits of the two
+// orders, only the written order gives the verdict.
+TEST(MomentFooting, PunchingVerdictAtTheLastDigit) {
+    struct Edge { const char* name; Design design; Change change; const char* verdict; };
+    const Edge cases[] = {
+        {"uniform, safe only as written", design_uniform_stress_footing,
+         [](auto& in) { in.Pw = 85; in.b = 25; in.Fcu = 33.062758439287514; }, "punch stress is safe"},
+        {"uniform, unsafe as written", design_uniform_stress_footing,
+         [](auto& in) { in.Pw = 92.5; in.b = 35; in.Fcu = 25.2461494413125; }, "punch stress is unsafe"},
+        {"non-uniform, safe only as written", design_nonuniform_stress_footing,
+         [](auto& in) { in.Pw = 92.5; in.Fcu = 38.28453942044456; }, "punch stress is safe"},
+    };
+    for (const Edge& c : cases) {
+        SCOPED_TRACE(c.name);
+        MomentFootingState state;
+        const MomentFootingResult r = c.design(with(c.change), state);
+        ASSERT_EQ(r.outcome, MomentFootingOutcome::Completed);
+        EXPECT_NEAR(r.qpu, r.qpcu, 1e-15);  // on the edge
+        EXPECT_STREQ(punching_verdict(r), c.verdict);
+    }
+}
+
+// A circular column: Ap = 22*R^2/7 with the square taken first, for odd sizes
+// whose products are not exact in binary.
+TEST(MomentFooting, CircularPunchingAsWritten) {
+    for (Design design : {design_uniform_stress_footing, design_nonuniform_stress_footing}) {
+        for (const auto& [t, tRC] : {std::pair{47.300000000000026, 50.05}, std::pair{57.1, 50.05},
+                                     std::pair{60.6, 50.05}}) {
+            MomentFootingState state;
+            const MomentFootingInput in = with([&](auto& in) { in.circular = true; in.t = t; in.tRC = tRC; });
+            const MomentFootingResult r = design(in, state);
+            ASSERT_EQ(r.outcome, MomentFootingOutcome::Completed);
+            const double R = (t + r.d) / 2;
+            const double Ap = 22 * (R * R) / 7;
+            const double p = 44 * R / 7;
+            EXPECT_EQ(r.qpu, 10 * (1.5 * in.Pw - r.qu * Ap / 10000) / (p * r.d / 10000) / 1000);
+            // The axial footing's helper takes the square first as well.
+            EXPECT_EQ(punching_stress(in.Pw, r.qu, r.x_long, t, in.b, r.d, true), r.qpu);
+        }
+    }
+}
+
 TEST(MomentFooting, StateFollowsTheRun) {
     for (Design design : {design_uniform_stress_footing, design_nonuniform_stress_footing}) {
         MomentFootingState state;
