@@ -51,8 +51,11 @@ bool combined_sizes_in_domain(const CombinedFootingSizes& s) {
     if (!all_finite({s.R, s.x_bar, s.pc_L, s.pc_B, s.rc_L, s.rc_B, s.qu, s.wu, s.x0, s.a1,
                      s.a2_inner, s.a2, s.d}))
         return false;
+    // A footing flush with column 2's outer face comes out of the subtractions
+    // of a2 a few 1e-17 m either side of 0; only a real shortfall is refused.
+    constexpr double kFlushTolerance = 1e-9;  // m
     return s.pc_L > 0 && s.pc_B > 0 && s.rc_L > 0 && s.rc_B > 0 && s.qu > 0 && s.a1 >= 0 &&
-           s.a2 >= 0;
+           s.a2 >= -kFlushTolerance;
 }
 
 LongitudinalDesign design_longitudinal(const CombinedFootingInput& in, const CombinedFootingSizes& s) {

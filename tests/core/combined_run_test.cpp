@@ -179,6 +179,17 @@ TEST_F(CombinedRun, FootingEndAtColumnOneChoosesTheSketch) {
     }
 }
 
+TEST_F(CombinedRun, FootingFlushWithColumnTwoDesigns) {
+    // rc_L = 3.5 m ends exactly at column 2's outer face (a2 = 0), which the
+    // doubles give as a few 1e-17 m below 0: that is no footing short of column 2.
+    const CombinedDesignOutcome outcome =
+        run(typed([](auto& t) { t.P1 = "40"; t.P2 = "35"; t.t2 = "30"; t.spacing = "3"; }));
+    ASSERT_TRUE(outcome.completed);
+    EXPECT_EQ(text_of(outcome, "Label25"), "3.5");
+    EXPECT_EQ(text_of(outcome, "Label68"), "0");
+    EXPECT_TRUE(state.DesignValid);
+}
+
 TEST_F(CombinedRun, StopsShowTheirMessageCorrectOneBoxAndReset) {
     struct Case {
         const char* name;
