@@ -37,7 +37,7 @@ StrapFlexure strap_flexure(const StrapFootingInput& in, const StrapFootingSizes&
     f.w1 = sizes.qu1 * sizes.rc1_B;
     f.x0 = f.Pu1 / f.w1;
     // Column 1's centre lies t1/2 from the outer edge of footing 1.
-    f.Mmax = f.Pu1 * (f.x0 - in.t1 / 200) - f.w1 * f.x0 * f.x0 / 2;
+    f.Mmax = f.Pu1 * (f.x0 - in.t1 / 200) - f.w1 * (f.x0 * f.x0) / 2;
     f.ds = in.strap_thickness - in.cover;
     f.section = design_section(f.Mmax, in.strap_width, f.ds, in.fcu, in.fy,
                                0.0015 * in.strap_width * f.ds);

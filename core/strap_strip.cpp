@@ -8,7 +8,7 @@ FootingSteel design_footing_strip(double thickness, double cantilever, double qu
                                   double cover, double fcu, double fy) {
     FootingSteel steel;
     steel.d = thickness - cover;
-    steel.Mu = qu * cantilever * cantilever / 2;
+    steel.Mu = qu * (cantilever * cantilever) / 2;
     steel.section = design_section(steel.Mu, 100, steel.d, fcu, fy, 0.15 * steel.d);
     // The critical section lies d/2 beyond the column face; a cantilever that
     // does not reach it carries no one-way shear.

@@ -51,6 +51,8 @@ TEST(StrapBeam, DefaultFlexureShearAndWebSteel) {
     const StrapFlexure f = strap_flexure(in, sizes);
     EXPECT_NEAR(f.x0, 2.25, 1e-12);
     EXPECT_NEAR(f.Mmax, 81.375, 1e-9);
+    // w1 times x0 squared, in that order: the defaults tell it from (w1*x0)*x0.
+    EXPECT_EQ(f.Mmax, f.Pu1 * (f.x0 - in.t1 / 200) - f.w1 * (f.x0 * f.x0) / 2);
     EXPECT_EQ(f.ds, 115);
     ASSERT_TRUE(f.section.adequate);
     EXPECT_NEAR(f.section.depth_coefficient, 3.49, 0.005);

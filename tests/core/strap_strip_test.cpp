@@ -30,6 +30,8 @@ TEST(StrapFootingStrip, MomentDepthSteelAndShear) {
         // As 3.42 raised to the minimum 0.15*55.
         {"footing 1 defaults", 60, 0.6, qu1, 5, 55, 5.6, 11.62, 8.25, 0.18, true, true},
         {"footing 2 defaults", 60, 0.55, qu2, 5, 55, 6.158, 11.08, 8.25, 0.20, true, true},
+        // 0.7 m tells qu*(0.7*0.7) from (qu*0.7)*0.7 in the last bit.
+        {"footing 1, cantilever 0.7", 60, 0.7, qu1, 5, 55, 7.622, 9.96, 8.25, 0.24, true, true},
         // Without cover the minimum is 0.15 of the whole thickness.
         {"cover 0", 60, 0.6, qu1, 0, 60, 5.6, 12.68, 9.0, 0.16, true, true},
         // The cantilever ends before d/2: no one-way shear.
@@ -42,6 +44,8 @@ TEST(StrapFootingStrip, MomentDepthSteelAndShear) {
         const FootingSteel f = design_footing_strip(c.thickness, c.cantilever, c.qu, c.cover, 250, 3600);
         EXPECT_DOUBLE_EQ(f.d, c.d);
         EXPECT_NEAR(f.Mu, c.Mu, 0.0005);
+        // qu times the squared cantilever, in that order.
+        EXPECT_EQ(f.Mu, c.qu * (c.cantilever * c.cantilever) / 2);
         EXPECT_NEAR(f.section.depth_coefficient, c.depth_coefficient, 0.005);
         EXPECT_EQ(f.section.adequate, c.adequate);
         if (!c.adequate) continue;
