@@ -72,7 +72,8 @@ std::optional<StrapFootingSizes> size_footing2(const StrapFootingInput& in, Stra
     const double root = std::sqrt(s.area2);
     s.pc2_B = RoundUpTo5cm(root - (in.t2 - in.b2) / 200);
     s.pc2_L = RoundUpTo5cm(root + (in.t2 - in.b2) / 200);
-    if (!finite_positive({s.pc2_L, s.pc2_B})) return std::nullopt;
+    // A column much longer one way than the footing is wide can leave one
+    // rounded side at or below 0; the area loop grows it to a real side.
     for (int pass = 0; s.pc2_L * s.pc2_B < s.area2; ++pass) {
         if (pass == kAreaLoopLimit) return std::nullopt;
         s.pc2_L += 0.05;

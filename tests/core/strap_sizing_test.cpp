@@ -62,6 +62,10 @@ TEST(StrapSizing, PlansOfBothFootings) {
         // Footing 2 held to t2 + thickness along the strap; B follows unrounded.
         {"footing 2 thickness 200", [](StrapFootingInput& in) { in.footing2_thickness = 200; },
          84, 76, 2.7, 2.1, 2.7, 1.5, 0.6, 5.07, 3.5, 2.9, 2.9, 2.3, 1.0},
+        // A 6 m column rounds the width to -0.6 m; the area loop grows
+        // -0.6 x 5.1 to 0.8 x 6.5, then the minimum length rules.
+        {"column 2 six metres long", [](StrapFootingInput& in) { in.t2 = 600; },
+         84, 76, 2.7, 2.1, 2.7, 1.5, 0.6, 5.07, 7.2, 1.5, 6.6, 0.9, 0.3},
     };
     for (const SizingCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,8 +116,9 @@ TEST(StrapSizing, InputsOutsideTheDomainGiveNoSizes) {
         {"R2 zero", [](StrapFootingInput& in) { in.P2 = 14; }},
         // A required area below 0.005 m2 rounds to 0.
         {"area2 rounds to 0", [](StrapFootingInput& in) { in.q_all = 1e6; }},
-        // A column 6 m long and 30 cm wide leaves no width for footing 2.
-        {"footing 2 width negative", [](StrapFootingInput& in) { in.t2 = 600; }},
+        // Held to its minimum length, footing 2 comes out narrower than column 2.
+        {"footing 2 column wider than its footing",
+         [](StrapFootingInput& in) { in.t2 = 195.3; in.footing2_thickness = 0.01; in.pc_extension = 80; }},
         {"reaction overflows", [](StrapFootingInput& in) { in.P1 = 1e308; in.spacing = 1e10; }},
         {"footing 1 column wider than its footing",
          [](StrapFootingInput& in) { in.b1 = 195.3; in.footing1_thickness = 0.01; }},
