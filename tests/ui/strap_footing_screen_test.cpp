@@ -1,5 +1,6 @@
 // Form14 driven as a user drives it: typing into its boxes by name, clicking
 // "DESIGN", picking bars from the four lists, and reading the result labels.
+#include <QRegularExpression>
 #include <QTest>
 
 #include "test_support.h"
@@ -69,6 +70,7 @@ private slots:
     void typingIntoABarBoxComputesNothing();
     void enterRunsTheDesignAndEscEndsTheProgram();
     void strapStopShowsTheRealMessageBoxOverTheFootings();
+    void nastyTextsNeverReachALabel();
 };
 
 void StrapFootingScreenTest::startsWithDefaultsAndCaptions() {
@@ -394,6 +396,36 @@ void StrapFootingScreenTest::strapStopShowsTheRealMessageBoxOverTheFootings() {
     QCOMPARE(footingUnderBox, QStringLiteral("2.7"));
     QCOMPARE(strapDepth->text(), QStringLiteral("45"));
     QCOMPARE(footing->text(), QString());
+}
+
+void StrapFootingScreenTest::nastyTextsNeverReachALabel() {
+    // Each box in turn holds a hostile text through a design and the bar
+    // picks after it: no label may show "nan", "inf" or a negative number.
+    const QStringList nasty = {"", "abc", "-5", "1e400", "1e-400", "1e-300", "1e300", "0.001", "99999999", "&HFFFFFFFF"};
+    const int boxes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 23, 24};
+    const QRegularExpression broken(QStringLiteral("nan|inf|(^|[ =])-"), QRegularExpression::CaseInsensitiveOption);
+    Form14 f;
+    for (int box : boxes) {
+        for (const QString& text : nasty) {
+            const QString original = f.text(box)->text();
+            f.type(box, text);
+            f.design();
+            for (int pick : {-1, 0, 5}) {
+                if (pick >= 0)
+                    for (int n = 1; n <= 4; ++n) pickFromPopup(f.combo(n), pick);
+                for (const QLabel* l : f.screen.findChildren<QLabel*>()) {
+                    if (l->objectName().isEmpty() || l->objectName() == u"Label87" || l->objectName() == u"Label88")
+                        continue;
+                    const bool copied = QStringList{"Label54", "Label91", "Label74", "Label70", "Label99", "Label100", "Label90"}
+                                            .contains(l->objectName()) && l->text().startsWith(text);
+                    if (copied) continue;  // typed texts are copied as they stand
+                    QVERIFY2(!broken.match(l->text()).hasMatch(),
+                             qPrintable(QStringLiteral("Text%1='%2': %3 '%4'").arg(box).arg(text, l->objectName(), l->text())));
+                }
+            }
+            f.type(box, original);
+        }
+    }
 }
 
 QTEST_MAIN(StrapFootingScreenTest)
