@@ -21,17 +21,20 @@ const QString kDepthUnsafe = QStringLiteral("depth is unsafe , please increase d
 QString plain(double x) { return QString::fromStdString(footing::PlainNumber(x)); }
 double number_in(const QLineEdit* box) { return footing::read_number(box->text().toStdString()); }
 
+// Places of the screen layout; the captions of the column frame are widened
+// (up to the boxes) so that "Pw (ton)" and "diameter (cm)" are
+// not cut off in this font.
 const QList<IsolatedInputRow> kInputRows = {
-    {0, "Label2", "Pw (ton)", 240, 240, 1095, 1, "100", 1560, 210, 855, 285},
-    {0, "Label42", "Mw (ton.m)", 240, 510, 1095, 10, "10", 1560, 515, 855, 285},
-    {0, "Label3", "t  (cm)", 240, 825, 1095, 2, "60", 1560, 805, 855, 285},
-    {0, "Label4", "b (cm)", 240, 1125, 1095, 3, "30", 1560, 1110, 855, 285},
-    {1, "Label5", "Fcu (kg\\cm2)", 240, 375, 1380, 4, "250", 1680, 360, 975, 285},
-    {1, "Label6", "Fy (kg\\cm2)", 240, 855, 1380, 5, "3600", 1680, 840, 975, 285},
-    {1, "Label7", "qall (kg\\cm2)", 240, 1335, 1380, 6, "1.25", 1680, 1320, 975, 285},
-    {2, "Label1", "assume thickness of Pc footing (cm)", 240, 255, 2820, 7, "40", 3120, 240, 735, 285},
-    {2, "Label8", "assume thickness of Rc footing  (cm)", 240, 615, 2820, 8, "60", 3120, 600, 735, 285},
-    {2, "Label9", "cover (cm)", 240, 975, 2820, 9, "5", 3120, 960, 735, 285},
+    {0, "Label2", "Pw (ton)", 240, 210, 1095, 1, "100", 1560, 210, 855, 285},
+    {0, "Label42", "Mw (ton.m)", 240, 480, 1095, 10, "10", 1560, 515, 855, 285},
+    {0, "Label3", "t  (cm)", 240, 795, 1305, 2, "60", 1560, 805, 855, 285},
+    {0, "Label4", "b (cm)", 240, 1110, 1095, 3, "30", 1560, 1110, 855, 285},
+    {1, "Label5", "Fcu (kg\\cm2)", 240, 360, 1380, 4, "250", 1680, 360, 975, 285},
+    {1, "Label6", "Fy (kg\\cm2)", 240, 840, 1380, 5, "3600", 1680, 840, 975, 285},
+    {1, "Label7", "qall (kg\\cm2)", 240, 1320, 1380, 6, "1.25", 1680, 1320, 975, 285},
+    {2, "Label1", "assume thickness of Pc footing (cm)", 240, 240, 2820, 7, "40", 3120, 240, 735, 285},
+    {2, "Label8", "assume thickness of Rc footing  (cm)", 240, 600, 2820, 8, "60", 3120, 600, 735, 285},
+    {2, "Label9", "cover (cm)", 240, 960, 2820, 9, "5", 3120, 960, 735, 285},
 };
 
 QStringView form_name(MomentFootingKind kind) {
@@ -56,7 +59,7 @@ OutputCaptions reset_captions() {
 
 MomentFootingScreen::MomentFootingScreen(MomentFootingKind kind, QWidget* parent)
     : DesignScreen(design_screen_layout(form_name(kind)), parent), kind_(kind) {
-    inputs_ = build_isolated_input_frame(this, kInputRows, 240, 1410, 2160);
+    inputs_ = build_isolated_input_frame(this, kInputRows, 240, 1430, 2160);
     inputs_.text(10)->setToolTip(QStringLiteral(" working moment at foundation level (ton.m)"));
     bars_ = build_isolated_output_frame(this);
     sketch_ = build_moment_footing_sketch(this, kind);

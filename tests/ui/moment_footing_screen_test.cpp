@@ -6,6 +6,7 @@
 #include "test_support.h"
 #include "ui/design_screen_factory.h"
 #include "ui/moment_footing_screen.h"
+#include "ui/twips.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ private slots:
     void inputErrorsResetTheOutputs();
     void enterRunsTheDesignAndEscEndsTheProgram();
     void depthFailureShowsTheRealMessageBox();
+    void inputControlsStandAtTheirPlaces();
 };
 
 void MomentFootingScreenTest::bothFormsArePluggedIn() {
@@ -347,6 +349,44 @@ void MomentFootingScreenTest::depthFailureShowsTheRealMessageBox() {
     QCOMPARE(shown, (ShownMessage{QStringLiteral("error"), kDepthUnsafe, QMessageBox::Critical, 1, true}));
     QCOMPARE(thicknessWhileShown, QStringLiteral("20"));  // raised only after the box is closed
     QCOMPARE(thickness->text(), QStringLiteral("25"));
+}
+
+// The captions and boxes of the input frame where the screen layout puts
+// them (left, top, width, height in twips inside their frame).
+void MomentFootingScreenTest::inputControlsStandAtTheirPlaces() {
+    struct Place { const char* name; int left, top, width, height; };
+    const Place places[] = {
+        {"Label2", 240, 210, 735, 255},   {"Text1", 1560, 210, 855, 285},
+        {"Label42", 240, 480, 1095, 255}, {"Text10", 1560, 515, 855, 285},
+        {"Label3", 240, 795, 975, 255},   {"Text2", 1560, 805, 855, 285},
+        {"Label4", 240, 1110, 615, 255},  {"Text3", 1560, 1110, 855, 285},
+        {"Text4", 1680, 360, 975, 285},   {"Text5", 1680, 840, 975, 285},
+        {"Text6", 1680, 1320, 975, 285},  {"Text7", 3120, 240, 735, 285},
+        {"Text8", 3120, 600, 735, 285},   {"Text9", 3120, 960, 735, 285},
+        {"Command1", 4320, 2040, 1455, 1335},
+    };
+    Screen f;
+    for (const Place& p : places) {
+        QWidget* w = f.screen.findChild<QWidget*>(QString::fromLatin1(p.name));
+        QVERIFY2(w, p.name);
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            // Captions may be wider than laid out, never cut off.
+            QVERIFY2(w->pos() == QPoint(twips(p.left), twips(p.top)), p.name);
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), p.name);
+        } else {
+            QVERIFY2(w->geometry() == twipsRect(p.left, p.top, p.width, p.height), p.name);
+        }
+    }
+    // Captions of the stresses and concrete frames: left and top only.
+    const Place corners[] = {{"Label5", 240, 360, 0, 0}, {"Label6", 240, 840, 0, 0}, {"Label7", 240, 1320, 0, 0},
+                             {"Label1", 240, 240, 0, 0}, {"Label8", 240, 600, 0, 0}, {"Label9", 240, 960, 0, 0},
+                             {"Check1", 240, 1430, 0, 0}};
+    for (const Place& p : corners)
+        QVERIFY2(f.screen.findChild<QWidget*>(QString::fromLatin1(p.name))->pos() == QPoint(twips(p.left), twips(p.top)),
+                 p.name);
+    f.clickCircular();
+    QLabel* side = f.labelWidget("Label3");
+    QVERIFY(side->fontMetrics().horizontalAdvance(side->text()) <= side->width());
 }
 
 QTEST_MAIN(MomentFootingScreenTest)
