@@ -48,7 +48,7 @@ OutputCaptions reset_captions() { return isolated_table_captions() + kCaptions; 
 }  // namespace
 
 AxialFootingScreen::AxialFootingScreen(QWidget* parent) : DesignScreen(design_screen_layout(u"Form11"), parent) {
-    inputs_ = build_isolated_input_frame(this, kInputRows, 120, 1350, 2415);
+    inputs_ = build_isolated_input_frame(this, kInputRows, 120, 1350, 2415, 255);
     bars_ = build_isolated_output_frame(this);
     sketch_ = build_axial_footing_sketch(this);
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-const QColor kFrameGrey(224, 224, 224);    // &H00E0E0E0&
 const QColor kLightOrange(255, 192, 128);  // &H0080C0FF&
 const QColor kPaleOrange(255, 224, 192);   // &H00C0E0FF&
 const QColor kVerdictPink(255, 128, 255);  // &H00FF80FF&

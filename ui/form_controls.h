@@ -4,6 +4,10 @@
 #include <QColor>
 #include <QString>
 
+// Frame colours shared by the screens: &H00E0E0E0& grey and an orange-brown.
+inline const QColor kFrameGrey(224, 224, 224);
+inline const QColor kFrameOrangeBrown(232, 176, 112);
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;

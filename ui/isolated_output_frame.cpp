@@ -14,7 +14,8 @@ const QColor kResultPink(255, 192, 255);
 }  // namespace
 
 BarBox* build_isolated_output_frame(QWidget* screen) {
-    QGroupBox* output = make_frame(screen, QStringLiteral("Frame5"), QStringLiteral("output data"), 120, 3720, 5895, 4575);
+    QGroupBox* output =
+        make_frame(screen, QStringLiteral("Frame5"), QStringLiteral("output data"), 120, 3720, 5895, 4575, kFrameGrey);
 
     // PC and RC plan tables: headings over their value labels.
     struct Table { const char* frame; const char* caption; int left; const char* headings[3]; const char* values[3]; const char* names[3]; };
@@ -24,7 +25,7 @@ BarBox* build_isolated_output_frame(QWidget* screen) {
     };
     for (const Table& table : tables) {
         QGroupBox* frame = make_frame(output, QString::fromLatin1(table.frame), QString::fromLatin1(table.caption),
-                                      table.left, 240, 2775, 1095);
+                                      table.left, 240, 2775, 1095, kFrameOrangeBrown);
         for (int i = 0; i < 3; ++i) {
             QLabel* heading = make_label(frame, QString::fromLatin1(table.names[i]), QString::fromLatin1(table.headings[i]),
                                          120 + i * 870, 300, 840, 315);
@@ -36,7 +37,8 @@ BarBox* build_isolated_output_frame(QWidget* screen) {
         }
     }
 
-    QGroupBox* steel = make_frame(output, QStringLiteral("Frame8"), QStringLiteral("REINFORCEMENT DETAILS"), 120, 1440, 5655, 1575);
+    QGroupBox* steel = make_frame(output, QStringLiteral("Frame8"), QStringLiteral("REINFORCEMENT DETAILS"), 120, 1440, 5655, 1575,
+                                  kFrameOrangeBrown);
     make_label(steel, QStringLiteral("Label18"), QStringLiteral(" bar diameter ( mm )"), 120, 300, 1935, 315);
     auto* bars = new BarBox(QStringLiteral("bar diameter"), steel);
     bars->setObjectName(QStringLiteral("Combo1"));
@@ -58,7 +60,7 @@ BarBox* build_isolated_output_frame(QWidget* screen) {
     };
     for (const Column& col : columns) {
         QGroupBox* frame = make_frame(output, QString::fromLatin1(col.frame), QString::fromLatin1(col.caption),
-                                      col.left, 3120, 2775, 1335);
+                                      col.left, 3120, 2775, 1335, kFrameOrangeBrown);
         for (int i = 0; i < 3; ++i) {
             QLabel* l = make_label(frame, QString::fromLatin1(col.names[i]), QString::fromLatin1(col.captions[i]),
                                    120, 270 + i * 345, 2535, 315);

@@ -13,8 +13,6 @@
 
 namespace {
 
-const QColor kInputGrey(224, 224, 224);
-
 QString plain(double x) { return QString::fromStdString(footing::PlainNumber(x)); }
 
 QLabel* label(const QWidget& screen, int number) {
@@ -24,9 +22,9 @@ QLabel* label(const QWidget& screen, int number) {
 }  // namespace
 
 IsolatedInputs build_isolated_input_frame(QWidget* screen, const QList<IsolatedInputRow>& rows, int checkLeft,
-                                          int checkTop, int checkWidth) {
+                                          int checkTop, int checkWidth, int checkHeight) {
     QGroupBox* input = make_frame(screen, QStringLiteral("Frame1"), QStringLiteral("input data"), 120, 120, 5895, 3495,
-                                  kInputGrey);
+                                  kFrameGrey);
     QGroupBox* frames[] = {
         make_frame(input, QStringLiteral("Frame2"), QStringLiteral("column data"), 120, 240, 2655, 1695),
         make_frame(input, QStringLiteral("Frame3"), QStringLiteral("stresses"), 2880, 240, 2895, 1695),
@@ -45,7 +43,7 @@ IsolatedInputs build_isolated_input_frame(QWidget* screen, const QList<IsolatedI
     }
     inputs.text(1)->setToolTip(QStringLiteral("total working load at foundation level (ton)"));
     inputs.circular = make_check_box(frames[0], QStringLiteral("Check1"), QStringLiteral("circular column"), checkLeft,
-                                     checkTop, checkWidth, 255);
+                                     checkTop, checkWidth, checkHeight);
 
     inputs.design = make_button(input, QStringLiteral("Command1"), QStringLiteral("design"), 4320, 2040, 1455, 1335);
     QFont font = inputs.design->font();

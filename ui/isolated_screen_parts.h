@@ -39,7 +39,7 @@ struct IsolatedInputs {
 // "stresses", Frame4 "concrete", the rows, Check1 at `checkLeft, checkTop`
 // in Frame2, and the default button "design".
 IsolatedInputs build_isolated_input_frame(QWidget* screen, const QList<IsolatedInputRow>& rows, int checkLeft,
-                                          int checkTop, int checkWidth);
+                                          int checkTop, int checkWidth, int checkHeight);
 
 // The labels of the sketch that follow the inputs and the results.
 struct IsolatedSketchLabels {

@@ -59,7 +59,7 @@ OutputCaptions reset_captions() {
 
 MomentFootingScreen::MomentFootingScreen(MomentFootingKind kind, QWidget* parent)
     : DesignScreen(design_screen_layout(form_name(kind)), parent), kind_(kind) {
-    inputs_ = build_isolated_input_frame(this, kInputRows, 240, 1430, 2160);
+    inputs_ = build_isolated_input_frame(this, kInputRows, 240, 1430, 2160, 220);
     inputs_.text(10)->setToolTip(QStringLiteral(" working moment at foundation level (ton.m)"));
     bars_ = build_isolated_output_frame(this);
     sketch_ = build_moment_footing_sketch(this, kind);

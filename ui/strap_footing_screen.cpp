@@ -15,7 +15,6 @@
 
 namespace {
 
-const QColor kInputGrey(224, 224, 224);      // &H00E0E0E0&
 const QColor kLightOrange(255, 192, 128);    // &H0080C0FF&
 const QColor kVerdictPink(255, 192, 255);    // &H00FFC0FF&
 
@@ -127,7 +126,7 @@ StrapFootingScreen::StrapFootingScreen(QWidget* parent) : DesignScreen(design_sc
 
 void StrapFootingScreen::buildInputFrame() {
     QGroupBox* input = make_frame(this, QStringLiteral("InputFrame"), QStringLiteral("input data"), 120, 120, 6735,
-                                  3855, kInputGrey);
+                                  3855, kFrameGrey);
 
     QGroupBox* columns = inner_frame(input, "ColumnFrame", "column data", 120, 240, 3315, 1695);
     QGroupBox* column1 = inner_frame(columns, "Column1Frame", "col 1", 60, 240, 1560, 1335);
@@ -167,7 +166,7 @@ void StrapFootingScreen::buildInputFrame() {
 
 void StrapFootingScreen::buildFootingsFrame() {
     QGroupBox* output = make_frame(this, QStringLiteral("FootingsFrame"), QStringLiteral("footings output data"), 120,
-                                   4080, 6735, 3375, kInputGrey);
+                                   4080, 6735, 3375, kFrameGrey);
     buildFootingFrame(inner_frame(output, "Footing1Frame", "footing 1", 120, 240, 3200, 3015), 1);
     buildFootingFrame(inner_frame(output, "Footing2Frame", "footing 2", 3415, 240, 3200, 3015), 2);
 }
