@@ -17,8 +17,7 @@ bool is_result_finite(const AxialFootingResult& r) {
                        r.bars.per_metre, r.bars.over_L, r.bars.over_B, r.weight});
 }
 
-}  // namespace
-
+// Every input greater than 0, the cover 0 or greater, none infinite.
 bool check_axial_inputs(const AxialFootingInput& in) {
     return check_inputs({{in.Pw, InputRule::Positive}, {in.t, InputRule::Positive},
                          {in.b, InputRule::Positive}, {in.fcu, InputRule::Positive},
@@ -26,6 +25,8 @@ bool check_axial_inputs(const AxialFootingInput& in) {
                          {in.t1, InputRule::Positive}, {in.tRC, InputRule::Positive},
                          {in.cover, InputRule::ZeroAllowed}});
 }
+
+}  // namespace
 
 AxialFootingOutcome design_axial_footing(const AxialFootingInput& in) {
     // 1. Input check.

@@ -55,9 +55,6 @@ struct AxialDepthUnsafe {
 
 using AxialFootingOutcome = std::variant<AxialInputError, AxialDepthUnsafe, AxialFootingResult>;
 
-// Every input greater than 0, the cover 0 or greater, none infinite.
-bool check_axial_inputs(const AxialFootingInput& in);
-
 AxialFootingOutcome design_axial_footing(const AxialFootingInput& in);
 
 // The verdict texts of the checks as the screen shows them.

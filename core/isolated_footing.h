@@ -7,6 +7,9 @@
 
 namespace footing {
 
+// The prompt of a failed depth check; the RC thickness is then raised by 5 cm.
+inline constexpr const char* kDepthUnsafe = "depth is unsafe , please increase depth and redesign";
+
 // A plan grows or shrinks in fixed steps; past this many the footing is
 // absurd (a huge load on a tiny allowable pressure) and the run must stop
 // as an input error rather than loop on.

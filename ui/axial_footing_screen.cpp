@@ -6,18 +6,15 @@
 #include <QPushButton>
 
 #include "core/inputs.h"
-#include "core/numbers.h"
+#include "core/isolated_footing.h"
 #include "ui/bar_box.h"
 #include "ui/design_screen_layout.h"
+#include "ui/form_controls.h"
 #include "ui/isolated_output_frame.h"
 #include "ui/messages.h"
 
 namespace {
 
-const QString kDepthUnsafe = QStringLiteral("depth is unsafe , please increase depth and redesign");
-
-QString plain(double x) { return QString::fromStdString(footing::PlainNumber(x)); }
-double number_in(const QLineEdit* box) { return footing::read_number(box->text().toStdString()); }
 
 const QList<IsolatedInputRow> kInputRows = {
     {0, "Label2", "Pw (ton)", 120, 330, 1215, 1, "100", 1395, 300, 1140, 315},
@@ -70,10 +67,6 @@ void AxialFootingScreen::designRun() {
     in.tRC = number_in(inputs_.text(8));
     in.cover = number_in(inputs_.text(9));
     in.circular = inputs_.circular->isChecked();
-    if (footing::check_axial_inputs(in)) {
-        cover_ = in.cover;
-        tRC_ = in.tRC;
-    }
     designValid_ = false;
 
     const footing::AxialFootingOutcome outcome = footing::design_axial_footing(in);
@@ -84,8 +77,8 @@ void AxialFootingScreen::designRun() {
         return;
     }
     if (std::holds_alternative<footing::AxialDepthUnsafe>(outcome)) {
-        messages().critical(this, kDepthUnsafe);
-        inputs_.text(8)->setText(plain(number_in(inputs_.text(8)) + 5));  // its Change updates Label24
+        messages().critical(this, QString::fromLatin1(footing::kDepthUnsafe));
+        inputs_.text(8)->setText(plain_number(number_in(inputs_.text(8)) + 5));  // its Change updates Label24
         resetResults();
         return;
     }
@@ -94,13 +87,15 @@ void AxialFootingScreen::designRun() {
 
 void AxialFootingScreen::writeResults(const footing::AxialFootingResult& r) {
     write_isolated_plan(*this, sketch_.labels, {r.L1, r.B1, r.t1, r.L, r.B, r.tRC});
-    sketch_.labels.projectionLeft->setText(plain(r.x));
-    sketch_.labels.projectionRight->setText(plain(r.x));
+    sketch_.labels.projectionLeft->setText(plain_number(r.x));
+    sketch_.labels.projectionRight->setText(plain_number(r.x));
 
     designValid_ = true;
     As_req_ = r.As_req;
     L_ = r.L;
     B_ = r.B;
+    cover_ = r.cover;
+    tRC_ = r.tRC;
 
     write_isolated_checks(*this, {r.V_pc, r.V_rc, QString::fromLatin1(footing::shear_verdict(r)),
                                   QString::fromLatin1(footing::punching_verdict(r)),

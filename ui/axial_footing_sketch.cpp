@@ -22,9 +22,7 @@ const QColor kDimension(0, 0, 160);
 
 // Label over the canvas, placed in canvas twips.
 QLabel* sketch_label(QWidget* screen, const QString& name, const QString& caption, int x, int y, int width) {
-    QLabel* label = make_label(screen, name, caption, kLeft + x, kTop + y, width, 255);
-    style_sketch_label(*label);
-    return label;
+    return make_sketch_label(screen, name, caption, kLeft + x, kTop + y, width);
 }
 
 void draw_elevation(SketchCanvas& c) {

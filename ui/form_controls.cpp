@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/numbers.h"
 #include "ui/twips.h"
 
 namespace {
@@ -55,6 +56,17 @@ QCheckBox* make_check_box(QWidget* parent, const QString& name, const QString& c
 QPushButton* make_button(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                          int width, int height) {
     return placed(new QPushButton(caption, parent), name, left, top, width, height);
+}
+
+double number_in(const QLineEdit* box) { return footing::read_number(box->text().toStdString()); }
+
+QString plain_number(double x) { return QString::fromStdString(footing::PlainNumber(x)); }
+
+QLabel* make_sketch_label(QWidget* screen, const QString& name, const QString& caption, int left, int top,
+                          int width) {
+    QLabel* label = make_label(screen, name, caption, left, top, width, 255);
+    style_sketch_label(*label);
+    return label;
 }
 
 void follow_text(QLineEdit* box, QLabel* label, const QString& prefix, const QString& suffix) {

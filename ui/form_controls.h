@@ -37,6 +37,16 @@ QPushButton* make_button(QWidget* parent, const QString& name, const QString& ca
 // without reading it as a number ("Pw =" + '120' + " ton").
 void follow_text(QLineEdit* box, QLabel* label, const QString& prefix = {}, const QString& suffix = {});
 
+// The number a text box holds, read as every design reads its inputs.
+double number_in(const QLineEdit* box);
+
+// A result number as every label shows it.
+QString plain_number(double x);
+
+// A transparent label over a sketch, 255 twips high, placed in window twips.
+QLabel* make_sketch_label(QWidget* screen, const QString& name, const QString& caption, int left, int top,
+                          int width);
+
 // A result label of the checks and quantities: bold, centred, on a background.
 void style_result_label(QLabel& label, const QColor& background);
 

@@ -13,8 +13,6 @@
 
 namespace {
 
-QString plain(double x) { return QString::fromStdString(footing::PlainNumber(x)); }
-
 QLabel* label(const QWidget& screen, int number) {
     return screen.findChild<QLabel*>(QStringLiteral("Label%1").arg(number));
 }
@@ -62,27 +60,27 @@ void follow_isolated_inputs(const IsolatedInputs& inputs, const IsolatedSketchLa
 }
 
 void write_isolated_plan(const QWidget& screen, const IsolatedSketchLabels& sketch, const IsolatedPlan& plan) {
-    label(screen, 43)->setText(plain(plan.L1));
-    sketch.pcLength->setText(plain(plan.L1));
-    label(screen, 44)->setText(plain(plan.B1));
-    sketch.pcWidth->setText(plain(plan.B1));
-    label(screen, 45)->setText(plain(plan.t1 / 100));
-    sketch.pcThickness->setText(plain(plan.t1));
-    label(screen, 46)->setText(plain(plan.L));
-    sketch.rcLength->setText(plain(plan.L));
-    sketch.rcWidth->setText(plain(plan.B));
-    label(screen, 47)->setText(plain(plan.B));
-    label(screen, 48)->setText(plain(plan.tRC / 100));
-    sketch.rcThickness->setText(plain(plan.tRC));
+    label(screen, 43)->setText(plain_number(plan.L1));
+    sketch.pcLength->setText(plain_number(plan.L1));
+    label(screen, 44)->setText(plain_number(plan.B1));
+    sketch.pcWidth->setText(plain_number(plan.B1));
+    label(screen, 45)->setText(plain_number(plan.t1 / 100));
+    sketch.pcThickness->setText(plain_number(plan.t1));
+    label(screen, 46)->setText(plain_number(plan.L));
+    sketch.rcLength->setText(plain_number(plan.L));
+    sketch.rcWidth->setText(plain_number(plan.B));
+    label(screen, 47)->setText(plain_number(plan.B));
+    label(screen, 48)->setText(plain_number(plan.tRC / 100));
+    sketch.rcThickness->setText(plain_number(plan.tRC));
 }
 
 void write_isolated_checks(const QWidget& screen, const IsolatedChecks& checks) {
-    label(screen, 35)->setText(plain(checks.V_pc) + QStringLiteral("  m3 of pc"));
-    label(screen, 36)->setText(plain(checks.V_rc) + QStringLiteral("  m3 of Rc"));
+    label(screen, 35)->setText(plain_number(checks.V_pc) + QStringLiteral("  m3 of pc"));
+    label(screen, 36)->setText(plain_number(checks.V_rc) + QStringLiteral("  m3 of Rc"));
     label(screen, 32)->setText(checks.shear);
     label(screen, 33)->setText(checks.punching);
     label(screen, 34)->setText(checks.bearing);
-    label(screen, 19)->setText(plain(footing::RoundEven(checks.As, 2)));
+    label(screen, 19)->setText(plain_number(footing::RoundEven(checks.As, 2)));
     screen.findChild<BarBox*>(QStringLiteral("Combo1"))->setShownText(QString::fromLatin1(footing::BarCatalogue[0].text));
 }
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "core/inputs.h"
-#include "core/numbers.h"
+#include "core/isolated_footing.h"
 #include "ui/bar_box.h"
 #include "ui/design_screen_layout.h"
 #include "ui/form_controls.h"
@@ -16,10 +16,6 @@
 
 namespace {
 
-const QString kDepthUnsafe = QStringLiteral("depth is unsafe , please increase depth and redesign");
-
-QString plain(double x) { return QString::fromStdString(footing::PlainNumber(x)); }
-double number_in(const QLineEdit* box) { return footing::read_number(box->text().toStdString()); }
 
 // Places of the screen layout; the captions of the column frame are widened
 // (up to the boxes) so that "Pw (ton)" and "diameter (cm)" are
@@ -95,8 +91,8 @@ void MomentFootingScreen::designRun() {
         resetOutputs();
         return;
     case footing::MomentFootingOutcome::DepthFailure:
-        messages().critical(this, kDepthUnsafe);
-        inputs_.text(8)->setText(plain(number_in(inputs_.text(8)) + 5));  // its Change updates Label24
+        messages().critical(this, QString::fromLatin1(footing::kDepthUnsafe));
+        inputs_.text(8)->setText(plain_number(number_in(inputs_.text(8)) + 5));  // its Change updates Label24
         resetOutputs();
         return;
     case footing::MomentFootingOutcome::Completed:
@@ -107,8 +103,8 @@ void MomentFootingScreen::designRun() {
 
 void MomentFootingScreen::writeResults(const footing::MomentFootingResult& r) {
     write_isolated_plan(*this, sketch_.labels, {r.L1, r.B1, r.t1, r.L, r.B, r.tRC});
-    sketch_.labels.projectionRight->setText(plain(r.shown_x_long));
-    sketch_.labels.projectionLeft->setText(plain(r.shown_x_short));
+    sketch_.labels.projectionRight->setText(plain_number(r.shown_x_long));
+    sketch_.labels.projectionLeft->setText(plain_number(r.shown_x_short));
     write_isolated_checks(*this, {r.V_pc, r.V_rc, QString::fromLatin1(footing::shear_verdict(r)),
                                   QString::fromLatin1(footing::punching_verdict(r)),
                                   QString::fromStdString(footing::bearing_verdict(r)), r.As});

@@ -45,9 +45,7 @@ int column_left(MomentFootingKind kind) { return kind == MomentFootingKind::Unif
 
 // Label over the canvas, placed in canvas twips.
 QLabel* sketch_label(QWidget* screen, const QString& name, const QString& caption, int x, int y, int width) {
-    QLabel* label = make_label(screen, name, caption, kLeft + x, kTop + y, width, 255);
-    style_sketch_label(*label);
-    return label;
+    return make_sketch_label(screen, name, caption, kLeft + x, kTop + y, width);
 }
 
 // A blank white label that hides part of the moment circle, leaving an arc.

@@ -267,9 +267,7 @@ QLabel* StrapFootingScreen::label(int number) const {
     return findChild<QLabel*>(QStringLiteral("Label%1").arg(number));
 }
 
-double StrapFootingScreen::numberIn(int box) const {
-    return footing::read_number(textBox(box)->text().toStdString());
-}
+double StrapFootingScreen::numberIn(int box) const { return number_in(textBox(box)); }
 
 void StrapFootingScreen::designRun() {
     footing::StrapFootingInput in;

@@ -32,9 +32,7 @@ const QColor kStrap(255, 192, 192);       // &H00C0C0FF&
 const QColor kDimension(0, 0, 160);
 
 QLabel* sketch_label(QWidget* screen, const QString& name, const QString& caption, int x, int y, int width) {
-    QLabel* label = make_label(screen, name, caption, kLeft + x, kTop + y, width, 255);
-    style_sketch_label(*label);
-    return label;
+    return make_sketch_label(screen, name, caption, kLeft + x, kTop + y, width);
 }
 
 void dimension_across(SketchCanvas& c, int x, int top, int bottom, int fromX) {
