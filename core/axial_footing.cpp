@@ -84,7 +84,7 @@ AxialFootingOutcome design_axial_footing(const AxialFootingInput& in) {
     r.V_rc = RoundEven(in.tRC * (r.B * r.L) / 100, 3);
 
     // 21.-22. Punching on the perimeter at d/2 from the column face.
-    r.qpu = punching_stress(in.Pw, r.qu, r.x, in.t, in.b, r.d, in.circular);
+    r.qpu = punching_stress(in.Pw, r.qu, r.x, in.t, in.b, r.d, in.circular, PunchingLoadOrder::AreaFirst);
     r.qpcu = punching_strength(in.t, in.b, in.fcu, in.circular);
 
     // 23. Dowels when the column bearing fails.

@@ -34,19 +34,20 @@ double uniform_shear_stress(double q, double x, double d) {
     return q * (x - d / 200) / (d / 100) / 100;
 }
 
-double punching_stress(double Pw, double q, double x, double t, double b, double d, bool circular) {
+double punching_stress(double Pw, double q, double x, double t, double b, double d, bool circular,
+                       PunchingLoadOrder order) {
     if (x - d / 200 <= 0) return 0;
-    double Ap = 0;
+    double soil_load = 0;  // q over the area inside the perimeter, in ton * 10000
     double p = 0;
     if (circular) {
         const double radius = (t + d) / 2;
-        Ap = 22 * (radius * radius) / 7;  // 22*r^2/7: the square first
+        soil_load = q * (22 * (radius * radius) / 7);
         p = 44 * radius / 7;
     } else {
-        Ap = (t + d) * (b + d);
+        soil_load = order == PunchingLoadOrder::AreaFirst ? q * ((t + d) * (b + d)) : q * (t + d) * (b + d);
         p = 2 * ((t + d) + (b + d));
     }
-    return 10 * (1.5 * Pw - q * Ap / 10000) / (p * d / 10000) / 1000;
+    return 10 * (1.5 * Pw - soil_load / 10000) / (p * d / 10000) / 1000;
 }
 
 ColumnBearing column_bearing(double Pw, double t, double b, bool circular, double L, double B, double fcu,

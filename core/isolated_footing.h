@@ -30,10 +30,17 @@ std::optional<PcPlan> pc_plan_on_allowable_pressure(double Pw, double qall, doub
 // q (ton/m2) on a cantilever x (m); 0 when that section lies beyond the edge.
 double uniform_shear_stress(double q, double x, double d);
 
+// How a rectangular column's soil load inside the punching perimeter is
+// multiplied out: the axial footing takes q times the finished area
+// (t + d)(b + d); the load-and-moment footings write q*(t + d)*(b + d) left
+// to right. The last digit can decide the verdict against the strength.
+enum class PunchingLoadOrder { AreaFirst, LeftToRight };
+
 // Punching stress (N/mm2) on the perimeter at d/2 from the column faces:
 // the factored load less the pressure q inside that perimeter; 0 when the
 // perimeter reaches past the edge of a cantilever x.
-double punching_stress(double Pw, double q, double x, double t, double b, double d, bool circular);
+double punching_stress(double Pw, double q, double x, double t, double b, double d, bool circular,
+                       PunchingLoadOrder order);
 
 struct ColumnBearing {
     double A1 = 0;        // cm2, t*b, or t*t for a circular column

@@ -70,21 +70,6 @@ bool design_strip(const MomentFootingInput& in, MomentFootingResult& r, MomentFo
     return true;
 }
 
-// Punching on the perimeter at d/2 from the column faces under the pressure q
-// on a cantilever x, multiplied out left to right as these footings write it:
-// q*(t + d)*(b + d), not q times the finished area as the axial footing does.
-// The last digit of the stress can decide the verdict against qpcu.
-double punching_stress_as_written(double Pw, double q, double x, double t, double b, double d, bool circular) {
-    if (x - d / 200 <= 0) return 0;
-    if (circular) {
-        const double R = (t + d) / 2;
-        const double Ap = 22 * (R * R) / 7;
-        const double p = 44 * R / 7;
-        return 10 * (1.5 * Pw - q * Ap / 10000) / (p * d / 10000) / 1000;
-    }
-    return 10 * (1.5 * Pw - q * (t + d) * (b + d) / 10000) / (2 * ((t + d) + (b + d)) * d / 10000) / 1000;
-}
-
 bool is_result_finite(const MomentFootingResult& r) {
     return all_finite({r.A, r.L1, r.B1, r.L, r.B, r.e, r.x_long, r.x_short, r.qu, r.q1u, r.q2u, r.qf, r.qd,
                        r.Mu, r.d, r.C1, r.xi, r.As, r.qsu, r.qcu, r.qpu, r.qpcu, r.fb, r.fbu, r.As_dowel,
@@ -105,7 +90,8 @@ MomentFootingResult finish_run(const MomentFootingInput& in, MomentFootingResult
     r.bearing_safe = bearing.safe;
     r.As_dowel = bearing.As_dowel;
 
-    r.qpu = punching_stress_as_written(in.Pw, punching_pressure, punching_cantilever, in.t, in.b, r.d, in.circular);
+    r.qpu = punching_stress(in.Pw, punching_pressure, punching_cantilever, in.t, in.b, r.d, in.circular,
+                           PunchingLoadOrder::LeftToRight);
     r.qpcu = punching_strength(in.t, in.b, in.Fcu, in.circular);
 
     r.bars = footing_bar_counts(r.As, 0, r.L, r.B, in.cover);

@@ -282,7 +282,7 @@ TEST(MomentFooting, CircularPunchingAsWritten) {
             const double p = 44 * R / 7;
             EXPECT_EQ(r.qpu, 10 * (1.5 * in.Pw - r.qu * Ap / 10000) / (p * r.d / 10000) / 1000);
             // The axial footing's helper takes the square first as well.
-            EXPECT_EQ(punching_stress(in.Pw, r.qu, r.x_long, t, in.b, r.d, true), r.qpu);
+            EXPECT_EQ(punching_stress(in.Pw, r.qu, r.x_long, t, in.b, r.d, true, PunchingLoadOrder::AreaFirst), r.qpu);
         }
     }
 }
