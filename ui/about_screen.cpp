@@ -72,14 +72,14 @@ AboutScreen::AboutScreen(const AboutScreenLayout& layout, QWidget* parent)
     picture->setGeometry(picturePlace);
     picture->setPixmap(paint_title_picture(picturePlace.size(), TitlePictureKind::AboutBanner, devicePixelRatioF()));
 
-    backButton_ = new QPushButton(QStringLiteral("back"), this);
-    backButton_->setObjectName(QStringLiteral("Command1"));
-    backButton_->setToolTip(layout.backToolTip);
-    backButton_->setGeometry(twipsRect(layout.widthTwips - kMarginTwips - kButtonWidthTwips,
+    auto* back = new QPushButton(QStringLiteral("back"), this);
+    back->setObjectName(QStringLiteral("Command1"));
+    back->setToolTip(layout.backToolTip);
+    back->setGeometry(twipsRect(layout.widthTwips - kMarginTwips - kButtonWidthTwips,
                                        layout.heightTwips - kMarginTwips - kButtonHeightTwips, kButtonWidthTwips,
                                        kButtonHeightTwips));
-    backButton_->setDefault(true);
-    setCancelButton(backButton_);
+    back->setDefault(true);
+    setCancelButton(back);
 
     // The texts run down from the picture, each wrapped to the window's width.
     QFont textFont = font();

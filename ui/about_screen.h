@@ -5,8 +5,6 @@
 
 #include "ui/screen_window.h"
 
-class QPushButton;
-
 struct AboutScreenLayout {
     QString formName;
     int widthTwips;
@@ -24,9 +22,4 @@ class AboutScreen : public ScreenWindow {
     Q_OBJECT
 public:
     explicit AboutScreen(const AboutScreenLayout& layout, QWidget* parent = nullptr);
-
-    QPushButton* backButton() const { return backButton_; }
-
-private:
-    QPushButton* backButton_;
 };

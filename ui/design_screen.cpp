@@ -20,23 +20,23 @@ DesignScreen::DesignScreen(const DesignScreenLayout& layout, QWidget* parent)
       typewriter_(layout.title.toStdString()) {
     setWindowTitle(layout.firstCaption);
 
-    aboutButton_ = addCommonButton(layout.about);
-    aboutButton_->setCursor(Qt::WhatsThisCursor);
-    backButton_ = addCommonButton(layout.back);
-    exitButton_ = addCommonButton(layout.exit);
-    exitButton_->setToolTip(layout.exitToolTip);
-    connect(exitButton_, &QPushButton::clicked, this, [] { end_program_now(); });
-    setCancelButton(exitButton_);
+    // The navigator connects about and back by their names.
+    addCommonButton(layout.about)->setCursor(Qt::WhatsThisCursor);
+    addCommonButton(layout.back);
+    QPushButton* exit = addCommonButton(layout.exit);
+    exit->setToolTip(layout.exitToolTip);
+    connect(exit, &QPushButton::clicked, this, [] { end_program_now(); });
+    setCancelButton(exit);
 
-    signatures_[0] = addSignature(layout.signatures[0]);
-    signatures_[1] = addSignature(layout.signatures[1]);
+    addSignature(layout.signatures[0]);
+    addSignature(layout.signatures[1]);
 
     // The animation runs from creation to the end of the program, hidden or not.
-    titleTimer_ = new QTimer(this);
-    titleTimer_->setObjectName(QStringLiteral("Timer1"));
-    titleTimer_->setInterval(layout.titleIntervalMs);
-    connect(titleTimer_, &QTimer::timeout, this, &DesignScreen::tickTitle);
-    titleTimer_->start();
+    auto* titleTimer = new QTimer(this);
+    titleTimer->setObjectName(QStringLiteral("Timer1"));
+    titleTimer->setInterval(layout.titleIntervalMs);
+    connect(titleTimer, &QTimer::timeout, this, &DesignScreen::tickTitle);
+    titleTimer->start();
 }
 
 QPushButton* DesignScreen::addCommonButton(const CommonButtonLayout& button) {

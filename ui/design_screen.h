@@ -12,7 +12,6 @@
 
 class QLabel;
 class QPushButton;
-class QTimer;
 
 class DesignScreen : public ScreenWindow {
     Q_OBJECT
@@ -20,12 +19,6 @@ public:
     explicit DesignScreen(const DesignScreenLayout& layout, QWidget* parent = nullptr);
 
     const DesignScreenLayout& layout() const { return layout_; }
-    QPushButton* exitButton() const { return exitButton_; }
-    QPushButton* aboutButton() const { return aboutButton_; }
-    QPushButton* backButton() const { return backButton_; }
-    QLabel* signatureLabel(int index) const { return signatures_[index]; }
-    QTimer* titleTimer() const { return titleTimer_; }
-    const footing::TitleTypewriter& titleTypewriter() const { return typewriter_; }
 
 private:
     QPushButton* addCommonButton(const CommonButtonLayout& button);
@@ -34,11 +27,6 @@ private:
 
     const DesignScreenLayout layout_;
     footing::TitleTypewriter typewriter_;
-    QPushButton* exitButton_;
-    QPushButton* aboutButton_;
-    QPushButton* backButton_;
-    QLabel* signatures_[2];
-    QTimer* titleTimer_;
 };
 
 // A caption that is wider than its button gets a smaller font rather than

@@ -18,7 +18,6 @@ public:
     // The button Esc presses (the screen's cancel button); none by default,
     // and then Esc does nothing (QDialog would hide the window).
     void setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
-    QAbstractButton* cancelButton() const { return cancelButton_; }
 
     void setCloseBox(CloseBox behaviour) { closeBox_ = behaviour; }
 
