@@ -1,5 +1,6 @@
 #include "core/section.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/numbers.h"
@@ -24,9 +25,14 @@ SectionDesign design_section(double M, double b, double d, double fcu, double fy
 
 double slab_shear_strength(double fcu) { return 0.24 * std::sqrt((fcu / 10) / 1.5); }
 
+// The code takes the punching strength as the least of its expressions, one
+// of which is 0.316*sqrt(fcu/gc) alone: the column-shape factor
+// (0.5 + short side / long side) never raises the strength above it.
+constexpr double kPunchingShapeFactorLimit = 1.0;
+
 double punching_strength(double t, double b, double fcu, bool circular) {
-    if (circular) return 0.315 * 1.5 * std::sqrt(fcu / 15);
-    return 0.315 * (0.5 + b / t) * std::sqrt(fcu / 15);  // factor deliberately not capped
+    const double shape_factor = circular ? kPunchingShapeFactorLimit : std::min(0.5 + b / t, kPunchingShapeFactorLimit);
+    return 0.315 * shape_factor * std::sqrt(fcu / 15);
 }
 
 double bearing_stress(double P, double A1) { return 150 * P / A1; }

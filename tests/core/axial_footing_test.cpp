@@ -124,6 +124,16 @@ TEST(AxialFooting, CircularColumnWeightAndPunchingValues) {
     EXPECT_EQ(at_face.qpu, 0);
 }
 
+TEST(AxialFooting, ColumnWiderAcrossTakesTheLimitedPunchingStrength) {
+    AxialFootingInput in = defaults();
+    in.t = 30;
+    in.b = 60;
+    const AxialFootingResult r = completed(in);
+    EXPECT_NEAR(r.qpcu, 1.286, 0.0005);  // shape factor 2.5 limited to 1
+    EXPECT_NEAR(r.qpu, 0.522, 0.0005);
+    EXPECT_STREQ(punching_verdict(r), "punch stress is safe");
+}
+
 TEST(AxialFooting, DepthEdgeRaisesTheThicknessByFive) {
     AxialFootingInput in = defaults();
     in.tRC = 20;

@@ -220,11 +220,12 @@ TEST(CombinedColumns, PunchingAndBearingWorkedExamples) {
     };
     const std::vector<Case> cases{
         // Column 1: three-sided perimeter (its overhang is short); column 2: four-sided.
-        {"defaults", defaults(), 0.611, 1.415, 0.772, 1.157, true, 8.0, 10.67, 22.33, true, 0},
-        {"thickness 40", with([](auto& in) { in.thickness = 40; }), 1.389, 1.415, 1.808, 1.157, false, 8.0, 10.67,
+        // qpcu1: column 1's shape factor (0.5 + 50/40, or 1.5 for 20 x 20) is limited to 1.
+        {"defaults", defaults(), 0.611, 1.286, 0.772, 1.157, true, 8.0, 10.67, 22.33, true, 0},
+        {"thickness 40", with([](auto& in) { in.thickness = 40; }), 1.389, 1.286, 1.808, 1.157, false, 8.0, 10.67,
          22.33, true, 0},
         // Bearing fails at column 1 only; the larger demand beats both minima.
-        {"column 1 of 20 x 20", with([](auto& in) { in.t1 = 20; in.b1 = 20; }), 0.898, 1.929, 0.774, 1.157, true,
+        {"column 1 of 20 x 20", with([](auto& in) { in.t1 = 20; in.b1 = 20; }), 0.898, 1.286, 0.774, 1.157, true,
          30.0, 10.67, 22.33, false, 20.93},
     };
     for (const Case& c : cases) {

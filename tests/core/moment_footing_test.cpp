@@ -159,7 +159,7 @@ TEST(MomentFooting, NonUniformCircularColumnChangesOnlyBearingAndPunching) {
     const MomentFootingResult r = design_nonuniform_stress_footing(with([](auto& in) { in.circular = true; }), state);
     EXPECT_NEAR(r.fb, 4.17, 0.005);
     EXPECT_NEAR(r.qpu, 0.605, 0.0005);
-    EXPECT_NEAR(r.qpcu, 1.929, 0.0005);
+    EXPECT_NEAR(r.qpcu, 1.286, 0.0005);  // circular shape factor limited to 1
 }
 
 TEST(MomentFooting, NegativeLowEdgePressureStillCompletes) {
@@ -253,7 +253,7 @@ TEST(MomentFooting, PunchingVerdictAtTheLastDigit) {
         {"uniform, safe only as written", design_uniform_stress_footing,
          [](auto& in) { in.Pw = 85; in.b = 25; in.Fcu = 33.062758439287514; }, "punch stress is safe"},
         {"uniform, unsafe as written", design_uniform_stress_footing,
-         [](auto& in) { in.Pw = 92.5; in.b = 35; in.Fcu = 25.2461494413125; }, "punch stress is unsafe"},
+         [](auto& in) { in.Pw = 92.5; in.b = 35; in.Fcu = 29.629161497095936; }, "punch stress is unsafe"},
         {"non-uniform, safe only as written", design_nonuniform_stress_footing,
          [](auto& in) { in.Pw = 92.5; in.Fcu = 38.28453942044456; }, "punch stress is safe"},
     };

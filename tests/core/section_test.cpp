@@ -41,11 +41,29 @@ TEST(DesignSection, UndefinedCoefficientIsNotAdequateAndNeverNaN) {
     }
 }
 
+// The shape factor 0.5 + b/t counts up to 1 only: a square, circular or
+// wider-than-long column gets 0.315*sqrt(fcu/15), never more.
+TEST(ConcreteStrengths, PunchingShapeFactorIsLimitedToOne) {
+    struct Case {
+        double t, b;
+        bool circular;
+        double qpcu;
+    };
+    const Case cases[] = {
+        {60, 24, false, 1.157},  // b/t 0.4: factor 0.9
+        {60, 30, false, 1.286},  // b/t 0.5: factor 1.0 exactly
+        {60, 36, false, 1.286},  // b/t 0.6: 1.1 limited to 1
+        {60, 60, false, 1.286},  // square: 1.5 limited to 1
+        {30, 60, false, 1.286},  // b/t 2: 2.5 limited to 1
+        {60, 30, true, 1.286},   // circular: 1.5 limited to 1
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(punching_strength(c.t, c.b, 250, c.circular), c.qpcu, 0.0005) << c.t << " x " << c.b;
+}
+
 TEST(ConcreteStrengths, ValuesOfTheDefaultColumn) {
     EXPECT_NEAR(slab_shear_strength(250), 0.980, 0.0005);
     EXPECT_NEAR(punching_strength(60, 30, 250, false), 1.286, 0.0005);
-    EXPECT_NEAR(punching_strength(60, 30, 250, true), 1.929, 0.0005);
-    EXPECT_NEAR(punching_strength(30, 60, 250, false), 3.215, 0.0005);  // factor 2.5 not capped
     EXPECT_NEAR(bearing_strength(250, 2), 22.33, 0.005);
     EXPECT_NEAR(bearing_strength(250, 1), 11.17, 0.005);
     EXPECT_EQ(bearing_area_factor(4.18, 1800), 2);

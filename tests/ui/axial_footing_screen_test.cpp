@@ -42,6 +42,8 @@ private slots:
     void thinSlabRaisesTheThicknessAndClearsResults();
     void circularOptionSwapsTheColumn();
     void hiddenSideIsStillChecked();
+    void punchingStrengthIsLimited_data();
+    void punchingStrengthIsLimited();
     void enterRunsTheDesignAndEscEndsTheProgram();
     void inputErrorShowsTheRealMessageBox();
 };
@@ -203,6 +205,42 @@ void AxialFootingScreenTest::circularOptionSwapsTheColumn() {
     QVERIFY(!f.text(3)->isHidden());
     QVERIFY(!f.labelWidget("Label4")->isHidden());
     QVERIFY(!f.screen.designValid());
+}
+
+// Loads chosen so that qpu lies just above 0.315*sqrt(fcu/15) = 1.286: only the
+// limited shape factor (never above 1) makes these columns fail in punching.
+void AxialFootingScreenTest::punchingStrengthIsLimited_data() {
+    QTest::addColumn<QString>("load");
+    QTest::addColumn<QString>("t");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("circular");
+    QTest::addColumn<QString>("verdict");
+    const QString safe = QStringLiteral("punch stress is safe");
+    const QString unsafe = QStringLiteral("punch stress is unsafe");
+    QTest::newRow("b/t 0.4, qpu 1.211 > 1.157") << "190" << "60" << "24" << false << unsafe;
+    QTest::newRow("b/t 0.5, qpu 1.237 < 1.286") << "200" << "60" << "30" << false << safe;
+    QTest::newRow("b/t 0.5, qpu 1.307 > 1.286") << "210" << "60" << "30" << false << unsafe;
+    QTest::newRow("b/t 0.6, qpu 1.326 > 1.286") << "220" << "60" << "36" << false << unsafe;
+    QTest::newRow("b/t 1, qpu 1.339 > 1.286") << "250" << "60" << "60" << false << unsafe;
+    QTest::newRow("b/t 2, qpu 1.307 > 1.286") << "210" << "30" << "60" << false << unsafe;
+    QTest::newRow("b/t 2, qpu 1.237 < 1.286") << "200" << "30" << "60" << false << safe;
+    QTest::newRow("circular, qpu 1.356 > 1.286") << "200" << "60" << "30" << true << unsafe;
+    QTest::newRow("circular, qpu 1.279 < 1.286") << "190" << "60" << "30" << true << safe;
+}
+
+void AxialFootingScreenTest::punchingStrengthIsLimited() {
+    QFETCH(QString, load);
+    QFETCH(QString, t);
+    QFETCH(QString, b);
+    QFETCH(bool, circular);
+    Form11 f;
+    f.type(1, load);
+    f.type(2, t);
+    f.type(3, b);
+    if (circular) f.tickCircular();
+    f.design();
+    QTEST(f.label("Label33"), "verdict");
+    QCOMPARE(f.labelWidget("Label33")->palette().color(QPalette::Window), QColor(255, 192, 255));  // pink either way
 }
 
 void AxialFootingScreenTest::hiddenSideIsStillChecked() {
