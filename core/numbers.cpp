@@ -98,6 +98,7 @@ double read_number(std::string_view text) {
 
 double RoundEven(double x, int decimals) {
     const double scale = std::pow(10.0, decimals);
+    if (!(scale > 0)) return 0;  // 10^-324 and below underflow: every finite x rounds to 0
     const double scaled = x * scale;
     if (!std::isfinite(scaled) || std::fabs(scaled) >= 4503599627370496.0) return x;  // 2^52: no fraction left
     return std::nearbyint(scaled) / scale;

@@ -33,6 +33,7 @@ TEST(RoundEven, HalfGoesToTheEvenDigit) {
     const Case cases[] = {
         {0.125, 2, 0.12}, {0.135, 2, 0.14}, {86.9471, 2, 86.95}, {2.5, 0, 2}, {3.5, 0, 4},
         {8.0, 2, 8.0}, {-1.005, 2, -1.0}, {1e300, 2, 1e300},
+        {12345, -2, 12300}, {5e300, -324, 0}, {-7, -400, 0},  // 10^-324 underflows: never NaN
     };
     for (const Case& c : cases) EXPECT_EQ(RoundEven(c.x, c.n), c.expected) << c.x;
 }

@@ -1,0 +1,37 @@
+#pragma once
+// The stops every design shares: the vocabulary of a run that ends before
+// its result is complete. Wording, titles and icons belong to the readers
+// (screen, sheet, schedule); here a stop is a kind with its numbers.
+#include <optional>
+
+namespace footing {
+
+// An input broke its rule, or the inputs drive a formula out of its domain.
+struct InputError {};
+
+// Which section failed its depth check (each designs names its own ones).
+enum class DepthSection {
+    Footing,         // an isolated footing's slab, or the combined footing's longitudinal top steel
+    Footing1,        // the strap's exterior footing
+    Footing2,        // the strap's interior footing
+    StrapBeam,       // the strap beam
+    TransverseBeam1, // the combined footing's beam under column 1
+    TransverseBeam2, // the combined footing's beam under column 2
+};
+
+// The depth coefficient C1 fell below 2.2: the thickness concerned is raised
+// by 5 cm for the next run.
+struct DepthNotAdequate {
+    DepthSection section = DepthSection::Footing;
+    double C1 = 0;         // depth coefficient reached
+    double thickness = 0;  // cm, as used in the run
+    double raised = 0;     // cm, thickness + 5
+};
+
+// The thickness after a failed depth check: thickness + 5 cm, or nothing when
+// that raise would change neither the number nor its shown text (at 1E+17 a
+// 5 cm step is lost in rounding); the run must then end as an input error,
+// or a correction loop would repeat the same message forever.
+std::optional<double> raised_thickness(double thickness);
+
+}  // namespace footing
