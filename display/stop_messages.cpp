@@ -1,0 +1,1 @@
+#include "display/stop_messages.h"
