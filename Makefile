@@ -2,7 +2,7 @@
 BUILD_DIR := build
 JOBS := 2
 
-.PHONY: deps configure build run test clean
+.PHONY: deps configure build run test check clean
 
 deps:
 	./scripts/install-deps.sh
@@ -19,5 +19,9 @@ run: build
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
+# Sanitized build and tests, then every fuzz target for 60 s (scripts/check.sh).
+check: deps
+	JOBS=$(JOBS) ./scripts/check.sh
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) build-check
