@@ -271,8 +271,9 @@ TEST(MomentFooting, PunchingVerdictAtTheLastDigit) {
 // whose products are not exact in binary.
 TEST(MomentFooting, CircularPunchingAsWritten) {
     for (Design design : {design_uniform_stress_footing, design_nonuniform_stress_footing}) {
-        for (const auto& [t, tRC] : {std::pair{47.300000000000026, 50.05}, std::pair{57.1, 50.05},
-                                     std::pair{60.6, 50.05}}) {
+        for (const auto& [column, slab] : {std::pair{47.300000000000026, 50.05}, std::pair{57.1, 50.05},
+                                           std::pair{60.6, 50.05}}) {
+            const double t = column, tRC = slab;  // lambdas may not capture structured bindings (clang 14)
             MomentFootingState state;
             const MomentFootingInput in = with([&](auto& in) { in.circular = true; in.t = t; in.tRC = tRC; });
             const MomentFootingResult r = design(in, state);
