@@ -35,8 +35,9 @@ std::optional<StrapStopReason> bending_stop(BendingCheck check, DepthSection sec
     return InputError{};
 }
 
-// The reactions and both footings. Footing 1 is designed before footing 2 is
-// sized, so a thin footing 1 is reported first.
+// The reactions and both footings, each sized on the soil pressure and
+// designed as a strip. Footing 1 is designed before footing 2 is sized, so a
+// thin footing 1 is reported first; the bar counts follow both.
 std::variant<StrapStopReason, StrapFootings> design_footings(const StrapFootingInput& in) {
     const std::optional<StrapReactions> reactions = strap_reactions(in);
     if (!reactions) return InputError{};
@@ -65,9 +66,12 @@ std::variant<StrapStopReason, StrapFootings> design_footings(const StrapFootingI
 }  // namespace
 
 StrapFootingOutcome design_strap_footing(const StrapFootingInput& in) {
-    StrapFootingStop stop;  // an input error until a later step says otherwise
+    StrapFootingStop stop;  // an input error with nothing reached, until a step says otherwise
+
+    // Every input positive, the cover not negative.
     if (!check_strap_inputs(in)) return stop;
 
+    // The soil reactions, then both footings sized and designed as 1 m strips.
     auto footings = design_footings(in);
     if (auto* reason = std::get_if<StrapStopReason>(&footings)) {
         stop.reason = *reason;
@@ -75,6 +79,7 @@ StrapFootingOutcome design_strap_footing(const StrapFootingInput& in) {
     }
     const StrapFootings& designed = stop.footings.emplace(std::get<StrapFootings>(footings));
 
+    // The strap beam in bending: its depth and top steel.
     const DesignedFlexure strap = design_strap_flexure(in, designed);
     if (auto reason = bending_stop(strap.check, DepthSection::StrapBeam, strap.flexure.steel.C1, in.strap_thickness)) {
         stop.reason = *reason;
@@ -82,11 +87,12 @@ StrapFootingOutcome design_strap_footing(const StrapFootingInput& in) {
     }
     const StrapBeamFlexure& flexure = stop.flexure.emplace(strap.flexure);
 
+    // The strap beam in shear, against qcu and qumax.
     const std::optional<StrapBeamShear> shear = check_strap_shear(in, designed, flexure);
     if (!shear) return stop;
     if (shear->verdict != StrapShearVerdict::WebSteel) return StrapFootingResult{designed, flexure, *shear, {}};
 
-    // The concrete alone does not carry the shear: stirrups, then bent bars.
+    // Between them the web steel: stirrups from the given data, then bent bars.
     stop.shear = shear;
     if (!stirrup_data_given(in)) {
         stop.reason = StirrupDataMissing{in.stirrups_per_metre, in.stirrup_diameter, in.stirrup_branches};
@@ -96,6 +102,8 @@ StrapFootingOutcome design_strap_footing(const StrapFootingInput& in) {
     if (!web) return stop;
     return StrapFootingResult{designed, flexure, *shear, web};
 }
+
+// The bar choices recount a completed result's steel with another bar.
 
 std::optional<FootingBars> strap_footing1_bars(const StrapFootingResult& result, int position) {
     if (!valid_position(position)) return std::nullopt;

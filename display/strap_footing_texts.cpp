@@ -32,12 +32,11 @@ const char* verdict_text(StrapShearVerdict verdict) {
 constexpr const char* kDimensionShouldBeIncreased = "dimension should be increased";
 constexpr const char* kNoNeedForBentBars = "no need for bent bars";
 
+// The strap's sections only: Footing1, Footing2 or StrapBeam.
 std::string depth_message(DepthSection section) {
-    switch (section) {
-        case DepthSection::Footing1: return "footing 1 depth is unsafe,please increase deapth and redesign";
-        case DepthSection::Footing2: return "footing 2 depth is unsafe,please increase deapth and redesign";
-        default: return "strap depth is unsafe,please increase deapth and redesign";
-    }
+    if (section == DepthSection::Footing1) return "footing 1 depth is unsafe,please increase deapth and redesign";
+    if (section == DepthSection::Footing2) return "footing 2 depth is unsafe,please increase deapth and redesign";
+    return "strap depth is unsafe,please increase deapth and redesign";
 }
 
 }  // namespace

@@ -59,13 +59,12 @@ void add_inputs(QWidget* frame, std::initializer_list<Input> inputs) {
     }
 }
 
-// Each thickness a failed depth check raises, by the section it belongs to.
+// The thickness a failed depth check raises: the strap's sections are
+// Footing1, Footing2 and StrapBeam.
 QLineEdit* thickness_box(footing::DepthSection section, QLineEdit* footing1, QLineEdit* footing2, QLineEdit* strap) {
-    switch (section) {
-        case footing::DepthSection::Footing1: return footing1;
-        case footing::DepthSection::Footing2: return footing2;
-        default: return strap;
-    }
+    if (section == footing::DepthSection::Footing1) return footing1;
+    if (section == footing::DepthSection::Footing2) return footing2;
+    return strap;
 }
 
 }  // namespace

@@ -25,8 +25,6 @@ public:
 
     // True while the outputs show a completed run: the bar boxes recompute.
     bool designValid() const { return lastResult_.has_value(); }
-    // The last completed run, while its results are shown.
-    const std::optional<footing::StrapFootingResult>& lastResult() const { return lastResult_; }
     // False while the last run that reached the strap's shear verdict advised
     // no bent bars: the bent-bar box then does nothing.
     bool bentBarChoiceOffered() const { return bentBarChoiceOffered_; }

@@ -430,35 +430,45 @@ TEST(StrapRun, StopsCarryTheirNumbersAndWhatTheyReached) {
 }
 
 // A footing side that rounds below the column it carries, and a thickness
-// raise lost in rounding, end as input errors with nothing reached.
+// raise lost in rounding, end as input errors.
 TEST(StrapRun, FootingShorterThanItsColumnOrALostRaiseIsAnInputError) {
-    const std::vector<std::pair<std::string, InputChange>> cases = {
+    struct Case {
+        std::string name;
+        InputChange change;
+        bool footings;  // reached before the stop
+    };
+    const std::vector<Case> cases = {
         // (150.5 + 0.4)/100 = 1.509 m rounds down to 1.5 m under a 1.505 m column.
         {"footing 1 held to its least width",
-         [](StrapFootingInput& in) { in.b1 = 150.5; in.footing1_thickness = 0.4; }},
+         [](StrapFootingInput& in) { in.b1 = 150.5; in.footing1_thickness = 0.4; }, false},
         // 2*(0.1 + 60.5/2)/100 = 0.607 m rounds down to 0.6 m under a 0.605 m column.
-        {"footing 1 length", [](StrapFootingInput& in) { in.t1 = 60.5; in.eccentricity = 0.1; }},
+        {"footing 1 length", [](StrapFootingInput& in) { in.t1 = 60.5; in.eccentricity = 0.1; }, false},
         {"footing 1 length, column far longer",
-         [](StrapFootingInput& in) { in.t1 = 220.59; in.eccentricity = 1e-300; }},
+         [](StrapFootingInput& in) { in.t1 = 220.59; in.eccentricity = 1e-300; }, false},
         // (120.5 + 0.4)/100 = 1.209 m rounds down to 1.2 m under a 1.205 m column.
         {"footing 2 held to its least length",
-         [](StrapFootingInput& in) { in.t2 = 120.5; in.footing2_thickness = 0.4; in.pc_extension = 80; }},
+         [](StrapFootingInput& in) { in.t2 = 120.5; in.footing2_thickness = 0.4; in.pc_extension = 80; }, false},
         {"footing 1 column wider than its footing",
-         [](StrapFootingInput& in) { in.b1 = 195.3; in.footing1_thickness = 0.01; in.cover = 0; }},
+         [](StrapFootingInput& in) { in.b1 = 195.3; in.footing1_thickness = 0.01; in.cover = 0; }, false},
         // 1E+17 + 5 is 1E+17: the same message would come back for ever.
-        {"footing 1 raise lost", [](StrapFootingInput& in) { in.footing1_thickness = 1e17; in.cover = 2e17; }},
+        {"footing 1 raise lost",
+         [](StrapFootingInput& in) { in.footing1_thickness = 1e17; in.cover = 2e17; }, false},
         {"footing 2 raise lost",
          [](StrapFootingInput& in) {
              in.footing1_thickness = 3e17; in.footing2_thickness = 1e17; in.cover = 2e17;
-         }},
+         },
+         false},
+        // A strap 1E-300 cm wide is too shallow at any depth.
+        {"strap raise lost", [](StrapFootingInput& in) { in.strap_thickness = 1e17; in.strap_width = 1e-300; }, true},
     };
-    for (const auto& [name, change] : cases) {
-        SCOPED_TRACE(name);
-        const StrapFootingOutcome outcome = run(change);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StrapFootingOutcome outcome = run(c.change);
         const auto* stop = std::get_if<StrapFootingStop>(&outcome);
         ASSERT_NE(stop, nullptr);
         EXPECT_TRUE(std::holds_alternative<InputError>(stop->reason));
-        EXPECT_FALSE(stop->footings.has_value());
+        EXPECT_EQ(stop->footings.has_value(), c.footings);
+        EXPECT_FALSE(stop->flexure.has_value());
     }
     // An ordinary raise stays: each thin footing grows by 5 cm a run until it suffices.
     StrapFootingInput in = default_strap_input();

@@ -322,6 +322,9 @@ void StrapFootingScreenTest::stopsShowTheirMessageRaiseAndReset_data() {
         << QStringList{"14=1e17", "18=2e17"} << "input data error" << 0 << "" << "" << nothing << false;
     QTest::newRow("footing 2 raise lost")
         << QStringList{"14=3e17", "15=1e17", "18=2e17"} << "input data error" << 0 << "" << "" << nothing << false;
+    QTest::newRow("strap raise lost: footings shown under the message")
+        << QStringList{"12=1e17", "13=1e-300"} << "input data error" << 0 << "" << ""
+        << QStringList{"2.7", "shear stress is safe ", "TOP RFT", " "} << true;
 }
 
 void StrapFootingScreenTest::stopsShowTheirMessageRaiseAndReset() {
