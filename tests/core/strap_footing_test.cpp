@@ -579,7 +579,10 @@ TEST(StrapRun, AnyInputsEndInAnOrderlyWay) {
             }
         } else {
             const StrapFootingStop& stop = std::get<StrapFootingStop>(outcome);
-            if (stop.footings) add_footings(record, *stop.footings), footings = &*stop.footings;
+            if (stop.footings) {
+                add_footings(record, *stop.footings);
+                footings = &*stop.footings;
+            }
             if (stop.flexure) add_flexure(record, *stop.flexure);
             if (stop.shear) add_shear(record, *stop.shear);
             if (const auto* d = std::get_if<DepthNotAdequate>(&stop.reason)) {
