@@ -1,9 +1,12 @@
-#include "core/strap_beam.h"
-
+// Strap footing: the strap beam joining the two columns - its maximum
+// moment and steel, the shear check with its three verdicts, the stirrups and
+// the bent bars.
 #include <cmath>
 
 #include "core/bars.h"
+#include "core/engineering_constants.h"
 #include "core/numbers.h"
+#include "core/strap_steps.h"
 
 namespace footing {
 namespace {
@@ -18,11 +21,25 @@ double at_least_two_bars(double x) {
     return n < 2 ? 2 : n;
 }
 
+// The strap's concrete shear strength and upper limit, in kg/cm2, as
+// multiples of sqrt(fcu/gamma_c).
+constexpr double kStrapShearStrengthFactor = 0.75;
+constexpr double kStrapShearLimitFactor = 2.2;
+
+// The soil load over d/2 (0.005*ds m of strap) is taken off the face shear.
+constexpr double kHalfDepthInMetresPerCm = 0.005;
+
+// A strap shorter than 7 effective depths takes 60 degree bent bars, a
+// longer one 45 degree bars; the sines are the design charts' rounded values.
+constexpr double kSteepBarsSpanRatio = 7;
+constexpr double kSine60 = 0.8660254, kCosine60 = 0.5;
+constexpr double kSine45 = 0.7071067, kCosine45 = 0.7071067;
+
 }  // namespace
 
-StrapBars strap_bar_counts(double strap_As, int position) {
+StrapBars strap_bar_counts(double As, int position) {
     StrapBars bars;
-    bars.top = at_least_two_bars(strap_As / catalogue_bar_area(position));
+    bars.top = at_least_two_bars(As / catalogue_bar_area(position));
     bars.bottom = at_least_two_bars(0.2 * bars.top);
     return bars;
 }
@@ -31,34 +48,51 @@ double bent_bar_count(double bent_As, int position) {
     return at_least_two_bars(bent_As / catalogue_bar_area(position));
 }
 
-StrapFlexure strap_flexure(const StrapFootingInput& in, const StrapFootingSizes& sizes) {
-    StrapFlexure f;
-    f.Pu1 = 1.5 * in.P1;
-    f.w1 = sizes.qu1 * sizes.rc1_B;
+// Flexure: the largest moment lies where the soil load under footing 1 has
+// taken up column 1's ultimate load, x0 from the outer edge.
+DesignedFlexure design_strap_flexure(const StrapFootingInput& in, const StrapFootings& footings) {
+    DesignedFlexure out;
+    StrapBeamFlexure& f = out.flexure;
+    const ExteriorFootingSizes& s1 = footings.sizes1;
+    f.thickness = in.strap_thickness;
+    f.width = in.strap_width;
+    f.Pu1 = kUltimateLoadFactor * in.P1;
+    f.w1 = s1.qu * s1.rc_B;
     f.x0 = f.Pu1 / f.w1;
     // Column 1's centre lies t1/2 from the outer edge of footing 1.
     f.Mmax = f.Pu1 * (f.x0 - in.t1 / 200) - f.w1 * (f.x0 * f.x0) / 2;
     f.ds = in.strap_thickness - in.cover;
-    f.section = design_section(f.Mmax, in.strap_width, f.ds, in.fcu, in.fy,
-                               0.0015 * in.strap_width * f.ds);
-    return f;
+    if (!all_finite({f.Pu1, f.w1, f.x0, f.ds})) return out;
+    const SectionInBending bending = design_in_bending(f.Mmax, in.strap_width, f.ds, in.fcu, in.fy,
+                                                       kStrapMinimumSteelRatio * in.strap_width * f.ds);
+    f.steel = bending.steel;
+    out.check = bending.check;
+    if (out.check != BendingCheck::Adequate) return out;
+    f.bars = strap_bar_counts(f.steel.As, 0);
+    if (!bar_count_in_range(f.bars.top) || !bar_count_in_range(f.bars.bottom)) out.check = BendingCheck::OutOfDomain;
+    return out;
 }
 
-StrapShear strap_shear(const StrapFootingInput& in, const StrapFootingSizes& sizes,
-                       const StrapFlexure& flexure) {
-    StrapShear sh;
-    const double w2 = sizes.qu2 * sizes.rc2_B;
+// Shear: at d/2 from the column face of the side with the larger face shear.
+std::optional<StrapBeamShear> check_strap_shear(const StrapFootingInput& in, const StrapFootings& footings,
+                                                const StrapBeamFlexure& flexure) {
+    StrapBeamShear sh;
+    const InteriorFootingSizes& s2 = footings.sizes2;
     sh.Q1 = flexure.Pu1 - flexure.w1 * in.t1 / 100;
     // Column 2 stands at the centre of footing 2.
-    sh.Q2 = 1.5 * in.P2 - w2 * (sizes.rc2_L / 2 + in.t2 / 200);
-    // The governing side loses the soil load over d/2; a tie goes to footing 2.
-    if (sh.Q1 > sh.Q2)
-        sh.Qc = sh.Q1 - 0.005 * flexure.ds * flexure.w1;
+    sh.Pu2 = kUltimateLoadFactor * in.P2;
+    sh.w2 = s2.qu * s2.rc_B;
+    sh.Q2 = sh.Pu2 - sh.w2 * (s2.rc_L / 2 + in.t2 / 200);
+    // A tie goes to footing 2.
+    sh.footing1_governs = sh.Q1 > sh.Q2;
+    if (sh.footing1_governs)
+        sh.Qc = sh.Q1 - kHalfDepthInMetresPerCm * flexure.ds * flexure.w1;
     else
-        sh.Qc = sh.Q2 - 0.005 * flexure.ds * w2;
+        sh.Qc = sh.Q2 - kHalfDepthInMetresPerCm * flexure.ds * sh.w2;
     sh.qu = 1000 * sh.Qc / (in.strap_width * flexure.ds);
-    sh.qcu = 0.75 * std::sqrt(in.fcu / 1.5);
-    sh.qumax = 2.2 * std::sqrt(in.fcu / 1.5);
+    sh.qcu = kStrapShearStrengthFactor * std::sqrt(in.fcu / kGammaC);
+    sh.qumax = kStrapShearLimitFactor * std::sqrt(in.fcu / kGammaC);
+    if (!all_finite({sh.Q1, sh.Q2, sh.Qc, sh.qu, sh.qcu, sh.qumax})) return std::nullopt;
     // A stress equal to its limit is unsafe, as in every check of the program.
     if (sh.qu >= sh.qumax)
         sh.verdict = StrapShearVerdict::Unsafe;
@@ -69,64 +103,43 @@ StrapShear strap_shear(const StrapFootingInput& in, const StrapFootingSizes& siz
     return sh;
 }
 
-bool stirrup_data_given(const StirrupData& stirrups) {
-    return stirrups.stirrups_per_metre > 0 && stirrups.stirrup_diameter > 0 &&
-           stirrups.stirrup_branches > 0;
+bool stirrup_data_given(const StrapFootingInput& in) {
+    return in.stirrups_per_metre > 0 && in.stirrup_diameter > 0 && in.stirrup_branches > 0;
 }
 
-WebSteel design_web_steel(const StrapFootingInput& in, const StrapShear& shear, double ds,
-                          const StirrupData& stirrups) {
-    WebSteel w;
-    w.s = 100 / stirrups.stirrups_per_metre;
-    w.a_s = (stirrups.stirrup_diameter / 10) * (stirrups.stirrup_diameter / 10) * 22 / 28;
+// Web steel: the stirrups carry what they can of the stress above half the
+// concrete's share; bent bars take the rest.
+std::optional<StrapWebSteel> design_web_steel(const StrapFootingInput& in, const StrapBeamShear& shear,
+                                              double ds) {
+    StrapWebSteel w;
+    w.s = 100 / in.stirrups_per_metre;
+    w.a_s = bar_area(in.stirrup_diameter / 10);
     w.q_su = shear.qu - 0.5 * shear.qcu;
-    w.q_st = stirrups.stirrup_branches * w.a_s * in.fy_stirrups / (1.15 * w.s * in.strap_width);
-    if (w.q_st >= w.q_su) return w;
-
-    w.bent_bars = true;
-    w.q_b = w.q_su - w.q_st;
-    // Short straps (spacing under 7 depths) take steeper bars. The sines are
-    // the rounded values of the design charts.
-    double sine = 0.7071067;
-    double cosine = 0.7071067;
-    w.bent_angle = 45;
-    if (100 * in.spacing / ds < 7) {
-        w.bent_angle = 60;
-        sine = 0.8660254;
-        cosine = 0.5;
+    w.q_st = in.stirrup_branches * w.a_s * in.fy_stirrups / (kGammaS * w.s * in.strap_width);
+    w.bent_bars = !(w.q_st >= w.q_su);
+    if (w.bent_bars) {
+        w.q_b = w.q_su - w.q_st;
+        w.span_ratio = 100 * in.spacing / ds;
+        const bool steep = w.span_ratio < kSteepBarsSpanRatio;
+        w.bent_angle = steep ? 60 : 45;
+        w.sine = steep ? kSine60 : kSine45;
+        w.cosine = steep ? kCosine60 : kCosine45;
+        // Beyond qcu the bars are counted over both legs of the bend.
+        w.both_legs = !(w.q_b <= shear.qcu);
+        if (w.both_legs)
+            w.A = kGammaS * w.q_b * in.strap_width * ds / (in.fy * (w.sine + w.cosine));
+        else
+            w.A = kGammaS * w.q_b * in.strap_width * ds / (in.fy * w.sine);
+        w.bent_As = RoundEven(w.A, 2);
     }
-    // Beyond qcu the bars are counted over both legs of the bend.
-    if (w.q_b <= shear.qcu)
-        w.A = 1.15 * w.q_b * in.strap_width * ds / (in.fy * sine);
-    else
-        w.A = 1.15 * w.q_b * in.strap_width * ds / (in.fy * (sine + cosine));
-    w.bent_As = RoundEven(w.A, 2);
+    if (!all_finite({in.stirrups_per_metre, in.stirrup_diameter, in.stirrup_branches, w.s, w.a_s, w.q_su,
+                     w.q_st, w.q_b, w.span_ratio, w.A, w.bent_As}))
+        return std::nullopt;
+    if (w.bent_bars) {
+        w.bent_count = bent_bar_count(w.bent_As, 0);
+        if (!bar_count_in_range(w.bent_count)) return std::nullopt;
+    }
     return w;
-}
-
-std::string strap_top_text(double top_bars) {
-    return "use  " + PlainNumber(top_bars) + "  bars at top";
-}
-
-std::string strap_bottom_text(double bottom_bars) {
-    return "use  " + PlainNumber(bottom_bars) + "  bars at bottom";
-}
-
-std::string strap_verdict_text(StrapShearVerdict verdict) {
-    switch (verdict) {
-        case StrapShearVerdict::Unsafe: return "qu > qumax   un safe";
-        case StrapShearVerdict::Safe: return "qu < qcu   safe";
-        case StrapShearVerdict::WebSteel: return "qumax >qu > qcu  ok";
-    }
-    return "";
-}
-
-std::string bent_advice_text(double bent_As) {
-    return "use bent bars  A=" + PlainNumber(bent_As) + " cm2";
-}
-
-std::string bent_bar_text(double count, double bent_angle) {
-    return "use  " + PlainNumber(count) + "  bars at angle = " + PlainNumber(bent_angle);
 }
 
 }  // namespace footing

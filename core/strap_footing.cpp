@@ -1,263 +1,140 @@
+// Strap footing: the design run in its fixed order, and the bar choices made
+// afterwards from a completed result.
 #include "core/strap_footing.h"
 
-#include <cmath>
-#include <initializer_list>
-
-#include "core/inputs.h"
-#include "core/numbers.h"
+#include "core/strap_steps.h"
 
 namespace footing {
 namespace {
-
-const char* const kFirstBarText = BarCatalogue[0].text;  // " 12 mm", every run's choice
 
 bool valid_position(int position) {
     return position >= 0 && position < static_cast<int>(BarCatalogue.size());
 }
 
-bool sound_counts(std::initializer_list<double> counts) {
-    for (double n : counts)
-        if (!bar_count_in_range(n)) return false;
-    return true;
+bool sound_bars(const FootingBars& bars) {
+    return bar_count_in_range(bars.per_metre) && bar_count_in_range(bars.over_L) &&
+           bar_count_in_range(bars.over_B);
 }
 
-// A moment the section design can work with: positive, and with a finite
-// positive depth term (a zero or overflowing term leaves the depth
-// coefficient undefined rather than merely small).
-bool designable_moment(double M, double fcu, double b) {
-    const double depth_term = M * 100000 / (fcu * b);
-    return std::isfinite(M) && M > 0 && std::isfinite(depth_term) && depth_term > 0;
+// A failed depth check: the thickness raised by 5 cm for the next run, or an
+// input error when that raise would change nothing.
+StrapStopReason depth_stop(DepthSection section, double C1, double thickness) {
+    const std::optional<double> raised = raised_thickness(thickness);
+    if (!raised) return InputError{};
+    return DepthNotAdequate{section, C1, thickness, *raised};
 }
 
-// Checked once the depth is adequate: a thickness not above the cover is a
-// depth failure, not an input error, although its shear stress is undefined.
-bool finite_strip(const FootingSteel& steel) {
-    return all_finite({steel.section.As, steel.shear_stress, steel.qcu});
-}
-
-ThicknessCorrection raised(StrapThickness thickness, const char* box, double value) {
-    return {thickness, box, PlainNumber(value + 5)};
-}
-
-FootingPlanTexts plan_texts(double pc_L, double pc_B, double rc_L, double rc_B,
-                            double rc_thickness, double pc_extension) {
-    return {PlainNumber(pc_L), PlainNumber(pc_B), PlainNumber(pc_extension / 100),
-            PlainNumber(rc_L), PlainNumber(rc_B), PlainNumber(rc_thickness / 100)};
-}
-
-FootingOutput footing_output(const FootingSteel& steel, const FootingBars& bars) {
-    return {steel, bars, footing_shear_text(steel.shear_safe), footing_As_text(steel.section.As),
-            kFirstBarText, footing_bar_texts(bars)};
-}
-
-StrapDesignOutcome stopped(StrapDesignOutcome out, const char* message) {
-    out.state.DesignValid = false;
-    out.message = message;
-    out.completed = false;
-    return out;
-}
-
-// Steps from the strap shear on, once the footings and strap flexure are set.
-StrapDesignOutcome finish_with_shear(StrapDesignOutcome out, const StrapFootingInput& in,
-                                     const StirrupData& stirrups) {
-    const StrapFootingSizes& sizes = out.footings->sizes;
-    const StrapFlexure& flexure = out.strap->flexure;
-    StrapShearResults result;
-    result.shear = strap_shear(in, sizes, flexure);
-    const StrapShear& shear = result.shear;
-    if (!all_finite({shear.Q1, shear.Q2, shear.Qc, shear.qu, shear.qcu, shear.qumax}))
-        return stopped(out, kInputDataError);
-    result.verdict_text = strap_verdict_text(shear.verdict);
-
-    StrapDesignState& state = out.state;
-    if (shear.verdict == StrapShearVerdict::Unsafe) {
-        result.advice_text = kDimensionShouldBeIncreased;
-        state.no_bent_bar_choice = true;
-    } else if (shear.verdict == StrapShearVerdict::Safe) {
-        result.advice_text = kNoNeedForBentBars;
-        state.no_bent_bar_choice = true;
-    } else {
-        // The verdict is written before any stop below; a stop leaves advice
-        // and bent bars empty and offers no bent-bar choice.
-        state.no_bent_bar_choice = true;
-        out.shear = result;
-        if (!stirrup_data_given(stirrups)) return stopped(out, kEnterStirrupData);
-        const WebSteel web = design_web_steel(in, shear, flexure.ds, stirrups);
-        if (!all_finite({stirrups.stirrups_per_metre, stirrups.stirrup_diameter,
-                         stirrups.stirrup_branches, web.s, web.a_s, web.q_su, web.q_st,
-                         web.q_b, web.A, web.bent_As}))
-            return stopped(out, kInputDataError);
-        result.web_steel = web;
-        if (!web.bent_bars) {
-            result.advice_text = kNoNeedForBentBars;
-        } else {
-            const double count = bent_bar_count(web.bent_As, 0);
-            if (!sound_counts({count})) return stopped(out, kInputDataError);
-            state.no_bent_bar_choice = false;
-            state.bent_As = web.bent_As;
-            state.bent_angle = web.bent_angle;
-            result.advice_text = bent_advice_text(web.bent_As);
-            result.bent_text = bent_bar_text(count, web.bent_angle);
-            result.bent_diameter_text = kFirstBarText;
-        }
+// The check of a designed section as a stop, if it is one.
+std::optional<StrapStopReason> bending_stop(BendingCheck check, DepthSection section, double C1,
+                                            double thickness) {
+    switch (check) {
+        case BendingCheck::OutOfDomain: return InputError{};
+        case BendingCheck::TooShallow: return depth_stop(section, C1, thickness);
+        case BendingCheck::Adequate: return std::nullopt;
     }
-    out.shear = result;
-    out.completed = state.DesignValid;
-    return out;
+    return InputError{};
+}
+
+// The reactions and both footings, each sized on the soil pressure and
+// designed as a strip. Footing 1 is designed before footing 2 is sized, so a
+// thin footing 1 is reported first; the bar counts follow both.
+std::variant<StrapStopReason, StrapFootings> design_footings(const StrapFootingInput& in) {
+    const std::optional<StrapReactions> reactions = strap_reactions(in);
+    if (!reactions) return InputError{};
+    const std::optional<ExteriorFootingSizes> sizes1 = size_exterior_footing(in, *reactions);
+    if (!sizes1) return InputError{};
+    const DesignedStrip strip1 =
+        design_footing_strip(in.footing1_thickness, sizes1->cantilever, sizes1->qu, in.cover, in.fcu, in.fy);
+    if (auto stop = bending_stop(strip1.check, DepthSection::Footing1, strip1.strip.steel.C1, in.footing1_thickness))
+        return *stop;
+
+    const std::optional<InteriorFootingSizes> sizes2 = size_interior_footing(in, *reactions);
+    if (!sizes2) return InputError{};
+    const DesignedStrip strip2 =
+        design_footing_strip(in.footing2_thickness, sizes2->cantilever, sizes2->qu, in.cover, in.fcu, in.fy);
+    if (auto stop = bending_stop(strip2.check, DepthSection::Footing2, strip2.strip.steel.C1, in.footing2_thickness))
+        return *stop;
+
+    StrapFootings footings{*reactions, *sizes1, strip1.strip, *sizes2, strip2.strip};
+    // Bottom mesh of each footing in 12 mm bars, over its own RC sides.
+    footings.strip1.bars = footing_bar_counts(footings.strip1.steel.As, 0, sizes1->rc_L, sizes1->rc_B, in.cover);
+    footings.strip2.bars = footing_bar_counts(footings.strip2.steel.As, 0, sizes2->rc_L, sizes2->rc_B, in.cover);
+    if (!sound_bars(footings.strip1.bars) || !sound_bars(footings.strip2.bars)) return InputError{};
+    return footings;
 }
 
 }  // namespace
 
-StrapDesignOutcome run_strap_design(const StrapFootingInput& in, const StirrupData& stirrups,
-                                    StrapDesignState state) {
-    StrapDesignOutcome out;
-    out.state = state;
-    StrapDesignState& kept = out.state;
-    if (!check_strap_inputs(in)) return stopped(out, kInputDataError);
+StrapFootingOutcome design_strap_footing(const StrapFootingInput& in) {
+    StrapFootingStop stop;  // an input error with nothing reached, until a step says otherwise
 
-    kept.strap_thickness = in.strap_thickness;
-    kept.strap_width = in.strap_width;
-    kept.cover = in.cover;
-    kept.DesignValid = false;
+    // Every input positive, the cover not negative.
+    if (!check_strap_inputs(in)) return stop;
 
-    // Footing 1 is designed before footing 2 is sized: a thin footing 1 is
-    // reported first.
-    const std::optional<StrapFootingSizes> first = size_reactions_and_footing1(in);
-    if (!first) return stopped(out, kInputDataError);
-    const FootingSteel steel1 = design_footing_strip(in.footing1_thickness, first->cant1,
-                                                     first->qu1, in.cover, in.fcu, in.fy);
-    if (!designable_moment(steel1.Mu, in.fcu, 100)) return stopped(out, kInputDataError);
-    if (!steel1.section.adequate) {
-        out.thickness_to_raise = raised(StrapThickness::Footing1, "Text14", in.footing1_thickness);
-        return stopped(out, kFooting1DepthUnsafe);
+    // The soil reactions, then both footings sized and designed as 1 m strips.
+    auto footings = design_footings(in);
+    if (auto* reason = std::get_if<StrapStopReason>(&footings)) {
+        stop.reason = *reason;
+        return stop;
     }
-    if (!finite_strip(steel1)) return stopped(out, kInputDataError);
-    kept.footing1_As = steel1.section.As;
+    const StrapFootings& designed = stop.footings.emplace(std::get<StrapFootings>(footings));
 
-    const std::optional<StrapFootingSizes> sized = size_footing2(in, *first);
-    if (!sized) return stopped(out, kInputDataError);
-    const StrapFootingSizes& s = *sized;
-    const FootingSteel steel2 = design_footing_strip(in.footing2_thickness, s.cant2, s.qu2,
-                                                     in.cover, in.fcu, in.fy);
-    if (!designable_moment(steel2.Mu, in.fcu, 100)) return stopped(out, kInputDataError);
-    if (!steel2.section.adequate) {
-        out.thickness_to_raise = raised(StrapThickness::Footing2, "Text15", in.footing2_thickness);
-        return stopped(out, kFooting2DepthUnsafe);
+    // The strap beam in bending: its depth and top steel.
+    const DesignedFlexure strap = design_strap_flexure(in, designed);
+    if (auto reason = bending_stop(strap.check, DepthSection::StrapBeam, strap.flexure.steel.C1, in.strap_thickness)) {
+        stop.reason = *reason;
+        return stop;
     }
-    if (!finite_strip(steel2)) return stopped(out, kInputDataError);
-    kept.footing2_As = steel2.section.As;
-    kept.pc1_L = s.pc1_L;
-    kept.pc1_B = s.pc1_B;
-    kept.pc2_L = s.pc2_L;
-    kept.pc2_B = s.pc2_B;
-    kept.rc1_B = s.rc1_B;
-    kept.rc1_L = s.rc1_L;
-    kept.rc2_B = s.rc2_B;
-    kept.rc2_L = s.rc2_L;
+    const StrapBeamFlexure& flexure = stop.flexure.emplace(strap.flexure);
 
-    const FootingBars bars1 = footing_bar_counts(steel1.section.As, 0, s.rc1_L, s.rc1_B, in.cover);
-    const FootingBars bars2 = footing_bar_counts(steel2.section.As, 0, s.rc2_L, s.rc2_B, in.cover);
-    if (!sound_counts({bars1.per_metre, bars1.over_L, bars1.over_B,
-                       bars2.per_metre, bars2.over_L, bars2.over_B}))
-        return stopped(out, kInputDataError);
+    // The strap beam in shear, against qcu and qumax.
+    const std::optional<StrapBeamShear> shear = check_strap_shear(in, designed, flexure);
+    if (!shear) return stop;
+    if (shear->verdict != StrapShearVerdict::WebSteel) return StrapFootingResult{designed, flexure, *shear, {}};
 
-    StrapFootingResults footings;
-    footings.sizes = s;
-    footings.plan1 = plan_texts(s.pc1_L, s.pc1_B, s.rc1_L, s.rc1_B, in.footing1_thickness, in.pc_extension);
-    footings.plan2 = plan_texts(s.pc2_L, s.pc2_B, s.rc2_L, s.rc2_B, in.footing2_thickness, in.pc_extension);
-    footings.footing1 = footing_output(steel1, bars1);
-    footings.footing2 = footing_output(steel2, bars2);
-    out.footings = footings;
-    kept.DesignValid = true;
-    kept.footing1_bars_per_metre = bars1.per_metre;
-    kept.footing2_bars_per_metre = bars2.per_metre;
-
-    const StrapFlexure flexure = strap_flexure(in, s);
-    if (!all_finite({flexure.Pu1, flexure.w1, flexure.x0, flexure.ds}) ||
-        !designable_moment(flexure.Mmax, in.fcu, in.strap_width))
-        return stopped(out, kInputDataError);
-    if (!flexure.section.adequate) {
-        out.thickness_to_raise = raised(StrapThickness::Strap, "Text12", in.strap_thickness);
-        return stopped(out, kStrapDepthUnsafe);
+    // Between them the web steel: stirrups from the given data, then bent bars.
+    stop.shear = shear;
+    if (!stirrup_data_given(in)) {
+        stop.reason = StirrupDataMissing{in.stirrups_per_metre, in.stirrup_diameter, in.stirrup_branches};
+        return stop;
     }
-    const StrapBars bars = strap_bar_counts(flexure.section.As, 0);
-    if (!all_finite({flexure.section.As}) || !sound_counts({bars.top, bars.bottom}))
-        return stopped(out, kInputDataError);
-
-    StrapFlexureResults strap;
-    strap.flexure = flexure;
-    strap.bars = bars;
-    strap.thickness_text = PlainNumber(in.strap_thickness);
-    strap.width_text = PlainNumber(in.strap_width);
-    strap.As_text = PlainNumber(RoundEven(flexure.section.As, 2));
-    strap.diameter_text = kFirstBarText;
-    strap.top_text = strap_top_text(bars.top);
-    strap.bottom_text = strap_bottom_text(bars.bottom);
-    out.strap = strap;
-    kept.strap_As = flexure.section.As;
-    kept.top_bars = bars.top;
-    kept.bottom_bars = bars.bottom;
-
-    return finish_with_shear(out, in, stirrups);
+    const std::optional<StrapWebSteel> web = design_web_steel(in, *shear, flexure.ds);
+    if (!web) return stop;
+    return StrapFootingResult{designed, flexure, *shear, web};
 }
 
-namespace {
+// The bar choices recount a completed result's steel with another bar.
 
-FootingBarChoice choose_footing_bars(const StrapDesignState& state, int position, double As,
-                                     double L, double B, double StrapDesignState::*per_metre) {
-    FootingBarChoice choice;
-    choice.state = state;
-    if (!valid_position(position)) return choice;
-    if (!state.DesignValid) {
-        choice.effect = BarChoiceEffect::RestoreCaptions;
-        return choice;
-    }
-    const FootingBars bars = footing_bar_counts(As, position, L, B, state.cover);
-    choice.effect = BarChoiceEffect::Recomputed;
-    choice.texts = footing_bar_texts(bars);
-    choice.state.*per_metre = bars.per_metre;
-    return choice;
+std::optional<FootingBars> strap_footing1_bars(const StrapFootingResult& result, int position) {
+    if (!valid_position(position)) return std::nullopt;
+    const StrapFootings& f = result.footings;
+    const FootingBars bars = footing_bar_counts(f.strip1.steel.As, position, f.sizes1.rc_L, f.sizes1.rc_B,
+                                                f.strip1.cover);
+    if (!sound_bars(bars)) return std::nullopt;
+    return bars;
 }
 
-}  // namespace
-
-FootingBarChoice choose_footing1_bars(const StrapDesignState& state, int position) {
-    return choose_footing_bars(state, position, state.footing1_As, state.rc1_L, state.rc1_B,
-                               &StrapDesignState::footing1_bars_per_metre);
+std::optional<FootingBars> strap_footing2_bars(const StrapFootingResult& result, int position) {
+    if (!valid_position(position)) return std::nullopt;
+    const StrapFootings& f = result.footings;
+    const FootingBars bars = footing_bar_counts(f.strip2.steel.As, position, f.sizes2.rc_L, f.sizes2.rc_B,
+                                                f.strip2.cover);
+    if (!sound_bars(bars)) return std::nullopt;
+    return bars;
 }
 
-FootingBarChoice choose_footing2_bars(const StrapDesignState& state, int position) {
-    return choose_footing_bars(state, position, state.footing2_As, state.rc2_L, state.rc2_B,
-                               &StrapDesignState::footing2_bars_per_metre);
+std::optional<StrapBars> strap_beam_bars(const StrapFootingResult& result, int position) {
+    if (!valid_position(position)) return std::nullopt;
+    const StrapBars bars = strap_bar_counts(result.flexure.steel.As, position);
+    if (!bar_count_in_range(bars.top) || !bar_count_in_range(bars.bottom)) return std::nullopt;
+    return bars;
 }
 
-StrapBarChoice choose_strap_bars(const StrapDesignState& state, int position) {
-    StrapBarChoice choice;
-    choice.state = state;
-    if (!valid_position(position)) return choice;
-    if (!state.DesignValid) {
-        choice.effect = BarChoiceEffect::RestoreCaptions;
-        return choice;
-    }
-    const StrapBars bars = strap_bar_counts(state.strap_As, position);
-    choice.effect = BarChoiceEffect::Recomputed;
-    choice.top_text = strap_top_text(bars.top);
-    choice.bottom_text = strap_bottom_text(bars.bottom);
-    choice.state.top_bars = bars.top;
-    choice.state.bottom_bars = bars.bottom;
-    return choice;
-}
-
-BentBarChoice choose_bent_bars(const StrapDesignState& state, int position) {
-    BentBarChoice choice;
-    if (!valid_position(position) || state.no_bent_bar_choice) return choice;
-    if (!state.DesignValid) {
-        choice.effect = BarChoiceEffect::RestoreCaptions;
-        return choice;
-    }
-    choice.effect = BarChoiceEffect::Recomputed;
-    choice.text = bent_bar_text(bent_bar_count(state.bent_As, position), state.bent_angle);
-    return choice;
+std::optional<double> strap_bent_bars(const StrapFootingResult& result, int position) {
+    if (!valid_position(position) || !result.web || !result.web->bent_bars) return std::nullopt;
+    const double count = bent_bar_count(result.web->bent_As, position);
+    if (!bar_count_in_range(count)) return std::nullopt;
+    return count;
 }
 
 }  // namespace footing

@@ -1,10 +1,12 @@
-#include "core/strap_sizing.h"
-
+// Strap footing: the input check, the soil reactions and the plan sizes of
+// the exterior footing (1) and the interior footing (2).
 #include <cmath>
 #include <initializer_list>
 
+#include "core/engineering_constants.h"
 #include "core/inputs.h"
 #include "core/numbers.h"
+#include "core/strap_steps.h"
 
 namespace footing {
 namespace {
@@ -22,6 +24,9 @@ bool finite_positive(std::initializer_list<double> values) {
 // footing. Far more means sides so large that 5 cm no longer counts.
 constexpr int kAreaLoopLimit = 100000;
 
+// One 5 cm step of a plan side, in m.
+constexpr double kPlanStep = 0.05;
+
 }  // namespace
 
 bool check_strap_inputs(const StrapFootingInput& in) {
@@ -29,7 +34,7 @@ bool check_strap_inputs(const StrapFootingInput& in) {
     return check_inputs({
         {in.P1, positive}, {in.t1, positive}, {in.b1, positive},
         {in.P2, positive}, {in.t2, positive}, {in.b2, positive},
-        {in.fy, positive}, {in.fy_stirrups, positive}, {in.q_all, positive},
+        {in.fy, positive}, {in.fy_stirrups, positive}, {in.qall, positive},
         {in.fcu, positive}, {in.spacing, positive}, {in.strap_thickness, positive},
         {in.strap_width, positive}, {in.footing1_thickness, positive},
         {in.footing2_thickness, positive}, {in.pc_extension, positive},
@@ -37,66 +42,96 @@ bool check_strap_inputs(const StrapFootingInput& in) {
     });
 }
 
-std::optional<StrapFootingSizes> size_reactions_and_footing1(const StrapFootingInput& in) {
+bool footing_shorter_than_column(double rc_L, double rc_B, double column_t, double column_b) {
+    return rc_L < column_t / 100 || rc_B < column_b / 100;
+}
+
+// Soil reactions: the strap balances column 1's eccentric load, so footing 1
+// takes P1 times the lever spacing/(spacing - e) and footing 2 the rest.
+std::optional<StrapReactions> strap_reactions(const StrapFootingInput& in) {
     // Footing 1 centred beyond the column spacing has no balancing strap.
     if (!(in.eccentricity / 100 < in.spacing)) return std::nullopt;
+    StrapReactions r;
+    r.R1_exact = in.P1 * in.spacing / (in.spacing - in.eccentricity / 100);
+    r.R1 = RoundEven(r.R1_exact, 2);
+    r.R2 = (in.P1 + in.P2) - r.R1;
+    if (!finite_positive({r.R1, r.R2})) return std::nullopt;
+    return r;
+}
 
-    StrapFootingSizes s;
-    s.R1 = RoundEven(in.P1 * in.spacing / (in.spacing - in.eccentricity / 100), 2);
-    s.R2 = (in.P1 + in.P2) - s.R1;
-    if (!finite_positive({s.R1, s.R2})) return std::nullopt;
-
-    // Footing 1 reaches from the outer face of column 1 to twice the distance
-    // of its centre; the PC projects only across the strap.
-    s.pc1_L = RoundUpTo5cm(2 * (in.eccentricity + in.t1 / 2) / 100);
-    if (!finite_positive({s.pc1_L})) return std::nullopt;
-    s.pc1_B = RoundUpTo5cm(s.R1 / (10 * in.q_all * s.pc1_L));
-    s.rc1_L = s.pc1_L;
-    s.rc1_B = s.pc1_B - in.pc_extension / 50;
-    if (100 * s.rc1_B < in.b1 + in.footing1_thickness) {
-        s.rc1_B = RoundUpTo5cm((in.b1 + in.footing1_thickness) / 100);
-        s.pc1_B = s.rc1_B + in.pc_extension / 50;
+// Footing 1 on the allowable pressure, its length fixed by the eccentricity,
+// held to a least width of column b1 plus the footing thickness.
+std::optional<ExteriorFootingSizes> size_exterior_footing(const StrapFootingInput& in, const StrapReactions& r) {
+    ExteriorFootingSizes s;
+    s.pc_L_required = 2 * (in.eccentricity + in.t1 / 2) / 100;
+    s.pc_L = RoundUpTo5cm(s.pc_L_required);
+    if (!finite_positive({s.pc_L})) return std::nullopt;
+    s.pc_B_required = r.R1 / (10 * in.qall * s.pc_L);
+    s.pc_B_rounded = RoundUpTo5cm(s.pc_B_required);
+    s.rc_L = s.pc_L;
+    s.rc_B_from_pc = s.pc_B_rounded - in.pc_extension / 50;
+    s.pc_B = s.pc_B_rounded;
+    s.rc_B = s.rc_B_from_pc;
+    s.minimum_B = in.b1 + in.footing1_thickness;
+    s.minimum_B_governs = 100 * s.rc_B < s.minimum_B;
+    if (s.minimum_B_governs) {
+        s.rc_B = RoundUpTo5cm(s.minimum_B / 100);
+        s.pc_B = s.rc_B + in.pc_extension / 50;
     }
-    s.cant1 = (s.rc1_B - in.b1 / 100) / 2;
-    s.qu1 = 1.5 * s.R1 / (s.rc1_L * s.rc1_B);
-    if (!finite_positive({s.pc1_B, s.rc1_B, s.cant1, s.qu1})) return std::nullopt;
+    if (footing_shorter_than_column(s.rc_L, s.rc_B, in.t1, in.b1)) return std::nullopt;
+    s.pc_t = in.pc_extension / 100;
+    s.rc_t = in.footing1_thickness / 100;
+    s.cantilever = (s.rc_B - in.b1 / 100) / 2;
+    s.qu = kUltimateLoadFactor * r.R1 / (s.rc_L * s.rc_B);
+    if (!finite_positive({s.pc_B, s.rc_B, s.cantilever, s.qu})) return std::nullopt;
     return s;
 }
 
-std::optional<StrapFootingSizes> size_footing2(const StrapFootingInput& in, StrapFootingSizes s) {
-    s.area2 = RoundEven(s.R2 / (10 * in.q_all), 2);
-    if (!finite_positive({s.area2})) return std::nullopt;
+// Footing 2 centred under column 2 on the allowable pressure, its sides
+// differing by the column's so the projections are equal both ways, held to
+// a least length of column t2 plus the footing thickness.
+std::optional<InteriorFootingSizes> size_interior_footing(const StrapFootingInput& in, const StrapReactions& r) {
+    InteriorFootingSizes s;
+    s.area_required = r.R2 / (10 * in.qall);
+    s.area = RoundEven(s.area_required, 2);
+    if (!finite_positive({s.area})) return std::nullopt;
 
-    // Sides differing by the difference of the column sides give equal
-    // projections beyond column 2 both ways.
-    const double root = std::sqrt(s.area2);
-    s.pc2_B = RoundUpTo5cm(root - (in.t2 - in.b2) / 200);
-    s.pc2_L = RoundUpTo5cm(root + (in.t2 - in.b2) / 200);
-    // A column much longer one way than the footing is wide can leave one
-    // rounded side at or below 0; the area loop grows it to a real side.
-    for (int pass = 0; s.pc2_L * s.pc2_B < s.area2; ++pass) {
-        if (pass == kAreaLoopLimit) return std::nullopt;
-        s.pc2_L += 0.05;
-        s.pc2_B += 0.05;
+    const double root = std::sqrt(s.area);
+    s.pc_B_required = root - (in.t2 - in.b2) / 200;
+    s.pc_L_required = root + (in.t2 - in.b2) / 200;
+    s.pc_B_rounded = RoundUpTo5cm(s.pc_B_required);
+    s.pc_L_rounded = RoundUpTo5cm(s.pc_L_required);
+    s.pc_L = s.pc_L_rounded;
+    s.pc_B = s.pc_B_rounded;
+    // Rounding drops fractions of a centimetre, so the plan can fall short of
+    // the area; a column much longer one way than the footing is wide can even
+    // leave one side at or below 0. Both sides grow together until it holds.
+    for (; s.pc_L * s.pc_B < s.area; ++s.area_steps) {
+        if (s.area_steps == kAreaLoopLimit) return std::nullopt;
+        s.pc_L += kPlanStep;
+        s.pc_B += kPlanStep;
     }
-    s.rc2_L = s.pc2_L - in.pc_extension / 50;
-    s.rc2_B = s.pc2_B - in.pc_extension / 50;
-    if (100 * s.rc2_L < in.t2 + in.footing2_thickness) {
-        s.rc2_L = RoundUpTo5cm(in.t2 / 100 + in.footing2_thickness / 100);
-        s.rc2_B = s.rc2_L - in.t2 / 100 + in.b2 / 100;
-        s.pc2_L = s.rc2_L + in.pc_extension / 50;
-        s.pc2_B = s.rc2_B + in.pc_extension / 50;
+    s.pc_L_grown = s.pc_L;
+    s.pc_B_grown = s.pc_B;
+    s.rc_L_from_pc = s.pc_L_grown - in.pc_extension / 50;
+    s.rc_B_from_pc = s.pc_B_grown - in.pc_extension / 50;
+    s.rc_L = s.rc_L_from_pc;
+    s.rc_B = s.rc_B_from_pc;
+    s.minimum_L = in.t2 + in.footing2_thickness;
+    s.minimum_L_governs = 100 * s.rc_L < s.minimum_L;
+    if (s.minimum_L_governs) {
+        s.rc_L = RoundUpTo5cm(in.t2 / 100 + in.footing2_thickness / 100);
+        s.rc_B = s.rc_L - in.t2 / 100 + in.b2 / 100;
+        s.pc_L = s.rc_L + in.pc_extension / 50;
+        s.pc_B = s.rc_B + in.pc_extension / 50;
     }
-    s.cant2 = (s.rc2_B - in.b2 / 100) / 2;
-    s.qu2 = 1.5 * s.R2 / (s.rc2_L * s.rc2_B);
-    if (!finite_positive({s.rc2_L, s.rc2_B, s.pc2_L, s.pc2_B, s.cant2, s.qu2})) return std::nullopt;
+    if (footing_shorter_than_column(s.rc_L, s.rc_B, in.t2, in.b2)) return std::nullopt;
+    s.pc_t = in.pc_extension / 100;
+    s.rc_t = in.footing2_thickness / 100;
+    s.cantilever = (s.rc_B - in.b2 / 100) / 2;
+    s.qu = kUltimateLoadFactor * r.R2 / (s.rc_L * s.rc_B);
+    if (!finite_positive({s.rc_L, s.rc_B, s.pc_L, s.pc_B, s.cantilever, s.qu})) return std::nullopt;
     return s;
-}
-
-std::optional<StrapFootingSizes> size_strap_footings(const StrapFootingInput& in) {
-    const std::optional<StrapFootingSizes> first = size_reactions_and_footing1(in);
-    if (!first) return std::nullopt;
-    return size_footing2(in, *first);
 }
 
 }  // namespace footing

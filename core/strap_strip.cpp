@@ -1,38 +1,75 @@
-#include "core/strap_strip.h"
+// Strap footing: the bending design shared by the footing strips and the
+// strap beam, and each footing designed as a 1 m strip cantilevering across
+// the strap from its column face.
+#include <cmath>
 
+#include "core/engineering_constants.h"
 #include "core/numbers.h"
+#include "core/section.h"
+#include "core/strap_steps.h"
 
 namespace footing {
+namespace {
 
-FootingSteel design_footing_strip(double thickness, double cantilever, double qu,
-                                  double cover, double fcu, double fy) {
-    FootingSteel steel;
-    steel.d = thickness - cover;
-    steel.Mu = qu * (cantilever * cantilever) / 2;
-    steel.section = design_section(steel.Mu, 100, steel.d, fcu, fy, 0.15 * steel.d);
-    // The critical section lies d/2 beyond the column face; a cantilever that
-    // does not reach it carries no one-way shear.
-    if (cantilever <= steel.d / 200)
-        steel.shear_stress = 0;
-    else
-        steel.shear_stress = (qu * (cantilever - steel.d / 200)) / (steel.d / 100) / 100;
-    steel.qcu = slab_shear_strength(fcu);
-    steel.shear_safe = steel.shear_stress < steel.qcu;
-    return steel;
+// A moment the section design can work with: positive, and with a finite
+// positive depth term (a zero or overflowing term leaves the depth
+// coefficient undefined rather than merely small).
+bool designable_moment(double M, double fcu, double b) {
+    const double depth_term = M * 100000 / (fcu * b);
+    return std::isfinite(M) && M > 0 && std::isfinite(depth_term) && depth_term > 0;
 }
 
-FootingBarTexts footing_bar_texts(const FootingBars& bars) {
-    return {
-        PlainNumber(bars.per_metre) + " /m'",
-        PaddedNumber(bars.over_L) + " /L",
-        PaddedNumber(bars.over_B) + " /B",
-    };
+// The strip's width: 1 m, in cm.
+constexpr double kStripWidth = 100;
+
+}  // namespace
+
+// Depth check, lever arm and steel; the minimum steel is applied here so the
+// steel the moment needs stays visible beside it.
+SectionInBending design_in_bending(double M, double b, double d, double fcu, double fy, double As_min) {
+    SectionInBending out;
+    if (!designable_moment(M, fcu, b)) return out;
+    const SectionDesign section = design_section(M, b, d, fcu, fy, 0);
+    out.steel.C1 = section.depth_coefficient;
+    if (!section.adequate) {
+        out.check = BendingCheck::TooShallow;
+        return out;
+    }
+    out.steel.neutral_axis_ratio = section.neutral_axis_ratio;
+    out.steel.lever_factor = section.lever_factor;
+    out.steel.As_calculated = section.As;
+    out.steel.As_min = As_min;
+    out.steel.minimum_governs = As_min > section.As;
+    out.steel.As = out.steel.minimum_governs ? As_min : section.As;
+    out.check = all_finite({out.steel.As}) ? BendingCheck::Adequate : BendingCheck::OutOfDomain;
+    return out;
 }
 
-std::string footing_As_text(double As) { return PlainNumber(RoundEven(As, 2)); }
+DesignedStrip design_footing_strip(double thickness, double cantilever, double qu, double cover,
+                                   double fcu, double fy) {
+    DesignedStrip out;
+    StrapFootingStrip& s = out.strip;
+    s.thickness = thickness;
+    s.cover = cover;
+    // Bending at the column face.
+    s.d = thickness - cover;
+    s.Mu = qu * (cantilever * cantilever) / 2;
+    const SectionInBending bending =
+        design_in_bending(s.Mu, kStripWidth, s.d, fcu, fy, kSlabMinimumSteelPerDepth * s.d);
+    s.steel = bending.steel;
+    out.check = bending.check;
+    if (out.check != BendingCheck::Adequate) return out;
 
-std::string footing_shear_text(bool shear_safe) {
-    return shear_safe ? "shear stress is safe " : "shear stress is unsafe ";
+    // One-way shear at d/2 from the column face; a cantilever that does not
+    // reach that section carries none.
+    s.shear_section_on_footing = !(cantilever <= s.d / 200);
+    if (s.shear_section_on_footing)
+        s.qsu = (qu * (cantilever - s.d / 200)) / (s.d / 100) / 100;
+    s.qcu = slab_shear_strength(fcu);
+    s.shear_safe = s.qsu < s.qcu;
+    // A thickness not above the cover fails the depth check before this.
+    if (!all_finite({s.qsu, s.qcu})) out.check = BendingCheck::OutOfDomain;
+    return out;
 }
 
 }  // namespace footing

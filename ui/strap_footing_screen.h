@@ -3,8 +3,12 @@
 // soil pressure, the spacing, the strap and footing sizes, presses "DESIGN"
 // and reads both footings' plans, steel and shear, and the strap's steel,
 // shear and bent bars; each of the four bar boxes recomputes its bars.
+#include <memory>
+#include <optional>
+
 #include "core/strap_footing.h"
 #include "ui/design_screen.h"
+#include "ui/strap_footing_presenter.h"
 #include "ui/strap_footing_sketch.h"
 
 class BarBox;
@@ -17,40 +21,47 @@ class StrapFootingScreen : public DesignScreen {
     Q_OBJECT
 public:
     explicit StrapFootingScreen(QWidget* parent = nullptr);
+    ~StrapFootingScreen() override;
 
-    const footing::StrapDesignState& state() const { return state_; }
+    // True while the outputs show a completed run: the bar boxes recompute.
+    bool designValid() const { return lastResult_.has_value(); }
+    // False while the last run that reached the strap's shear verdict advised
+    // no bent bars: the bent-bar box then does nothing.
+    bool bentBarChoiceOffered() const { return bentBarChoiceOffered_; }
 
 private:
     // Controls.
     void buildInputFrame();
     void buildFootingsFrame();
-    void buildFootingFrame(QGroupBox* frame, int footing);
-    void buildStrapFrame();
+    StrapFootingFrameLabels buildFootingFrame(QGroupBox* frame, int footing);
+    StrapBeamLabels buildStrapFrame();
     void connectLiveLabels();
 
     // Events.
+    footing::StrapFootingInput readInput() const;
     void designRun();
+    void stopped(const footing::StrapFootingStop& stop);
     void footing1BarChoice(int position);
     void footing2BarChoice(int position);
     void bentBarChoice(int position);
     void strapBarChoice(int position);
 
-    // The results in the order the run reaches them.
-    void showFootings(const footing::StrapFootingResults& results);
-    void showStrap(const footing::StrapFlexureResults& strap);
-    void showShear(const footing::StrapShearResults& shear);
-    void resetOutputs();
+    std::optional<footing::StrapFootingResult> lastResult_;
+    bool bentBarChoiceOffered_ = true;
 
-    QLineEdit* textBox(int number) const;
-    QLabel* label(int number) const;
-    double numberIn(int textBox) const;
-
-    footing::StrapDesignState state_{};
-
+    // The input boxes, one per field of the input record.
+    struct InputBoxes {
+        QLineEdit *P1, *t1, *b1, *P2, *t2, *b2;
+        QLineEdit *fy, *fyStirrups, *qall, *fcu;
+        QLineEdit *spacing, *strapThickness, *strapWidth, *eccentricity;
+        QLineEdit *footing1Thickness, *footing2Thickness, *pcExtension, *cover;
+        QLineEdit *stirrupsPerMetre, *stirrupDiameter, *stirrupBranches;
+    };
+    InputBoxes boxes_{};
     QPushButton* designButton_ = nullptr;
-    BarBox* footing1Bars_ = nullptr;  // Combo1
-    BarBox* footing2Bars_ = nullptr;  // Combo2
-    BarBox* bentBars_ = nullptr;      // Combo3
-    BarBox* strapBars_ = nullptr;     // Combo4
+    StrapFootingFrameLabels footing1_;
+    StrapFootingFrameLabels footing2_;
+    StrapBeamLabels strap_;
     StrapFootingSketch sketch_{};
+    std::unique_ptr<StrapFootingPresenter> presenter_;
 };

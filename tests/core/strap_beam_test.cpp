@@ -1,5 +1,3 @@
-#include "core/strap_beam.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,13 +5,17 @@
 #include <vector>
 
 #include "core/bars.h"
+#include "core/strap_steps.h"
 #include "strap_defaults.h"
 
 namespace footing {
 namespace {
 
 using test::default_strap_input;
-using test::default_stirrups;
+
+StrapFootings default_footings() {
+    return std::get<StrapFootingResult>(design_strap_footing(default_strap_input())).footings;
+}
 
 struct StrapBarCase {
     std::string name;
@@ -44,53 +46,33 @@ TEST(StrapBeamBars, TopBottomAndBentCounts) {
     EXPECT_EQ(bent_bar_count(4.39, 5), 2);  // 0.71 of a 28 mm bar, raised to 2
 }
 
-TEST(StrapBeam, DefaultFlexureShearAndWebSteel) {
+TEST(StrapBeam, MaximumMomentKeepsItsWrittenOrder) {
     const StrapFootingInput in = default_strap_input();
-    const StrapFootingSizes sizes = *size_strap_footings(in);
-
-    const StrapFlexure f = strap_flexure(in, sizes);
-    EXPECT_NEAR(f.x0, 2.25, 1e-12);
-    EXPECT_NEAR(f.Mmax, 81.375, 1e-9);
-    // w1 times x0 squared, in that order: the defaults tell it from (w1*x0)*x0.
+    const DesignedFlexure designed = design_strap_flexure(in, default_footings());
+    const StrapBeamFlexure& f = designed.flexure;
+    ASSERT_EQ(designed.check, BendingCheck::Adequate);
+    // w1 times x0 squared: the defaults tell it from (w1*x0)*x0.
     EXPECT_EQ(f.Mmax, f.Pu1 * (f.x0 - in.t1 / 200) - f.w1 * (f.x0 * f.x0) / 2);
-    EXPECT_EQ(f.ds, 115);
-    ASSERT_TRUE(f.section.adequate);
-    EXPECT_NEAR(f.section.depth_coefficient, 3.49, 0.005);
-    EXPECT_NEAR(f.section.neutral_axis_ratio, 0.256, 0.0005);
-    EXPECT_NEAR(f.section.As, 25.18, 0.005);
-
-    const StrapShear sh = strap_shear(in, sizes, f);
-    EXPECT_NEAR(sh.Q1, 72.33, 0.005);
-    EXPECT_NEAR(sh.Q2, 52.35, 0.005);
-    EXPECT_NEAR(sh.Qc, 45.5, 1e-9);  // footing 1 side governs
-    EXPECT_NEAR(sh.qu, 13.19, 0.005);
-    EXPECT_NEAR(sh.qcu, 9.68, 0.005);
-    EXPECT_NEAR(sh.qumax, 28.40, 0.005);
-    EXPECT_EQ(sh.verdict, StrapShearVerdict::WebSteel);
-
-    const WebSteel w = design_web_steel(in, sh, f.ds, default_stirrups());
-    EXPECT_NEAR(w.q_st, 4.90, 0.005);
-    EXPECT_NEAR(w.q_su, 8.35, 0.005);
-    EXPECT_NEAR(w.q_b, 3.45, 0.005);
-    EXPECT_TRUE(w.bent_bars);
-    EXPECT_EQ(w.bent_angle, 60);  // 600/115 < 7
-    EXPECT_EQ(w.bent_As, 4.39);
+    EXPECT_NE(f.Mmax, f.Pu1 * (f.x0 - in.t1 / 200) - f.w1 * f.x0 * f.x0 / 2);
 }
 
 TEST(StrapBeam, ShearStressEqualToQumaxIsUnsafe) {
     StrapFootingInput in = default_strap_input();
-    const StrapFootingSizes sizes = *size_strap_footings(in);
+    const StrapFootings footings = default_footings();
+    const auto shear_at = [&](double width) {
+        in.strap_width = width;
+        return *check_strap_shear(in, footings, design_strap_flexure(in, footings).flexure);
+    };
     // qu = 1000*Qc/(b*ds) with Qc independent of the width: find the width
     // at which qu lands exactly on qumax.
-    const StrapShear base = strap_shear(in, sizes, strap_flexure(in, sizes));
+    const StrapBeamShear base = shear_at(30);
     const double near_width = 1000 * base.Qc / (base.qumax * 115);
     bool found = false;
     for (int steps = 0; steps < 64 && !found; ++steps) {
         for (double toward : {0.0, 1e9}) {
             double width = near_width;
             for (int i = 0; i < steps; ++i) width = std::nextafter(width, toward);
-            in.strap_width = width;
-            const StrapShear sh = strap_shear(in, sizes, strap_flexure(in, sizes));
+            const StrapBeamShear sh = shear_at(width);
             if (sh.qu == sh.qumax) {
                 found = true;
                 EXPECT_EQ(sh.verdict, StrapShearVerdict::Unsafe);
@@ -101,21 +83,17 @@ TEST(StrapBeam, ShearStressEqualToQumaxIsUnsafe) {
     ASSERT_TRUE(found);
 }
 
-TEST(StrapBeam, StirrupDataMustAllBeGiven) {
-    EXPECT_TRUE(stirrup_data_given({6, 8, 2}));
-    EXPECT_FALSE(stirrup_data_given({0, 8, 2}));
-    EXPECT_FALSE(stirrup_data_given({6, -8, 2}));
-    EXPECT_FALSE(stirrup_data_given({6, 8, 0}));
-}
-
-TEST(StrapBeamTexts, ComposedExactly) {
-    EXPECT_EQ(strap_top_text(23), "use  23  bars at top");
-    EXPECT_EQ(strap_bottom_text(5), "use  5  bars at bottom");
-    EXPECT_EQ(strap_verdict_text(StrapShearVerdict::Unsafe), "qu > qumax   un safe");
-    EXPECT_EQ(strap_verdict_text(StrapShearVerdict::Safe), "qu < qcu   safe");
-    EXPECT_EQ(strap_verdict_text(StrapShearVerdict::WebSteel), "qumax >qu > qcu  ok");
-    EXPECT_EQ(bent_advice_text(4.39), "use bent bars  A=4.39 cm2");
-    EXPECT_EQ(bent_bar_text(4, 60), "use  4  bars at angle = 60");
+TEST(StrapBeam, TiedFaceShearsGoToFooting2) {
+    StrapFootingInput in = default_strap_input();
+    const StrapFootings footings = default_footings();
+    StrapBeamFlexure flexure = design_strap_flexure(in, footings).flexure;
+    const StrapBeamShear base = *check_strap_shear(in, footings, flexure);
+    // Choose Pu1 so that Q1 equals Q2: Q1 = Pu1 - w1*t1/100.
+    flexure.Pu1 = base.Q2 + flexure.w1 * in.t1 / 100;
+    const StrapBeamShear tie = *check_strap_shear(in, footings, flexure);
+    ASSERT_EQ(tie.Q1, tie.Q2);
+    EXPECT_FALSE(tie.footing1_governs);
+    EXPECT_EQ(tie.Qc, tie.Q2 - 0.005 * flexure.ds * tie.w2);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
-// The strap-footing screen's default texts, as read into the design's records.
-#include "core/strap_beam.h"
-#include "core/strap_sizing.h"
+// The strap-footing screen's default texts, as read into the design's input.
+#include "core/strap_footing.h"
 
 namespace footing::test {
 
@@ -15,7 +14,7 @@ inline StrapFootingInput default_strap_input() {
     in.b2 = 30;
     in.fy = 3600;
     in.fy_stirrups = 2800;
-    in.q_all = 1.5;
+    in.qall = 1.5;
     in.fcu = 250;
     in.spacing = 6;
     in.strap_thickness = 120;
@@ -25,9 +24,10 @@ inline StrapFootingInput default_strap_input() {
     in.pc_extension = 30;
     in.eccentricity = 100;
     in.cover = 5;
+    in.stirrups_per_metre = 6;
+    in.stirrup_diameter = 8;
+    in.stirrup_branches = 2;
     return in;
 }
-
-inline StirrupData default_stirrups() { return {6, 8, 2}; }
 
 }  // namespace footing::test

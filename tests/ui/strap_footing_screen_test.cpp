@@ -99,8 +99,8 @@ void StrapFootingScreenTest::startsWithDefaultsAndCaptions() {
         QCOMPARE(f.combo(n)->itemText(5), QStringLiteral(" 28 mm"));
     }
     for (const char* name : kSketchResults) QVERIFY(f.labelWidget(name)->isHidden());
-    QVERIFY(!f.screen.state().DesignValid);
-    QVERIFY(!f.screen.state().no_bent_bar_choice);
+    QVERIFY(!f.screen.designValid());
+    QVERIFY(f.screen.bentBarChoiceOffered());
 }
 
 void StrapFootingScreenTest::controlsSitWhereTheLayoutPutsThem() {
@@ -166,7 +166,7 @@ void StrapFootingScreenTest::defaultDesignWritesEveryResult() {
               {"Label80", "use  4  bars at angle = 60"}});
     for (int n = 1; n <= 4; ++n) QCOMPARE(f.combo(n)->currentText(), QStringLiteral(" 12 mm"));
     for (const char* name : kSketchResults) QVERIFY(f.labelWidget(name)->isVisible());
-    QVERIFY(f.screen.state().DesignValid);
+    QVERIFY(f.screen.designValid());
 }
 
 void StrapFootingScreenTest::barPickRecomputesFromTheKeptValues_data() {
@@ -238,7 +238,7 @@ void StrapFootingScreenTest::barPickWithoutAValidDesignRestoresCaptions() {
     for (const LabelText& e : kReset) expected[QString::fromLatin1(e.label)] = QStringLiteral("x");
     for (const QString& entry : restored) expected[entry.section(u'=', 0, 0)] = entry.section(u'=', 1);
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) QCOMPARE(f.label(qPrintable(it.key())), it.value());
-    QVERIFY(!f.screen.state().DesignValid);
+    QVERIFY(!f.screen.designValid());
 }
 
 void StrapFootingScreenTest::strapShearAndTheBentBarBox_data() {
@@ -271,7 +271,7 @@ void StrapFootingScreenTest::strapShearAndTheBentBarBox() {
     typeAll(f, changes);
     f.design();
     QVERIFY(f.messages.entries.isEmpty());
-    QVERIFY(f.screen.state().DesignValid);
+    QVERIFY(f.screen.designValid());
     QCOMPARE(f.label("Label78"), shear[0]);
     QCOMPARE(f.label("Label79"), shear[1]);
     QCOMPARE(f.label("Label80"), shear[2]);
@@ -309,6 +309,22 @@ void StrapFootingScreenTest::stopsShowTheirMessageRaiseAndReset_data() {
                                  << true;
     QTest::newRow("eccentricity at the spacing")
         << QStringList{"17=600"} << "input data error" << 0 << "" << "" << nothing << false;
+    // A footing side that rounds below its column: the least sizes drop the
+    // fraction of a centimetre of a footing under 1 cm thick.
+    QTest::newRow("footing 1 narrower than column 1")
+        << QStringList{"3=150.5", "14=0.4"} << "input data error" << 0 << "" << "" << nothing << false;
+    QTest::newRow("footing 1 shorter than column 1")
+        << QStringList{"2=60.5", "17=0.1"} << "input data error" << 0 << "" << "" << nothing << false;
+    QTest::newRow("footing 2 shorter than column 2")
+        << QStringList{"5=120.5", "15=0.4", "16=80"} << "input data error" << 0 << "" << "" << nothing << false;
+    // A 5 cm raise lost in rounding would repeat the same message for ever.
+    QTest::newRow("footing 1 raise lost")
+        << QStringList{"14=1e17", "18=2e17"} << "input data error" << 0 << "" << "" << nothing << false;
+    QTest::newRow("footing 2 raise lost")
+        << QStringList{"14=3e17", "15=1e17", "18=2e17"} << "input data error" << 0 << "" << "" << nothing << false;
+    QTest::newRow("strap raise lost: footings shown under the message")
+        << QStringList{"12=1e17", "13=1e-300"} << "input data error" << 0 << "" << ""
+        << QStringList{"2.7", "shear stress is safe ", "TOP RFT", " "} << true;
 }
 
 void StrapFootingScreenTest::stopsShowTheirMessageRaiseAndReset() {
@@ -346,7 +362,7 @@ void StrapFootingScreenTest::stopsShowTheirMessageRaiseAndReset() {
 
     f.verifyReset();  // Label74 too: the reset comes after the raised strap depth
     for (const char* name : kSketchResults) QCOMPARE(f.labelWidget(name)->isVisible(), sketchResultsShown);
-    QVERIFY(!f.screen.state().DesignValid);
+    QVERIFY(!f.screen.designValid());
 
     // The user presses DESIGN again after the correction; no run repeats by itself.
     if (raisedBox == 12) {
@@ -364,7 +380,7 @@ void StrapFootingScreenTest::typingIntoABarBoxComputesNothing() {
     QCOMPARE(f.label("Label48"), QStringLiteral("8 /m'"));
     QCOMPARE(f.label("Label50"), QStringLiteral(" 21 /L"));
     QCOMPARE(f.label("Label83"), QStringLiteral("use  23  bars at top"));
-    QCOMPARE(f.screen.state().top_bars, 23.0);
+    QCOMPARE(f.label("Label84"), QStringLiteral("use  5  bars at bottom"));
 }
 
 void StrapFootingScreenTest::enterRunsTheDesignAndEscEndsTheProgram() {
