@@ -2,7 +2,7 @@
 BUILD_DIR := build
 JOBS := 2
 
-.PHONY: deps configure build run test clean
+.PHONY: deps configure build run test bench clean
 
 deps:
 	./scripts/install-deps.sh
@@ -18,6 +18,11 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+# Benchmarks of the batch (not tests): timings only, nothing is asserted.
+bench: configure
+	cmake --build $(BUILD_DIR) --target footing_bench -j$(JOBS)
+	./$(BUILD_DIR)/bench/footing_bench
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr std::string_view kCommandWords[] = {"batch", "-h", "-?", "--help", "-v", "--version"};
+constexpr std::string_view kCommandWords[] = {"batch", "-h", "-?", "--help", "--help-all", "-v", "--version"};
 constexpr std::string_view kBatchOptions[] = {"--design", "--output", "--sheets", "--sheet-format", "--bar", "--quiet"};
 
 QString design_list() {
@@ -80,7 +80,7 @@ int run_command_line(int argc, char* argv[]) {
     const QCommandLineOption version = parser.addVersionOption();
 
     if (!parser.parse(QCoreApplication::arguments())) return usage_error(parser.errorText());
-    if (parser.isSet(help)) {
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         std::cout << parser.helpText().toStdString();
         return 0;
     }

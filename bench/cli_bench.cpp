@@ -44,6 +44,7 @@ void BM_WriteCsv(benchmark::State& state) {
             for (const std::string& cell : row) writer.cell(cell);
             writer.end_row();
         }
+        writer.flush();
         benchmark::DoNotOptimize(out.str().size());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -17,8 +17,6 @@
 namespace footing::cli {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 int unusable(std::ostream& err, const std::string& message) {
     err << "vellumor: " << message << '\n';
     return kExitUnusable;
@@ -42,6 +40,9 @@ bool same_file(const std::filesystem::path& a, const std::filesystem::path& b) {
 std::optional<std::string> refused_work(const BatchOptions& options, const BatchEnvironment& environment) {
     if (options.output && same_file(*options.output, options.input))
         return "--output " + options.output->string() + " is the input file; choose another name";
+    std::error_code status;
+    if (options.output && std::filesystem::is_directory(*options.output, status))
+        return "--output " + options.output->string() + " is a folder; name the schedule file";
     if (!options.sheets) return std::nullopt;
     if (!options.design->html_sheet) return "the " + options.design->name + " design writes no calculation sheets yet";
     if (options.sheet_format == SheetFormat::Pdf && !environment.pdf)
@@ -95,7 +96,7 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
     if (options.output) {
         file = std::make_unique<AtomicFile>(*options.output);
         if (!file->is_open()) return unusable(err, file->error());
-        if (table.byte_order_mark) file->stream() << kByteOrderMark;  // the spreadsheet that wrote it wants it back
+        if (table.byte_order_mark) file->stream() << kUtf8ByteOrderMark;  // the spreadsheet that wrote it wants it back
     }
     std::optional<SheetFiles> sheets;
     if (options.sheets) {
@@ -123,6 +124,7 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
         progress.update(row);
     }
     progress.finish();
+    writer.flush();
 
     if (file && !file->commit()) return unusable(err, file->error());
     if (!file) environment.out.flush();

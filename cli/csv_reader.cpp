@@ -1,13 +1,13 @@
 #include "cli/csv_reader.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "cli/text_case.h"
 
 namespace footing::cli {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool is_line_end(char c) { return c == '\n' || c == '\r'; }
 
@@ -47,12 +47,13 @@ public:
 
     // Fills `records`; returns false with `error` set on a quote never closed.
     bool parse(std::vector<CsvRecord>& records, CsvError& error) {
-        CsvRecord record;
         while (pos_ < text_.size()) {
+            CsvRecord record;
             record.line = line_;
-            record.fields.clear();
+            record.fields.reserve(width_);
             if (!parse_record(record.fields, error)) return false;
-            if (!all_blank(record.fields)) records.push_back(record);
+            width_ = std::max(width_, record.fields.size());
+            if (!all_blank(record.fields)) records.push_back(std::move(record));
         }
         return true;
     }
@@ -120,15 +121,16 @@ private:
     char separator_;
     std::size_t pos_ = 0;
     std::size_t line_ = 1;
+    std::size_t width_ = 0;  // cells of the widest row so far, to size the next one
 };
 
 }  // namespace
 
 CsvParse parse_csv(std::string_view text) {
     CsvTable table;
-    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    if (text.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) {
         table.byte_order_mark = true;
-        text.remove_prefix(kByteOrderMark.size());
+        text.remove_prefix(kUtf8ByteOrderMark.size());
     }
     table.separator = detect_separator(text);
     CsvError error;

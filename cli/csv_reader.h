@@ -12,6 +12,8 @@
 
 namespace footing::cli {
 
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 struct CsvRecord {
     std::size_t line = 0;             // 1-based line of the file where the row starts
     std::vector<std::string> fields;  // the cells, quotes removed

@@ -58,7 +58,8 @@ using HtmlSheetFn = std::function<std::string(const SheetRequest&)>;
 struct DesignAdapter {
     std::string name;                  // as typed after --design: "axial", "strap", ...
     std::vector<InputColumn> inputs;   // the screen's boxes, in the screen's order
-    std::vector<std::string> results;  // schedule columns after "outcome" and "corrections"
+    std::vector<std::string> results;  // schedule columns after "outcome" and "corrections";
+                                       // names distinct from the inputs' and from each other
     PressFn press;
     HtmlSheetFn html_sheet;            // empty: the design writes no sheets yet
 };

@@ -1,5 +1,6 @@
 #include "cli/sheet_files.h"
 
+#include <exception>
 #include <system_error>
 #include <utility>
 
@@ -41,7 +42,13 @@ bool SheetFiles::prepare(std::initializer_list<std::filesystem::path> avoid, std
 bool SheetFiles::write(const DesignAdapter& design, std::string_view mark, std::size_t row_number,
                        const RowRun& run, int bar_position, std::string& error) {
     const std::filesystem::path file = folder_ / names_.next(mark, row_number);
-    std::string document = design.html_sheet({mark, run.inputs, bar_position, run.outcome, run.corrections});
+    std::string document;
+    try {
+        document = design.html_sheet({mark, run.inputs, bar_position, run.outcome, run.corrections});
+    } catch (const std::exception& failure) {
+        error = "cannot make the sheet " + file.string() + ": " + failure.what();
+        return false;
+    }
     if (format_ == SheetFormat::Pdf) {
         std::optional<std::string> printed = pdf_(document);
         if (!printed) {

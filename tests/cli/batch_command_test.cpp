@@ -168,6 +168,15 @@ TEST_F(BatchCommand, NeverWritesOverTheInput) {
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"in.csv", "link.csv", "sub"}));
 }
 
+TEST_F(BatchCommand, AnOutputThatIsAFolderIsRefusedBeforeTheRun) {
+    const auto input = folder.write("in.csv", "mark\nF1\n");
+    BatchArguments arguments = batch(input);
+    arguments.output = folder.path().string();
+    EXPECT_EQ(run(arguments), kExitUnusable);
+    EXPECT_EQ(err.str(), "vellumor: --output " + folder.path().string() + " is a folder; name the schedule file\n");
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"in.csv"});
+}
+
 TEST_F(BatchCommand, SheetsOnePerRowNamedFromTheMarkOrTheRowNumber) {
     const auto input = folder.write("in.csv", "mark,P\nF1,100\nf1,100\n,100\n../x,-1\n");
     BatchArguments arguments = batch(input);

@@ -32,6 +32,7 @@ TEST(CsvWriter, QuotesOnlyCellsThatNeedIt) {
         std::ostringstream out;
         CsvWriter writer(out, c.separator);
         writer.cell(c.cell);
+        writer.flush();
         EXPECT_EQ(out.str(), c.written) << c.cell;
     }
 }
@@ -50,6 +51,7 @@ TEST(CsvWriter, RowsReadBackCellForCell) {
             for (const std::string& cell : row) writer.cell(cell);
             writer.end_row();
         }
+        writer.flush();
         const CsvParse parse = parse_csv(out.str());
         ASSERT_TRUE(std::holds_alternative<CsvTable>(parse));
         const CsvTable& table = std::get<CsvTable>(parse);

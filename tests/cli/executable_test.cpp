@@ -30,9 +30,12 @@ Finished run_program(const std::string& arguments) {
 }
 
 TEST(Executable, HelpDescribesTheBatchCommand) {
+    for (const char* asked : {"--help", "-h", "--help-all"}) {
+        const Finished help = run_program(asked);
+        EXPECT_EQ(help.exit_code, 0) << asked << "\n" << help.output;
+        EXPECT_NE(help.output.find("vellumor [options] batch INPUT.csv"), std::string::npos) << help.output;
+    }
     const Finished help = run_program("--help");
-    EXPECT_EQ(help.exit_code, 0) << help.output;
-    EXPECT_NE(help.output.find("Usage: vellumor [options] batch INPUT.csv"), std::string::npos) << help.output;
     for (const char* option : {"--design", "--output", "--sheets", "--sheet-format", "--bar", "--quiet", "--version"})
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
     EXPECT_NE(help.output.find("axial|moment-uniform|moment-nonuniform|strap|combined"), std::string::npos);
