@@ -2,7 +2,7 @@
 BUILD_DIR := build
 JOBS := 2
 
-.PHONY: deps configure build run test check clean
+.PHONY: deps configure build run test check bench clean
 
 deps:
 	./scripts/install-deps.sh
@@ -22,6 +22,11 @@ test: build
 # Sanitized build and tests, then every fuzz target for 60 s (scripts/check.sh).
 check: deps
 	JOBS=$(JOBS) ./scripts/check.sh
+
+# Benchmarks of the batch (not tests): timings only, nothing is asserted.
+bench: configure
+	cmake --build $(BUILD_DIR) --target footing_bench -j$(JOBS)
+	./$(BUILD_DIR)/bench/footing_bench
 
 clean:
 	rm -rf $(BUILD_DIR) build-check

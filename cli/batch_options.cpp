@@ -1,0 +1,71 @@
+#include "cli/batch_options.h"
+
+#include <cmath>
+#include <string>
+
+#include "cli/builtin_designs.h"
+#include "cli/text_case.h"
+#include "core/bars.h"
+
+namespace footing::cli {
+namespace {
+
+std::string bar_choices() {
+    std::string list;
+    for (std::size_t k = 0; k < BarCatalogue.size(); ++k) {
+        if (k > 0) list += k + 1 == BarCatalogue.size() ? " or " : ", ";
+        list += std::to_string(std::lround(BarCatalogue[k].diameter_cm * 10));
+    }
+    return list;
+}
+
+std::string design_choices() {
+    std::string list;
+    for (const char* name : kDesignNames) list += (list.empty() ? "" : ", ") + std::string(name);
+    return list;
+}
+
+}  // namespace
+
+std::optional<int> bar_position(std::string_view millimetres) {
+    for (std::size_t k = 0; k < BarCatalogue.size(); ++k)
+        if (millimetres == std::to_string(std::lround(BarCatalogue[k].diameter_cm * 10))) return static_cast<int>(k);
+    return std::nullopt;
+}
+
+std::variant<BatchOptions, std::string> check_arguments(const BatchArguments& arguments,
+                                                        const DesignRegistry& designs) {
+    BatchOptions options;
+    if (!arguments.design) return "--design is required: " + design_choices();
+    if (arguments.input.empty()) return "no input file: batch --design NAME INPUT.csv";
+    options.input = arguments.input;
+    if (arguments.output) {
+        if (arguments.output->empty()) return "--output needs a file name";
+        options.output = *arguments.output;
+    }
+    if (arguments.sheets) {
+        if (arguments.sheets->empty()) return "--sheets needs a folder";
+        options.sheets = *arguments.sheets;
+    }
+    if (arguments.sheet_format) {
+        if (equal_ignoring_case(*arguments.sheet_format, "pdf")) options.sheet_format = SheetFormat::Pdf;
+        else if (equal_ignoring_case(*arguments.sheet_format, "html")) options.sheet_format = SheetFormat::Html;
+        else return "--sheet-format takes pdf or html, not \"" + *arguments.sheet_format + "\"";
+    }
+    if (arguments.bar) {
+        const std::optional<int> position = bar_position(*arguments.bar);
+        if (!position) return "--bar takes " + bar_choices() + " (mm), not \"" + *arguments.bar + "\"";
+        options.bar_position = *position;
+    }
+    options.quiet = arguments.quiet;
+
+    options.design = designs.find(*arguments.design);
+    if (!options.design) {
+        for (const char* name : kDesignNames)
+            if (*arguments.design == name) return "the " + *arguments.design + " design cannot run in a batch yet";
+        return "unknown design \"" + *arguments.design + "\"; --design takes " + design_choices();
+    }
+    return options;
+}
+
+}  // namespace footing::cli

@@ -1,0 +1,44 @@
+#pragma once
+// The batch command's options as typed, and as checked before any file is read.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "cli/design_registry.h"
+
+namespace footing::cli {
+
+// The options as the command line gave them; unset ones are nullopt.
+struct BatchArguments {
+    std::optional<std::string> design;
+    std::string input;
+    std::optional<std::string> output;
+    std::optional<std::string> sheets;
+    std::optional<std::string> sheet_format;
+    std::optional<std::string> bar;
+    bool quiet = false;
+};
+
+enum class SheetFormat { Pdf, Html };
+
+struct BatchOptions {
+    const DesignAdapter* design = nullptr;
+    std::filesystem::path input;
+    std::optional<std::filesystem::path> output;  // nullopt: standard output
+    std::optional<std::filesystem::path> sheets;  // nullopt: no sheets
+    SheetFormat sheet_format = SheetFormat::Pdf;
+    int bar_position = 0;  // in the bar catalogue; 12 mm by default
+    bool quiet = false;
+};
+
+// The catalogue position of a bar diameter typed in mm ("16" -> 1); nothing
+// for a diameter the bar boxes do not list.
+std::optional<int> bar_position(std::string_view millimetres);
+
+// The options checked; a usage message otherwise.
+std::variant<BatchOptions, std::string> check_arguments(const BatchArguments& arguments,
+                                                        const DesignRegistry& designs);
+
+}  // namespace footing::cli

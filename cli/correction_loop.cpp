@@ -1,0 +1,101 @@
+#include "cli/correction_loop.h"
+
+#include <exception>
+#include <optional>
+#include <utility>
+
+#include "cli/flag_text.h"
+
+namespace footing::cli {
+namespace {
+
+// The boxes the loop changed, each with its text before the first change.
+class CorrectionLog {
+public:
+    void record(std::size_t column, const std::string& before) {
+        for (const auto& [known, unused] : first_texts_)
+            if (known == column) return;
+        first_texts_.emplace_back(column, before);
+    }
+
+    std::string text(const DesignAdapter& design, const std::vector<std::string>& inputs) const {
+        std::string log;
+        for (const auto& [column, before] : first_texts_) {
+            if (!log.empty()) log += "; ";
+            log += design.inputs[column].name + " " + before + " -> " + inputs[column];
+        }
+        return log;
+    }
+
+private:
+    std::vector<std::pair<std::size_t, std::string>> first_texts_;
+};
+
+// A tick-box cell the screen could not hold (neither yes nor no).
+std::optional<std::string> unreadable_flag(const DesignAdapter& design, const std::vector<std::string>& inputs) {
+    for (std::size_t column = 0; column < design.inputs.size(); ++column) {
+        if (design.inputs[column].kind != ColumnKind::Flag || read_flag(inputs[column])) continue;
+        return design.inputs[column].name + ": \"" + inputs[column] + "\" is not yes/no, true/false or 1/0";
+    }
+    return std::nullopt;
+}
+
+PressOutcome press_once(const DesignAdapter& design, const std::vector<std::string>& inputs, int bar_position) {
+    try {
+        return design.press(inputs, bar_position);
+    } catch (const std::exception& failure) {
+        return {false, std::string("the design failed: ") + failure.what(), {}, {}};
+    } catch (...) {
+        return {false, "the design failed", {}, {}};
+    }
+}
+
+// Writes the corrections into the row; false when none changes a text, as
+// pressing again would then show the same screen.
+bool apply(const std::vector<Correction>& corrections, std::vector<std::string>& inputs, CorrectionLog& log) {
+    bool changed = false;
+    for (const Correction& correction : corrections) {
+        if (correction.column >= inputs.size() || inputs[correction.column] == correction.text) continue;
+        log.record(correction.column, inputs[correction.column]);
+        inputs[correction.column] = correction.text;
+        changed = true;
+    }
+    return changed;
+}
+
+std::string outcome_text(const PressOutcome& press) {
+    if (!press.completed) return press.message.empty() ? std::string("stopped") : press.message;
+    return press.message.empty() ? std::string(kCompleted) : std::string(kCompleted) + ": " + press.message;
+}
+
+}  // namespace
+
+RowRun run_row(const DesignAdapter& design, std::vector<std::string> inputs, int bar_position, int press_limit) {
+    RowRun run;
+    run.inputs = std::move(inputs);
+    if (std::optional<std::string> problem = unreadable_flag(design, run.inputs)) {
+        run.outcome = std::move(*problem);
+        run.cells.resize(design.results.size());
+        return run;
+    }
+
+    CorrectionLog log;
+    PressOutcome press;
+    bool press_again = true;
+    while (press_again && run.presses < press_limit) {
+        press = press_once(design, run.inputs, bar_position);
+        ++run.presses;
+        press_again = apply(press.corrections, run.inputs, log) && !press.completed;
+    }
+
+    run.completed = press.completed;
+    run.outcome = outcome_text(press);
+    if (press_again)
+        run.outcome = "no result after " + std::to_string(run.presses) + " designs: " + run.outcome;
+    run.corrections = log.text(design, run.inputs);
+    run.cells = std::move(press.cells);
+    run.cells.resize(design.results.size());
+    return run;
+}
+
+}  // namespace footing::cli

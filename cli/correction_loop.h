@@ -1,0 +1,30 @@
+#pragma once
+// A row designed as a user designs on the screen: press "design"; when the
+// screen writes a correction back into a box (a thickness raised by 5 cm),
+// press again, until the design completes or stops without a correction.
+#include <string>
+#include <vector>
+
+#include "cli/design_adapter.h"
+
+namespace footing::cli {
+
+// Enough for any real raise sequence (a 5 cm step per press); a design still
+// asking for corrections after this many presses is reported, not followed.
+inline constexpr int kPressLimit = 100;
+
+inline constexpr const char* kCompleted = "completed";
+
+struct RowRun {
+    std::vector<std::string> inputs;  // the cell texts as finally used, corrections applied
+    bool completed = false;
+    std::string outcome;              // "completed", or the message the screen shows
+    std::string corrections;          // "tRC 60 -> 70; t1 40 -> 45": first and last text per box
+    std::vector<std::string> cells;   // the schedule cells, one per DesignAdapter::results
+    int presses = 0;
+};
+
+RowRun run_row(const DesignAdapter& design, std::vector<std::string> inputs, int bar_position,
+               int press_limit = kPressLimit);
+
+}  // namespace footing::cli

@@ -1,0 +1,37 @@
+#include "cli/csv_writer.h"
+
+namespace footing::cli {
+namespace {
+
+constexpr std::size_t kBufferBytes = 1 << 16;
+
+}  // namespace
+
+void CsvWriter::cell(std::string_view text) {
+    if (row_started_) buffer_.push_back(separator_);
+    row_started_ = true;
+    const char specials[] = {separator_, '"', '\n', '\r'};
+    if (text.find_first_of(std::string_view(specials, sizeof specials)) == std::string_view::npos) {
+        buffer_.append(text);
+        return;
+    }
+    buffer_.push_back('"');
+    for (char c : text) {
+        if (c == '"') buffer_.push_back('"');
+        buffer_.push_back(c);
+    }
+    buffer_.push_back('"');
+}
+
+void CsvWriter::end_row() {
+    buffer_.push_back('\n');
+    row_started_ = false;
+    if (buffer_.size() >= kBufferBytes) flush();
+}
+
+void CsvWriter::flush() {
+    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    buffer_.clear();
+}
+
+}  // namespace footing::cli

@@ -1,0 +1,67 @@
+#pragma once
+// What a design hands the batch command: the boxes of its screen as input
+// columns, the texts the screen shows as schedule columns, and one press of
+// its "design" button. The batch presses again after every correction the
+// screen writes back (correction_loop.h), so an adapter describes a single
+// press and never loops itself.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace footing::cli {
+
+// How a cell is read: a number box (read_number) or a tick box (read_flag).
+enum class ColumnKind { Number, Flag };
+
+// One input box of the screen: its column name in the CSV file (matched
+// without regard to case), the text the box holds when the screen opens.
+struct InputColumn {
+    std::string name;
+    std::string default_text;
+    ColumnKind kind = ColumnKind::Number;
+};
+
+// A text the screen writes back into one of its boxes (e.g. a thickness
+// raised by 5 cm) before the user presses "design" again.
+struct Correction {
+    std::size_t column = 0;  // index into DesignAdapter::inputs
+    std::string text;        // the box's new text, as the screen writes it
+};
+
+// What one press of "design" leaves on the screen.
+struct PressOutcome {
+    bool completed = false;               // the design ran to its end
+    std::string message;                  // the message box's prompt; empty when none shows
+    std::vector<Correction> corrections;  // boxes rewritten for the next press
+    std::vector<std::string> cells;       // the shown texts, in DesignAdapter::results order;
+                                          // missing trailing cells are written empty
+};
+
+// One press: the cell texts of a row (in DesignAdapter::inputs order, read
+// exactly as the screen reads its boxes) and the bar catalogue position 0..5
+// the bar texts are shown for. Pure: the same texts give the same outcome.
+using PressFn = std::function<PressOutcome(const std::vector<std::string>& inputs, int bar_position)>;
+
+// What a calculation sheet is made from: the row as the correction loop left it.
+struct SheetRequest {
+    std::string_view mark;                   // the footing's name, may be empty
+    const std::vector<std::string>& inputs;  // the cell texts as finally used
+    int bar_position = 0;                    // 0..5 in the bar catalogue
+    std::string_view outcome;                // "completed" or the message shown
+    std::string_view corrections;            // "tRC 60 -> 70; ..." or empty
+};
+
+// The calculation sheet of a row as an HTML document (the PDF is printed from it).
+using HtmlSheetFn = std::function<std::string(const SheetRequest&)>;
+
+struct DesignAdapter {
+    std::string name;                  // as typed after --design: "axial", "strap", ...
+    std::vector<InputColumn> inputs;   // the screen's boxes, in the screen's order
+    std::vector<std::string> results;  // schedule columns after "outcome" and "corrections";
+                                       // names distinct from the inputs' and from each other
+    PressFn press;
+    HtmlSheetFn html_sheet;            // empty: the design writes no sheets yet
+};
+
+}  // namespace footing::cli

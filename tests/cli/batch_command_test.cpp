@@ -1,0 +1,252 @@
+#include "cli/batch_command.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "fake_design.h"
+#include "temp_folder.h"
+
+namespace footing::cli {
+namespace {
+
+using testing::TempFolder;
+
+class BatchCommand : public ::testing::Test {
+protected:
+    BatchCommand() { designs.add(testing::fake_pad_design()); }
+
+    int run(BatchArguments arguments) {
+        out.str("");
+        err.str("");
+        BatchEnvironment environment{out, err, terminal, pdf, [] { return 0.0; }};  // no progress line
+        return run_batch(arguments, designs, environment);
+    }
+
+    BatchArguments batch(const std::filesystem::path& input) {
+        BatchArguments arguments;
+        arguments.design = "fake-pad";
+        arguments.input = input.string();
+        return arguments;
+    }
+
+    TempFolder folder;
+    DesignRegistry designs;
+    std::ostringstream out;
+    std::ostringstream err;
+    bool terminal = false;
+    PdfPrinter pdf;
+};
+
+constexpr const char* kHeader = "mark,P,q,t,cover,round,outcome,corrections,side,thickness,bars,column\n";
+
+TEST_F(BatchCommand, EveryRowCompletedWritesTheScheduleAndExitsZero) {
+    const auto input = folder.write("columns.csv", "Mark;T;p\nF1;40;100\n\nF2;25;100\n");
+    EXPECT_EQ(run(batch(input)), kExitAllCompleted);
+    EXPECT_EQ(out.str(),
+              "mark;P;q;t;cover;round;outcome;corrections;side;thickness;bars;column\n"
+              "F1;100;1.25;40;5;no;completed;;2.85;40;11 bars, 12 mm;rectangular\n"
+              "F2;100;1.25;35;5;no;completed;t 25 -> 35;2.85;35;11 bars, 12 mm;rectangular\n");
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(BatchCommand, ABadRowAmongGoodOnesStopsOnlyItselfAndExitsOne) {
+    const auto input = folder.write("columns.csv",
+                                    "mark,P,round\n"
+                                    "F1,100,no\n"
+                                    "F2,-5,no\n"
+                                    "F3,100,perhaps\n"
+                                    "\"F4, east\",100,1\n");
+    EXPECT_EQ(run(batch(input)), kExitSomeStopped);
+    EXPECT_EQ(out.str(), std::string(kHeader) +
+                             "F1,100,1.25,35,5,no,completed,t 25 -> 35,2.85,35,\"11 bars, 12 mm\",rectangular\n"
+                             "F2,-5,1.25,25,5,no,input data error,,,,,\n"
+                             "F3,100,1.25,25,5,perhaps,\"round: \"\"perhaps\"\" is not yes/no, true/false or 1/0\",,,,,\n"
+                             "\"F4, east\",100,1.25,35,5,1,completed,t 25 -> 35,2.85,35,\"11 bars, 12 mm\",circular\n");
+}
+
+TEST_F(BatchCommand, BarOptionPicksTheBarTexts) {
+    const auto input = folder.write("columns.csv", "mark\nF1\n");
+    BatchArguments arguments = batch(input);
+    arguments.bar = "16";
+    EXPECT_EQ(run(arguments), kExitAllCompleted);
+    EXPECT_NE(out.str().find("\"6 bars, 16 mm\""), std::string::npos) << out.str();
+}
+
+struct FileErrorCase {
+    const char* name;
+    std::string text;
+    std::string message;  // after "vellumor: <file>"
+};
+
+void PrintTo(const FileErrorCase& c, std::ostream* os) { *os << c.name; }
+
+class BatchFileErrors : public BatchCommand, public ::testing::WithParamInterface<FileErrorCase> {};
+
+TEST_P(BatchFileErrors, OneMessageNamingFileLineAndColumnExitTwoNothingWritten) {
+    const FileErrorCase& c = GetParam();
+    const auto input = folder.write("in.csv", c.text);
+    BatchArguments arguments = batch(input);
+    arguments.output = (folder / "schedule.csv").string();
+    arguments.sheets = (folder / "sheets").string();
+    arguments.sheet_format = "html";
+    EXPECT_EQ(run(arguments), kExitUnusable);
+    EXPECT_EQ(err.str(), "vellumor: " + input.string() + c.message + "\n");
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"in.csv"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, BatchFileErrors,
+    ::testing::Values(
+        FileErrorCase{"empty", "\xEF\xBB\xBF\r\n \r\n", ", line 1: no header row; the file holds no columns"},
+        FileErrorCase{"unknown_column", "\nmark;P;fcu\nF1;1;2\n",
+                      ", line 2, column 3: unknown column \"fcu\"; the fake-pad design reads mark, P, q, t, cover, round"},
+        FileErrorCase{"repeated_column", "t,P,T\n", ", line 1, column 3: column \"T\" repeats column 1"},
+        FileErrorCase{"unbalanced_quote", "mark,P\nF1,100\n\"F2,100\nF3,100\n",
+                      ", line 3, column 1: a quoted cell opened here is never closed"},
+        FileErrorCase{"value_beyond_header", "mark,P\nF1,100\nF2,100,7\n",
+                      ", line 3, column 3: a value beyond the header's 2 columns"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BatchCommand, AFileThatCannotBeReadIsNamedWithTheReason) {
+    EXPECT_EQ(run(batch(folder / "missing.csv")), kExitUnusable);
+    EXPECT_EQ(err.str(), "vellumor: cannot read " + (folder / "missing.csv").string() + ": No such file or directory\n");
+    EXPECT_EQ(run(batch(folder.path())), kExitUnusable);
+    EXPECT_EQ(err.str(), "vellumor: cannot read " + folder.path().string() + ": it is a folder\n");
+}
+
+TEST_F(BatchCommand, OutputIsWrittenWholeKeepingTheSpreadsheetsByteOrderMark) {
+    const auto input = folder.write("in.csv", "\xEF\xBB\xBFmark\tt\r\nF1\t40\r\n");
+    const auto schedule = folder.write("schedule.csv", "old schedule\n");
+    BatchArguments arguments = batch(input);
+    arguments.output = schedule.string();
+    EXPECT_EQ(run(arguments), kExitAllCompleted);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(TempFolder::read(schedule),
+              "\xEF\xBB\xBFmark\tP\tq\tt\tcover\tround\toutcome\tcorrections\tside\tthickness\tbars\tcolumn\n"
+              "F1\t100\t1.25\t40\t5\tno\tcompleted\t\t2.85\t40\t11 bars, 12 mm\trectangular\n");
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"in.csv", "schedule.csv"}));  // no temporary left
+}
+
+TEST_F(BatchCommand, AFailedRunLeavesTheOldOutputAndNoTemporaryFile) {
+    const auto input = folder.write("in.csv", "mark\nF1\n");
+    const auto schedule = folder.write("schedule.csv", "old schedule\n");
+    BatchArguments arguments = batch(input);
+    arguments.output = schedule.string();
+    arguments.sheets = (folder / "in.csv").string();  // a file, not a folder: the sheets cannot be written
+    arguments.sheet_format = "html";
+    EXPECT_EQ(run(arguments), kExitUnusable);
+    EXPECT_NE(err.str().find("cannot make the sheets folder"), std::string::npos) << err.str();
+    EXPECT_EQ(TempFolder::read(schedule), "old schedule\n");
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"in.csv", "schedule.csv"}));
+}
+
+TEST_F(BatchCommand, AnOutputInAMissingFolderIsRefused) {
+    const auto input = folder.write("in.csv", "mark\nF1\n");
+    BatchArguments arguments = batch(input);
+    arguments.output = (folder / "no" / "schedule.csv").string();
+    EXPECT_EQ(run(arguments), kExitUnusable);
+    EXPECT_EQ(err.str().rfind("vellumor: cannot write " + (folder / "no" / "schedule.csv").string() + ": ", 0), 0u)
+        << err.str();
+}
+
+TEST_F(BatchCommand, NeverWritesOverTheInput) {
+    const std::string text = "mark\nF1\n";
+    const auto input = folder.write("in.csv", text);
+    std::filesystem::create_symlink(input, folder / "link.csv");
+    const std::filesystem::path same_names[] = {input, folder / "." / "in.csv", folder / "link.csv",
+                                                folder / "sub" / ".." / "in.csv"};
+    std::filesystem::create_directory(folder / "sub");
+    for (const std::filesystem::path& output : same_names) {
+        BatchArguments arguments = batch(input);
+        arguments.output = output.string();
+        EXPECT_EQ(run(arguments), kExitUnusable) << output;
+        EXPECT_EQ(err.str(), "vellumor: --output " + output.string() + " is the input file; choose another name\n");
+    }
+    EXPECT_EQ(TempFolder::read(input), text);
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"in.csv", "link.csv", "sub"}));
+}
+
+TEST_F(BatchCommand, AnOutputThatIsAFolderIsRefusedBeforeTheRun) {
+    const auto input = folder.write("in.csv", "mark\nF1\n");
+    BatchArguments arguments = batch(input);
+    arguments.output = folder.path().string();
+    EXPECT_EQ(run(arguments), kExitUnusable);
+    EXPECT_EQ(err.str(), "vellumor: --output " + folder.path().string() + " is a folder; name the schedule file\n");
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"in.csv"});
+}
+
+TEST_F(BatchCommand, SheetsOnePerRowNamedFromTheMarkOrTheRowNumber) {
+    const auto input = folder.write("in.csv", "mark,P\nF1,100\nf1,100\n,100\n../x,-1\n");
+    BatchArguments arguments = batch(input);
+    arguments.sheets = (folder / "sheets" / "all").string();
+    arguments.sheet_format = "html";
+    EXPECT_EQ(run(arguments), kExitSomeStopped);
+    const std::filesystem::path sheets = folder / "sheets" / "all";
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(sheets)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"F1.html", "f1-2.html", "row-3.html", "x.html"}));
+    EXPECT_EQ(TempFolder::read(sheets / "f1-2.html"),
+              "<!DOCTYPE html><html><body><h1>pad f1</h1><p>100 1.25 35 5 no </p><p>completed</p></body></html>\n");
+    EXPECT_EQ(TempFolder::read(sheets / "x.html"),
+              "<!DOCTYPE html><html><body><h1>pad ../x</h1><p>-1 1.25 25 5 no </p><p>input data error</p></body></html>\n");
+}
+
+TEST_F(BatchCommand, SheetsNeverTakeTheNameOfTheInputOrTheSchedule) {
+    const auto input = folder.write("F1.html", "mark\nF1\nschedule\n");
+    BatchArguments arguments = batch(input);
+    arguments.output = (folder / "SCHEDULE.html").string();
+    arguments.sheets = folder.path().string();
+    arguments.sheet_format = "html";
+    EXPECT_EQ(run(arguments), kExitAllCompleted);
+    EXPECT_EQ(TempFolder::read(input), "mark\nF1\nschedule\n");
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"F1-2.html", "F1.html", "SCHEDULE.html", "schedule-2.html"}));
+}
+
+TEST_F(BatchCommand, PdfSheetsArePrintedFromTheHtmlSheet) {
+    const auto input = folder.write("in.csv", "mark\nF1\n");
+    pdf = [](const std::string& html) { return std::optional<std::string>("%PDF " + std::to_string(html.size())); };
+    BatchArguments arguments = batch(input);
+    arguments.sheets = (folder / "sheets").string();
+    EXPECT_EQ(run(arguments), kExitAllCompleted);
+    EXPECT_EQ(TempFolder::read(folder / "sheets" / "F1.pdf").rfind("%PDF ", 0), 0u);
+}
+
+TEST_F(BatchCommand, SheetsThatCannotBeMadeAreRefusedBeforeAnythingIsWritten) {
+    const auto input = folder.write("in.csv", "mark\nF1\n");
+    BatchArguments arguments = batch(input);
+    arguments.sheets = (folder / "sheets").string();
+    EXPECT_EQ(run(arguments), kExitUnusable);
+    EXPECT_EQ(err.str(), "vellumor: this build cannot print PDF sheets; use --sheet-format html\n");
+
+    designs.add({"no-sheets", {{"a", "1"}}, {}, [](const auto&, int) { return PressOutcome{true, {}, {}, {}}; }, {}});
+    arguments.design = "no-sheets";
+    arguments.sheet_format = "html";
+    EXPECT_EQ(run(arguments), kExitUnusable);
+    EXPECT_EQ(err.str(), "vellumor: the no-sheets design writes no calculation sheets yet\n");
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"in.csv"});
+}
+
+TEST_F(BatchCommand, ProgressAndSummaryOnlyOnATerminalAndNeverWhenQuiet) {
+    std::string rows = "mark,P\n";
+    for (int i = 0; i < 50; ++i) rows += "F" + std::to_string(i) + (i == 7 ? ",0\n" : ",100\n");
+    const auto input = folder.write("in.csv", rows);
+
+    EXPECT_EQ(run(batch(input)), kExitSomeStopped);
+    EXPECT_EQ(err.str(), "");
+
+    terminal = true;
+    BatchArguments quiet = batch(input);
+    quiet.quiet = true;
+    EXPECT_EQ(run(quiet), kExitSomeStopped);
+    EXPECT_EQ(err.str(), "");
+
+    EXPECT_EQ(run(batch(input)), kExitSomeStopped);
+    EXPECT_EQ(err.str(), "vellumor: 1 of 50 rows did not complete; see their outcome\n");
+}
+
+}  // namespace
+}  // namespace footing::cli
