@@ -1,158 +1,305 @@
 #include "core/combined_footing.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "core/bars.h"
+#include "core/engineering_constants.h"
 #include "core/inputs.h"
 #include "core/numbers.h"
 
 namespace footing {
+namespace {
 
-bool check_combined_inputs(const CombinedFootingInput& in) {
-    using enum InputRule;
-    return check_inputs({{in.P1, Positive}, {in.t1, Positive}, {in.b1, Positive},
-                         {in.P2, Positive}, {in.t2, Positive}, {in.b2, Positive},
-                         {in.fy, Positive}, {in.q_all, Positive}, {in.fcu, Positive},
-                         {in.spacing, Positive}, {in.thickness, Positive},
-                         {in.pc_extension, Positive}, {in.ex, ZeroAllowed},
-                         {in.cover, ZeroAllowed}});
-}
+// Least steel of the footing as a whole beam: 0.15 % of its section b d.
+constexpr double kBeamMinimumSteelRatio = 0.0015;
+// The column-shape factor 0.5 + b/t is taken up to this value by the
+// punching strength (the code's least expression); shown beside it.
+constexpr double kPunchingShapeFactorLimit = 1.0;
+// A footing flush with column 2's outer face comes out of the subtractions
+// of a2 a few 1e-17 m either side of 0; only a real shortfall counts.
+constexpr double kFlushTolerance = 1e-9;  // m
 
-bool check_pc_extension(double ex, double pc_extension) { return ex == 0 || ex - pc_extension >= 0; }
-
-CombinedFootingSizes size_combined_footing(const CombinedFootingInput& in) {
-    CombinedFootingSizes s;
-    s.R = in.P1 + in.P2;
-    s.x_bar = RoundEven(in.P2 * in.spacing / s.R, 2);
-    // The PC reaches from its end beyond column 1 to twice the distance to the resultant.
-    s.pc_L = 2 * (100 * s.x_bar + in.t1 / 2 + in.ex) / 100;
-    s.pc_L = RoundUpTo5cm(s.pc_L);
-    s.pc_B = RoundUpTo5cm(s.R / (10 * in.q_all * s.pc_L));
-    // With ex = 0 the footing is flush with column 1 and the PC projects at the far end only.
-    s.rc_L = in.ex == 0 ? s.pc_L : s.pc_L - in.pc_extension / 50;
-    s.rc_B = s.pc_B - in.pc_extension / 50;
-    // Each column needs its breadth plus the slab depth plus 10 cm across the footing.
-    if (100 * s.rc_B < in.b1 + in.thickness + 10) {
-        s.rc_B = RoundUpTo5cm((in.b1 + in.thickness + 10) / 100);
-        s.pc_B = s.rc_B + in.pc_extension / 50;
-    }
-    if (100 * s.rc_B < in.b2 + in.thickness + 10) {
-        s.rc_B = RoundUpTo5cm((in.b2 + in.thickness + 10) / 100);
-        s.pc_B = s.rc_B + in.pc_extension / 50;
-    }
-    s.qu = 1.5 * s.R / (s.rc_B * s.rc_L);
-    s.wu = s.qu * s.rc_B;
-    s.x0 = 1.5 * in.P1 / s.wu;
-    s.a1 = in.ex == 0 ? 0 : (in.ex - in.pc_extension) / 100;
-    s.a2_inner = s.rc_L - s.a1 - in.t1 / 200 - in.spacing + in.t2 / 200;
-    s.a2 = s.a2_inner - in.t2 / 100;
-    s.d = in.thickness - in.cover;
-    return s;
-}
-
-bool combined_sizes_in_domain(const CombinedFootingSizes& s) {
-    if (!all_finite({s.R, s.x_bar, s.pc_L, s.pc_B, s.rc_L, s.rc_B, s.qu, s.wu, s.x0, s.a1,
-                     s.a2_inner, s.a2, s.d}))
+// The plan can carry both columns: every size finite and positive, and the
+// RC reaching from column 1's outer face past column 2's (a heavy column 1
+// can pull the resultant so far left that the footing stops short of
+// column 2). Across, the width minima b + tRC + 10 cm keep the footing wider
+// than either column, however the 5 cm rounding falls.
+bool footing_carries_both_columns(const CombinedFootingSizes& s) {
+    if (!all_finite({s.R, s.x_bar, s.pc_L, s.pc_B, s.rc_L, s.rc_B, s.qu, s.wu, s.x0, s.a1, s.a2_inner, s.a2, s.d}))
         return false;
-    // A footing flush with column 2's outer face comes out of the subtractions
-    // of a2 a few 1e-17 m either side of 0; only a real shortfall is refused.
-    constexpr double kFlushTolerance = 1e-9;  // m
     return s.pc_L > 0 && s.pc_B > 0 && s.rc_L > 0 && s.rc_B > 0 && s.qu > 0 && s.a1 >= 0 &&
            s.a2 >= -kFlushTolerance;
 }
 
-LongitudinalDesign design_longitudinal(const CombinedFootingInput& in, const CombinedFootingSizes& s) {
-    LongitudinalDesign lon;
-    lon.M_top = 1.5 * in.P1 * (s.x0 - s.a1 - in.t1 / 200) - s.wu * (s.x0 * s.x0) / 2;
-    lon.top = design_section(lon.M_top, 100 * s.rc_B, s.d, in.fcu, in.fy, 0.0015 * (100 * s.rc_B) * s.d);
-    if (!lon.top.adequate) return lon;
-    lon.As_top = lon.top.As / s.rc_B;
-    lon.M_bottom = s.wu * (s.a2_inner * s.a2_inner) / 2 - 1.5 * in.P2 * in.t2 / 200;
-    // The bottom steel follows the top steel in the ratio of the moments, with
-    // the slab minimum as floor (also for a negative M_bottom).
-    lon.As_bottom = lon.As_top * lon.M_bottom / lon.M_top;
-    if (0.15 * s.d > lon.As_bottom) lon.As_bottom = 0.15 * s.d;
-    lon.Qu = 1.5 * in.P2 - s.wu * (s.a2_inner + s.d / 200);
-    // ton over m2, divided by 100: N/mm2 with one ton taken as 10 kN.
-    lon.shear_stress = (lon.Qu / (s.rc_B * s.d / 100)) / 100;
-    lon.qcu = slab_shear_strength(in.fcu);
-    lon.shear_safe = lon.shear_stress < lon.qcu;
-    lon.As_transverse = 0.15 * s.d;
-    return lon;
+// Zero shear so near column 1 that no hogging moment is left to design for.
+bool hogging_moment_in_domain(const LongitudinalDesign& lon) { return lon.M_top > 0 && std::isfinite(lon.M_top); }
+
+// The longitudinal steel and shear a label can show.
+bool longitudinal_finite(const LongitudinalDesign& lon) {
+    return all_finite({lon.As_top, lon.As_bottom, lon.shear_stress, lon.As_transverse});
 }
 
-namespace {
+// The punching and bearing figures a label can show.
+bool column_checks_finite(const ColumnChecks& c) {
+    return all_finite({c.punching1.qp, c.punching2.qp, c.punching1.qpcu, c.punching2.qpcu, c.fb1, c.fb2, c.fbu1,
+                       c.fbu2, c.dowel_area});
+}
 
-struct Punching {
-    double qp = 0;
-    double qpcu = 0;
-};
+// A beam whose strip or moment is not positive has no depth coefficient.
+bool beam_in_domain(const TransverseBeam& beam) {
+    return all_finite({beam.width, beam.pressure, beam.cantilever, beam.M}) && beam.width > 0 && beam.M > 0;
+}
 
-// The end of the footing cuts the critical perimeter at d/2 from the column
-// unless the overhang a reaches beyond it; equality keeps three sides.
-Punching punching_at(double P, double t, double b, double a, double fcu, const CombinedFootingSizes& s) {
+double bars_for(double As, int position) {
+    return bars_per_metre(As, bar_area(BarCatalogue.at(static_cast<std::size_t>(position)).diameter_cm));
+}
+
+// Bars of the first catalogue entry, 12 mm. It gives the largest counts, so
+// a run whose counts fit passes every later bar choice.
+CombinedBarCounts twelve_mm_bars(const CombinedFootingResult& r) {
+    return {bars_for(r.longitudinal.As_top, 0), bars_for(r.longitudinal.As_bottom, 0), bars_for(r.beam1.As, 0),
+            bars_for(r.beam2.As, 0), bars_for(r.longitudinal.As_transverse, 0)};
+}
+
+// Every count a whole number a label can hold.
+bool counts_in_range(const CombinedBarCounts& n) {
+    return bar_count_in_range(n.top) && bar_count_in_range(n.bottom) && bar_count_in_range(n.beam1) &&
+           bar_count_in_range(n.beam2) && bar_count_in_range(n.transverse);
+}
+
+// A section that failed its depth check raises the one RC thickness; a raise
+// lost in rounding would repeat the same stop forever, so it is an input error.
+CombinedFootingOutcome depth_stop(DepthSection section, const SectionDesign& design, double tRC) {
+    const std::optional<double> raised = raised_thickness(tRC);
+    if (!raised) return InputError{};
+    return DepthNotAdequate{section, design.depth_coefficient, tRC, *raised};
+}
+
+// The steel of design_section before its minimum, written as it computes it.
+double moment_steel(double M, const SectionDesign& section, double fy, double d) {
+    return M * 100000 / (section.lever_factor * fy * d);
+}
+
+// Punching round one column on the critical perimeter at d/2: the footing's
+// end cuts the perimeter unless the overhang a reaches past it.
+ColumnPunching punching_at(double P, double t, double b, double a, double fcu, const CombinedFootingSizes& s) {
     const double d = s.d;
-    const double s_interior = (t + d) / 100;
-    const double s_edge = a + t / 100 + d / 200;
-    double side = 0;
-    double bo = 0;
-    if (s_edge > s_interior) {
-        side = s_interior;
-        bo = 2 * side + 2 * (b + d) / 100;
+    ColumnPunching p;
+    p.s_interior = (t + d) / 100;
+    p.s_edge = a + t / 100 + d / 200;
+    if (p.s_edge > p.s_interior) {
+        p.perimeter = PunchingPerimeter::FourSided;
+        p.side = p.s_interior;
+        p.bo = 2 * p.side + 2 * (b + d) / 100;
     } else {
-        side = s_edge;
-        bo = 2 * side + (b + d) / 100;
+        p.perimeter = PunchingPerimeter::ThreeSided;
+        p.side = p.s_edge;
+        p.bo = 2 * p.side + (b + d) / 100;
     }
-    const double Ap = side * (b + d) / 100;
-    const double Qp = 1.5 * P - s.qu * Ap;
-    Punching result;
-    result.qp = (Qp / (bo * d / 100)) / 100;
-    result.qpcu = punching_strength(t, b, fcu, false);
-    return result;
+    p.Ap = p.side * (b + d) / 100;
+    p.Qp = kUltimateLoadFactor * P - s.qu * p.Ap;
+    p.qp = (p.Qp / (p.bo * d / 100)) / 100;
+    p.shape_factor = 0.5 + b / t;
+    p.shape_factor_limited = std::min(p.shape_factor, kPunchingShapeFactorLimit);
+    p.qpcu = punching_strength(t, b, fcu, false);
+    p.safe = p.qp < p.qpcu;
+    return p;
+}
+
+// Bearing failed: one dowel area serves both columns, the larger demand but
+// at least the larger minimum (a column whose bearing passes gives a
+// negative demand, which the maximum discards).
+void design_dowels(const CombinedFootingInput& in, ColumnChecks& c) {
+    c.D1 = dowel_steel(in.P1, c.fbu1, c.A1_1, in.fy);
+    c.D2 = dowel_steel(in.P2, c.fbu2, c.A1_2, in.fy);
+    c.D = c.D1 > c.D2 ? c.D1 : c.D2;
+    c.dowel_minimum1 = dowel_minimum(c.A1_1);
+    c.dowel_minimum2 = dowel_minimum(c.A1_2);
+    c.dowel_minimum = c.dowel_minimum1 > c.dowel_minimum2 ? c.dowel_minimum1 : c.dowel_minimum2;
+    c.dowel_minimum_governs = c.dowel_minimum > c.D;
+    c.dowel_area = c.dowel_minimum_governs ? c.dowel_minimum : c.D;
 }
 
 }  // namespace
 
+bool check_combined_inputs(const CombinedFootingInput& in) {
+    using enum InputRule;
+    return check_inputs({{in.P1, Positive}, {in.t1, Positive}, {in.b1, Positive}, {in.P2, Positive},
+                         {in.t2, Positive}, {in.b2, Positive}, {in.fy, Positive}, {in.qall, Positive},
+                         {in.fcu, Positive}, {in.spacing, Positive}, {in.tRC, Positive},
+                         {in.pc_extension, Positive}, {in.ex, ZeroAllowed}, {in.cover, ZeroAllowed}});
+}
+
+bool check_pc_extension(double ex, double pc_extension) { return ex == 0 || ex - pc_extension >= 0; }
+
+// Plan sizes under the resultant, the ultimate pressure and the column
+// positions along the footing.
+CombinedFootingSizes size_combined_footing(const CombinedFootingInput& in) {
+    CombinedFootingSizes s;
+    s.R = in.P1 + in.P2;
+    s.x_bar_exact = in.P2 * in.spacing / s.R;
+    s.x_bar = RoundEven(s.x_bar_exact, 2);
+    // The PC reaches from its end beyond column 1 to twice the distance to the resultant.
+    s.pc_L_exact = 2 * (100 * s.x_bar + in.t1 / 2 + in.ex) / 100;
+    s.pc_L = RoundUpTo5cm(s.pc_L_exact);
+    // The working resultant is carried by the PC plan at the allowable pressure (ton/m2).
+    s.pc_B_exact = s.R / (10 * in.qall * s.pc_L);
+    s.pc_B_pressure = RoundUpTo5cm(s.pc_B_exact);
+    // With ex = 0 the footing is flush with column 1 and the PC projects at the far end only.
+    s.rc_L = in.ex == 0 ? s.pc_L : s.pc_L - in.pc_extension / 50;
+    s.rc_B_pressure = s.pc_B_pressure - in.pc_extension / 50;
+    s.pc_B = s.pc_B_pressure;
+    s.rc_B = s.rc_B_pressure;
+    // Each column needs its breadth plus the slab depth plus 10 cm across the footing.
+    s.width_minimum1 = in.b1 + in.tRC + 10;
+    s.width_minimum2 = in.b2 + in.tRC + 10;
+    if (100 * s.rc_B < s.width_minimum1) {
+        s.rc_B = RoundUpTo5cm(s.width_minimum1 / 100);
+        s.pc_B = s.rc_B + in.pc_extension / 50;
+        s.width_rule = CombinedWidthRule::Column1Minimum;
+    }
+    if (100 * s.rc_B < s.width_minimum2) {
+        s.rc_B = RoundUpTo5cm(s.width_minimum2 / 100);
+        s.pc_B = s.rc_B + in.pc_extension / 50;
+        s.width_rule = CombinedWidthRule::Column2Minimum;
+    }
+    s.qu = kUltimateLoadFactor * s.R / (s.rc_B * s.rc_L);
+    s.wu = s.qu * s.rc_B;
+    s.x0 = kUltimateLoadFactor * in.P1 / s.wu;
+    s.a1 = in.ex == 0 ? 0 : (in.ex - in.pc_extension) / 100;
+    s.a2_inner = s.rc_L - s.a1 - in.t1 / 200 - in.spacing + in.t2 / 200;
+    s.a2 = s.a2_inner - in.t2 / 100;
+    s.d = in.tRC - in.cover;
+    s.half_d = s.d / 200;
+    s.rc_thickness = in.tRC / 100;
+    s.pc_thickness = in.pc_extension / 100;
+    s.flush_with_column1 = s.a1 == 0;
+    return s;
+}
+
+// The footing as a beam along its length: top steel for the hogging moment
+// between the columns (depth check 1), bottom steel beyond column 2, one-way
+// shear near column 2 and the slab minimum across.
+LongitudinalDesign design_longitudinal(const CombinedFootingInput& in, const CombinedFootingSizes& s) {
+    LongitudinalDesign lon;
+    lon.M_top = kUltimateLoadFactor * in.P1 * (s.x0 - s.a1 - in.t1 / 200) - s.wu * (s.x0 * s.x0) / 2;
+    lon.b = 100 * s.rc_B;
+    lon.As_top_minimum = kBeamMinimumSteelRatio * lon.b * s.d;
+    lon.top = design_section(lon.M_top, lon.b, s.d, in.fcu, in.fy, lon.As_top_minimum);
+    if (!lon.top.adequate) return lon;
+    lon.As_top_moment = moment_steel(lon.M_top, lon.top, in.fy, s.d);
+    lon.top_minimum_governs = lon.As_top_minimum > lon.As_top_moment;
+    lon.As_top = lon.top.As / s.rc_B;
+    lon.M_bottom = s.wu * (s.a2_inner * s.a2_inner) / 2 - kUltimateLoadFactor * in.P2 * in.t2 / 200;
+    // The bottom steel follows the top steel in the ratio of the moments, with
+    // the slab minimum as floor (also for a negative M_bottom).
+    lon.As_bottom_scaled = lon.As_top * lon.M_bottom / lon.M_top;
+    lon.As_bottom_minimum = kSlabMinimumSteelPerDepth * s.d;
+    lon.bottom_minimum_governs = lon.As_bottom_minimum > lon.As_bottom_scaled;
+    lon.As_bottom = lon.bottom_minimum_governs ? lon.As_bottom_minimum : lon.As_bottom_scaled;
+    lon.Qu = kUltimateLoadFactor * in.P2 - s.wu * (s.a2_inner + s.half_d);
+    // ton over m2, divided by 100: N/mm2 with one ton taken as 10 kN.
+    lon.shear_stress = (lon.Qu / (s.rc_B * s.d / 100)) / 100;
+    lon.qcu = slab_shear_strength(in.fcu);
+    lon.shear_safe = lon.shear_stress < lon.qcu;
+    lon.As_transverse = kSlabMinimumSteelPerDepth * s.d;
+    return lon;
+}
+
+// Punching at both columns, bearing of both columns on the footing, and the
+// dowels when bearing fails.
 ColumnChecks check_columns(const CombinedFootingInput& in, const CombinedFootingSizes& s) {
     ColumnChecks c;
-    const Punching p1 = punching_at(in.P1, in.t1, in.b1, s.a1, in.fcu, s);
-    const Punching p2 = punching_at(in.P2, in.t2, in.b2, s.a2, in.fcu, s);
-    c.qp1 = p1.qp;
-    c.qpcu1 = p1.qpcu;
-    c.qp2 = p2.qp;
-    c.qpcu2 = p2.qpcu;
-    c.punch_safe = c.qp1 < c.qpcu1 && c.qp2 < c.qpcu2;
+    c.punching1 = punching_at(in.P1, in.t1, in.b1, s.a1, in.fcu, s);
+    c.punching2 = punching_at(in.P2, in.t2, in.b2, s.a2, in.fcu, s);
+    c.punch_safe = c.punching1.safe && c.punching2.safe;
 
-    c.fb1 = bearing_stress(in.P1, in.b1 * in.t1);
+    c.A1_1 = in.b1 * in.t1;
+    c.A1_2 = in.b2 * in.t2;
+    c.fb1 = bearing_stress(in.P1, c.A1_1);
     c.fbu1 = bearing_strength(in.fcu, 1);  // column 1 sits at the end: no enlargement
-    c.fb2 = bearing_stress(in.P2, in.b2 * in.t2);
-    double A2 = (in.b2 + 4 * s.d) * (in.t2 + 4 * s.d) / 10000;
-    if (s.rc_B * s.rc_B < A2) A2 = s.rc_B * s.rc_B;
-    const double r = bearing_area_factor(A2, in.b2 * in.t2);
-    c.fbu2 = c.fbu1 * r;
+    c.fb2 = bearing_stress(in.P2, c.A1_2);
+    c.A2_spread = (in.b2 + 4 * s.d) * (in.t2 + 4 * s.d) / 10000;
+    c.A2 = s.rc_B * s.rc_B < c.A2_spread ? s.rc_B * s.rc_B : c.A2_spread;
+    c.area_factor_exact = std::sqrt(c.A2 / (c.A1_2 / 10000));
+    c.area_factor = bearing_area_factor(c.A2, c.A1_2);
+    c.fbu2 = c.fbu1 * c.area_factor;
     c.bearing_safe = c.fb1 < c.fbu1 && c.fb2 < c.fbu2;
-    if (c.bearing_safe) return c;
-
-    // One dowel area serves both columns: the larger demand, at least the larger minimum.
-    const double D1 = dowel_steel(in.P1, c.fbu1, in.b1 * in.t1, in.fy);
-    const double D2 = dowel_steel(in.P2, c.fbu2, in.b2 * in.t2, in.fy);
-    const double D = D1 > D2 ? D1 : D2;
-    const double m1 = dowel_minimum(in.b1 * in.t1);
-    const double m2 = dowel_minimum(in.b2 * in.t2);
-    const double m = m1 > m2 ? m1 : m2;
-    c.dowel_area = m > D ? m : D;
+    if (!c.bearing_safe) design_dowels(in, c);
     return c;
 }
 
-TransverseBeam design_transverse_beam(double P, double t, double b, double a, double rc_B, double d,
-                                      double fcu, double fy) {
+// The strip of footing under a column that carries its load across to the
+// long edges (depth checks 2 and 3).
+TransverseBeam design_transverse_beam(double P, double t, double b, double a, double rc_B, double d, double fcu,
+                                      double fy) {
     TransverseBeam beam;
     // A short overhang joins the strip: it then runs from the footing's end to d/2 inside the column.
-    beam.width = 100 * a < d / 2 ? a + t / 100 + d / 200 : (t + d) / 100;
-    beam.pressure = 1.5 * P / (beam.width * rc_B);
+    if (100 * a < d / 2) {
+        beam.width_rule = BeamWidthRule::ThroughOverhang;
+        beam.width = a + t / 100 + d / 200;
+    } else {
+        beam.width_rule = BeamWidthRule::ColumnPlusDepth;
+        beam.width = (t + d) / 100;
+    }
+    beam.pressure = kUltimateLoadFactor * P / (beam.width * rc_B);
     beam.cantilever = (rc_B - b / 100) / 2;
     beam.M = beam.pressure * (beam.cantilever * beam.cantilever) / 2;
     // Moment per metre of beam, minimum steel for the whole beam width.
-    beam.section = design_section(beam.M, 100, d, fcu, fy, 0.15 * beam.width * d);
-    if (beam.section.adequate) beam.As = beam.section.As;
+    beam.As_minimum = kSlabMinimumSteelPerDepth * beam.width * d;
+    beam.section = design_section(beam.M, 100, d, fcu, fy, beam.As_minimum);
+    if (!beam.section.adequate) return beam;
+    beam.As_moment = moment_steel(beam.M, beam.section, fy, d);
+    beam.minimum_governs = beam.As_minimum > beam.As_moment;
+    beam.As = beam.section.As;
     return beam;
+}
+
+CombinedFootingOutcome design_combined_footing(const CombinedFootingInput& in) {
+    if (!check_combined_inputs(in)) return InputError{};
+    if (!check_pc_extension(in.ex, in.pc_extension)) return PcExtensionPastEx{in.ex, in.pc_extension, 0};
+
+    CombinedFootingResult r;
+    r.sizes = size_combined_footing(in);
+    const CombinedFootingSizes& s = r.sizes;
+    if (!footing_carries_both_columns(s)) return InputError{};
+
+    r.longitudinal = design_longitudinal(in, s);
+    if (!hogging_moment_in_domain(r.longitudinal)) return InputError{};
+    if (!r.longitudinal.top.adequate) return depth_stop(DepthSection::Footing, r.longitudinal.top, in.tRC);
+    if (!longitudinal_finite(r.longitudinal)) return InputError{};
+
+    r.columns = check_columns(in, s);
+    if (!column_checks_finite(r.columns)) return InputError{};
+
+    r.beam1 = design_transverse_beam(in.P1, in.t1, in.b1, s.a1, s.rc_B, s.d, in.fcu, in.fy);
+    if (!beam_in_domain(r.beam1)) return InputError{};
+    if (!r.beam1.section.adequate) return depth_stop(DepthSection::TransverseBeam1, r.beam1.section, in.tRC);
+
+    r.beam2 = design_transverse_beam(in.P2, in.t2, in.b2, s.a2, s.rc_B, s.d, in.fcu, in.fy);
+    if (!beam_in_domain(r.beam2)) return InputError{};
+    if (!r.beam2.section.adequate) return depth_stop(DepthSection::TransverseBeam2, r.beam2.section, in.tRC);
+
+    r.bars = twelve_mm_bars(r);
+    if (!counts_in_range(r.bars)) return InputError{};
+    return r;
+}
+
+std::optional<CombinedBarChoice> combined_bar_choice(const CombinedFootingResult& r, CombinedBarBox box,
+                                                     int position) {
+    if (position < 0 || position >= static_cast<int>(BarCatalogue.size())) return std::nullopt;
+    double As = 0;
+    switch (box) {
+        case CombinedBarBox::Top: As = r.longitudinal.As_top; break;
+        case CombinedBarBox::Bottom: As = r.longitudinal.As_bottom; break;
+        case CombinedBarBox::Beam1: As = r.beam1.As; break;
+        case CombinedBarBox::Beam2: As = r.beam2.As; break;
+    }
+    const double count = bars_for(As, position);
+    if (!bar_count_in_range(count)) return std::nullopt;
+    const double diameter = std::round(BarCatalogue[static_cast<std::size_t>(position)].diameter_cm * 10);
+    return CombinedBarChoice{diameter, count};
 }
 
 }  // namespace footing

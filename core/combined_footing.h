@@ -1,104 +1,240 @@
 #pragma once
-// Two columns on one rectangular footing centred under their resultant:
-// sizing, the longitudinal beam design, punching and bearing at the columns,
-// and the transverse beams under them. The design run and its texts are in
-// core/combined_run.h.
+// Combined footing: two columns on one rectangular RC footing, laid on a PC
+// blinding and centred under the resultant of the two working loads so that
+// the soil pressure is uniform. The run sizes the plan, designs the footing
+// as a beam along its length (top steel between the columns, bottom steel
+// beyond column 2, one-way shear), checks punching and bearing at both
+// columns, and designs the transverse beams that carry each column across.
 //
 // Directions: L runs along the line joining the column centres, B across it.
 // A column side t is measured along that line, b across it. Positions along
 // the footing are in m from the end of the RC footing next to column 1.
+// Stresses of the checks are in N/mm2, with one ton taken as 10 kN.
+#include <optional>
+#include <variant>
+
+#include "core/design_stop.h"
 #include "core/section.h"
 
 namespace footing {
 
+// ---------------------------------------------------------------- input ---
+
 struct CombinedFootingInput {
-    double P1 = 0;            // ton, working load of column 1 (Text1)
-    double t1 = 0;            // cm (Text2)
-    double b1 = 0;            // cm (Text3)
-    double P2 = 0;            // ton, working load of column 2 (Text4)
-    double t2 = 0;            // cm (Text5)
-    double b2 = 0;            // cm (Text6)
-    double fy = 0;            // kg/cm2 (Text7)
-    double q_all = 0;         // kg/cm2 (Text9)
-    double fcu = 0;           // kg/cm2 (Text10)
-    double spacing = 0;       // m, centre to centre of the columns (Text11)
-    double thickness = 0;     // cm, RC footing (Text14)
-    double pc_extension = 0;  // cm, PC projection, also the PC thickness (Text16)
-    double ex = 0;            // cm, outer face of column 1 to the end of the PC (Text17)
-    double cover = 0;         // cm (Text18)
+    double P1 = 0;            // ton, working load of column 1
+    double t1 = 0;            // cm, column 1 along the footing
+    double b1 = 0;            // cm, column 1 across the footing
+    double P2 = 0;            // ton, working load of column 2
+    double t2 = 0;            // cm, column 2 along the footing
+    double b2 = 0;            // cm, column 2 across the footing
+    double fy = 0;            // kg/cm2, steel yield stress
+    double qall = 0;          // kg/cm2, allowable soil pressure
+    double fcu = 0;           // kg/cm2, concrete cube strength
+    double spacing = 0;       // m, centre of column 1 to centre of column 2
+    double tRC = 0;           // cm, RC footing thickness
+    double pc_extension = 0;  // cm, PC projection beyond the RC; also taken as the PC thickness
+    double ex = 0;            // cm, outer face of column 1 to the end of the PC; may be 0
+    double cover = 0;         // cm, may be 0
 };
 
-// Every input positive except ex and the cover, which may be 0.
-bool check_combined_inputs(const CombinedFootingInput& in);
+// ------------------------------------------------------ result: the plan ---
 
-// A PC projection that reaches past a non-zero ex would end the RC footing
-// inside column 1; equal values are accepted.
-bool check_pc_extension(double ex, double pc_extension);
+// Which rule settled the RC width rc_B.
+enum class CombinedWidthRule {
+    SoilPressure,    // the PC plan on the allowable pressure, less the PC projections
+    Column1Minimum,  // raised to b1 + tRC + 10 cm
+    Column2Minimum,  // raised to b2 + tRC + 10 cm
+};
 
 struct CombinedFootingSizes {
-    double R = 0;         // ton, P1 + P2
-    double x_bar = 0;     // m, centre of column 1 to the resultant
-    double pc_L = 0;      // m, PC plan (L1)
-    double pc_B = 0;      // m, PC plan (B1)
-    double rc_L = 0;      // m, RC plan (L)
-    double rc_B = 0;      // m, RC plan (B)
-    double qu = 0;        // ton/m2, ultimate soil pressure
-    double wu = 0;        // ton/m, ultimate line load qu*rc_B
-    double x0 = 0;        // m, zero shear between the columns
-    double a1 = 0;        // m, RC overhang beyond the outer face of column 1
-    double a2_inner = 0;  // m, inner face of column 2 to the right end
-    double a2 = 0;        // m, RC overhang beyond the outer face of column 2
-    double d = 0;         // cm, effective depth
+    double R = 0;               // ton, resultant working load P1 + P2
+    double x_bar_exact = 0;     // m, centre of column 1 to the resultant, P2 spacing / R
+    double x_bar = 0;           // m, the same rounded to 2 decimals
+    double pc_L_exact = 0;      // m, twice the PC's end to the resultant
+    double pc_L = 0;            // m, PC length L1, raised to whole 5 cm
+    double pc_B_exact = 0;      // m, R / (10 qall pc_L): the PC width the soil needs
+    double pc_B_pressure = 0;   // m, that width raised to whole 5 cm
+    double rc_B_pressure = 0;   // m, pc_B_pressure less the PC projections
+    double width_minimum1 = 0;  // cm, b1 + tRC + 10: the least width column 1 needs
+    double width_minimum2 = 0;  // cm, b2 + tRC + 10
+    CombinedWidthRule width_rule = CombinedWidthRule::SoilPressure;
+    double pc_B = 0;            // m, PC width B1 (follows a raised rc_B)
+    double rc_L = 0;            // m, RC length L (not rounded again)
+    double rc_B = 0;            // m, RC width B
+    double qu = 0;              // ton/m2, ultimate soil pressure 1.5 R / (rc_B rc_L)
+    double wu = 0;              // ton/m, ultimate line load qu rc_B
+    double x0 = 0;              // m, zero shear between the columns, from the left end
+    double a1 = 0;              // m, RC overhang beyond column 1's outer face
+    double a2_inner = 0;        // m, inner face of column 2 to the right end
+    double a2 = 0;              // m, RC overhang beyond column 2's outer face
+    double d = 0;               // cm, effective depth tRC - cover
+    double half_d = 0;          // m, d/2, where the shear and punching sections lie
+    double rc_thickness = 0;    // m, tRC
+    double pc_thickness = 0;    // m, pc_extension (the PC is as thick as it projects)
+    bool flush_with_column1 = false;  // a1 = 0: the RC ends at column 1's outer face
 };
+
+// ---------------------------------------- result: along the footing (beam) ---
+
+struct LongitudinalDesign {
+    double M_top = 0;             // ton.m, hogging at x0 over the whole width
+    double b = 0;                 // cm, whole width 100 rc_B
+    SectionDesign top;            // C1, neutral-axis ratio, lever factor, As (cm2, whole width, after the minimum)
+    double As_top_moment = 0;     // cm2, whole width, from M_top before the minimum
+    double As_top_minimum = 0;    // cm2, whole width, 0.15 % of b d
+    bool top_minimum_governs = false;
+    double As_top = 0;            // cm2/m, top steel per metre of width
+    double M_bottom = 0;          // ton.m, sagging at column 2's inner face
+    double As_bottom_scaled = 0;  // cm2/m, As_top M_bottom / M_top
+    double As_bottom_minimum = 0; // cm2/m, 0.15 d
+    bool bottom_minimum_governs = false;
+    double As_bottom = 0;         // cm2/m, bottom steel per metre of width
+    double Qu = 0;                // ton, shear at d/2 from column 2's inner face
+    double shear_stress = 0;      // N/mm2, Qu over rc_B d
+    double qcu = 0;               // N/mm2, concrete shear strength
+    bool shear_safe = false;      // shear_stress < qcu
+    double As_transverse = 0;     // cm2/m, the slab minimum 0.15 d across the footing
+};
+
+// --------------------------------------------- result: punching, bearing ---
+
+// Where the footing's end cuts the critical perimeter at d/2 round a column.
+enum class PunchingPerimeter {
+    FourSided,   // the overhang reaches past d/2: the whole perimeter lies on the footing
+    ThreeSided,  // the footing's end cuts it (also when it just reaches)
+};
+
+struct ColumnPunching {
+    double s_interior = 0;            // m, (t + d)/100
+    double s_edge = 0;                // m, a + t/100 + d/200
+    PunchingPerimeter perimeter = PunchingPerimeter::ThreeSided;
+    double side = 0;                  // m, perimeter side along the footing
+    double bo = 0;                    // m, critical perimeter
+    double Ap = 0;                    // m2, area inside the perimeter
+    double Qp = 0;                    // ton, punching load 1.5 P - qu Ap
+    double qp = 0;                    // N/mm2, punching stress
+    double shape_factor = 0;          // 0.5 + b/t, as the column's sides give it
+    double shape_factor_limited = 0;  // the same taken up to 1, as the strength uses it
+    double qpcu = 0;                  // N/mm2, punching strength
+    bool safe = false;                // qp < qpcu
+};
+
+struct ColumnChecks {
+    ColumnPunching punching1;        // column 1 (overhang a1)
+    ColumnPunching punching2;        // column 2 (overhang a2)
+    bool punch_safe = false;         // both columns safe
+    double A1_1 = 0;                 // cm2, loaded area b1 t1
+    double A1_2 = 0;                 // cm2, loaded area b2 t2
+    double fb1 = 0;                  // N/mm2, bearing stress of column 1
+    double fbu1 = 0;                 // N/mm2, bearing strength under column 1 (no enlargement at the end)
+    double fb2 = 0;                  // N/mm2, bearing stress of column 2
+    double A2_spread = 0;            // m2, (b2 + 4d)(t2 + 4d) under column 2
+    double A2 = 0;                   // m2, the same, at most rc_B squared
+    double area_factor_exact = 0;    // sqrt(A2 / A1_2), before its limit (very large for a tiny column)
+    double area_factor = 0;          // the same, at most 2
+    double fbu2 = 0;                 // N/mm2, fbu1 times area_factor
+    bool bearing_safe = false;       // fb1 < fbu1 and fb2 < fbu2
+    // Dowels, worked out only when bearing fails (all 0 otherwise).
+    double D1 = 0;                   // cm2, column 1's demand (may be negative)
+    double D2 = 0;                   // cm2, column 2's demand
+    double D = 0;                    // cm2, the larger demand
+    double dowel_minimum1 = 0;       // cm2, 0.5 % of A1_1
+    double dowel_minimum2 = 0;       // cm2, 0.5 % of A1_2
+    double dowel_minimum = 0;        // cm2, the larger minimum
+    bool dowel_minimum_governs = false;
+    double dowel_area = 0;           // cm2, one dowel area for both columns
+};
+
+// ------------------------------------------- result: the transverse beams ---
+
+// How wide the strip of footing under a column that acts as its beam is.
+enum class BeamWidthRule {
+    ThroughOverhang,  // the footing ends less than d/2 beyond the column: end to d/2 inside
+    ColumnPlusDepth,  // t + d
+};
+
+struct TransverseBeam {
+    double width = 0;        // m, along the footing
+    BeamWidthRule width_rule = BeamWidthRule::ColumnPlusDepth;
+    double pressure = 0;     // ton/m2, 1.5 P over width rc_B
+    double cantilever = 0;   // m, (rc_B - b/100)/2 beyond the column's side faces
+    double M = 0;            // ton.m per m of beam width, at the column's side face
+    SectionDesign section;   // b = 100 cm: C1, neutral-axis ratio, lever factor, As
+    double As_moment = 0;    // cm2, from M before the minimum
+    double As_minimum = 0;   // cm2, 0.15 % of 100 width d
+    bool minimum_governs = false;
+    double As = 0;           // cm2, the beam's steel
+};
+
+// 12 mm bars: per metre (top, bottom, transverse) or over the beam's width.
+struct CombinedBarCounts {
+    double top = 0;
+    double bottom = 0;
+    double beam1 = 0;
+    double beam2 = 0;
+    double transverse = 0;
+};
+
+struct CombinedFootingResult {
+    CombinedFootingSizes sizes;
+    LongitudinalDesign longitudinal;
+    ColumnChecks columns;
+    TransverseBeam beam1;  // under column 1
+    TransverseBeam beam2;  // under column 2
+    CombinedBarCounts bars;
+};
+
+// ------------------------------------------------------------- the run ---
+
+// The PC projection reaches past a non-zero ex, so the RC footing would end
+// inside column 1. The next run takes the footing flush with the column.
+struct PcExtensionPastEx {
+    double ex = 0;            // cm, as given
+    double pc_extension = 0;  // cm, as given
+    double corrected_ex = 0;  // cm, ex for the next run
+};
+
+// Stops in the order the run meets them: InputError (a rule broken, or inputs
+// no design can be made from), PcExtensionPastEx, DepthNotAdequate with
+// DepthSection::Footing (top steel), TransverseBeam1 or TransverseBeam2, each
+// raising tRC by 5 cm. Unsafe shear, punching or bearing are results.
+using CombinedFootingOutcome = std::variant<InputError, DepthNotAdequate, PcExtensionPastEx, CombinedFootingResult>;
+
+CombinedFootingOutcome design_combined_footing(const CombinedFootingInput& in);
+
+// ------------------------------------------------------ the bar choices ---
+
+enum class CombinedBarBox { Top, Bottom, Beam1, Beam2 };
+
+struct CombinedBarChoice {
+    double diameter = 0;  // mm
+    double count = 0;     // bars per metre (top, bottom) or over the beam's width
+};
+
+// The bars of one box for the bar at `position` (0..5) of BarCatalogue;
+// nothing for a position outside the catalogue or a count no label holds.
+std::optional<CombinedBarChoice> combined_bar_choice(const CombinedFootingResult& result, CombinedBarBox box,
+                                                     int position);
+
+// ------------------------------------ the steps of the run, in its order ---
+
+// Every input positive, except ex and the cover, which may be 0.
+bool check_combined_inputs(const CombinedFootingInput& in);
+
+// The PC may project as far as ex (equal is accepted) or anywhere when ex is 0.
+bool check_pc_extension(double ex, double pc_extension);
 
 CombinedFootingSizes size_combined_footing(const CombinedFootingInput& in);
 
-// True when the sizes describe a footing the later stages can design: every
-// value finite, positive plans and pressure, and the footing reaching at
-// least the outer face of column 2 (a heavy column 1 can pull the resultant
-// so far left that it does not).
-bool combined_sizes_in_domain(const CombinedFootingSizes& sizes);
-
-struct LongitudinalDesign {
-    double M_top = 0;          // ton.m, hogging at x0 over the whole width
-    SectionDesign top;         // whole width for M_top
-    double As_top = 0;         // cm2/m
-    double M_bottom = 0;       // ton.m, sagging at the inner face of column 2
-    double As_bottom = 0;      // cm2/m
-    double Qu = 0;             // ton, at d/2 from the inner face of column 2
-    double shear_stress = 0;   // N/mm2
-    double qcu = 0;            // N/mm2
-    bool shear_safe = false;
-    double As_transverse = 0;  // cm2/m, minimum in the short direction
-};
-
-// Only M_top and `top` are meaningful when `top` is not adequate.
+// Only M_top, b and `top` are meaningful when `top` is not adequate.
 LongitudinalDesign design_longitudinal(const CombinedFootingInput& in, const CombinedFootingSizes& sizes);
-
-struct ColumnChecks {
-    double qp1 = 0, qp2 = 0;      // N/mm2, punching stress
-    double qpcu1 = 0, qpcu2 = 0;  // N/mm2, punching strength
-    bool punch_safe = false;
-    double fb1 = 0, fb2 = 0;      // N/mm2, bearing stress
-    double fbu1 = 0, fbu2 = 0;    // N/mm2, bearing strength
-    bool bearing_safe = false;
-    double dowel_area = 0;        // cm2, only when bearing fails
-};
 
 ColumnChecks check_columns(const CombinedFootingInput& in, const CombinedFootingSizes& sizes);
 
-struct TransverseBeam {
-    double width = 0;       // m, along the footing
-    double pressure = 0;    // ton/m2
-    double cantilever = 0;  // m, beyond the column's side faces
-    double M = 0;           // ton.m per m of beam width
-    SectionDesign section;  // b = 100 cm
-    double As = 0;          // cm2, 0 when the section is not adequate
-};
-
 // P in ton, t and b in cm, a (the overhang beyond the column's outer face)
-// and rc_B in m, d in cm, fcu and fy in kg/cm2.
-TransverseBeam design_transverse_beam(double P, double t, double b, double a, double rc_B, double d,
-                                      double fcu, double fy);
+// and rc_B in m, d in cm, fcu and fy in kg/cm2. Only width to M and
+// `section` are meaningful when the section is not adequate.
+TransverseBeam design_transverse_beam(double P, double t, double b, double a, double rc_B, double d, double fcu,
+                                      double fy);
 
 }  // namespace footing

@@ -11,11 +11,12 @@
 #include "ui/messages.h"
 #include "ui/twips.h"
 
+using footing::CombinedBarBox;
+
 namespace {
 
 const QColor kLightOrange(255, 192, 128);  // &H0080C0FF&
 const QColor kPaleOrange(255, 224, 192);   // &H00C0E0FF&
-const QColor kVerdictPink(255, 128, 255);  // &H00FF80FF&
 
 QString latin(const char* text) { return QString::fromLatin1(text); }
 QString text_of(const std::string& text) { return QString::fromStdString(text); }
@@ -57,29 +58,27 @@ CombinedFootingScreen::CombinedFootingScreen(QWidget* parent)
     : DesignScreen(design_screen_layout(u"Form90"), parent) {
     buildInputFrame();
     buildOutputFrame();
-    const char* const beam1[6] = {"Frame9", " Beam 1 ", "Label43", "Label44", "Combo3", "Label42"};
-    const char* const beam2[6] = {"Frame10", " Beam 2 ", "Label17", "Label16", "Combo4", "Label12"};
-    buildBeamFrame(1, 4440, beam1, beam1Bars_);
-    buildBeamFrame(2, 6240, beam2, beam2Bars_);
+    buildBeamFrames();
     buildCheckLabels();
     sketch_ = build_combined_footing_sketch(this);
+    presenter_.emplace(outputs_, sketch_);
 
     // The sketch labels copy the box texts as typed, without reading a number.
-    follow_text(textBox(1), sketch_.load1, QStringLiteral("P1 = "), QStringLiteral(" ton"));
-    follow_text(textBox(4), sketch_.load2, QStringLiteral("P2 = "), QStringLiteral(" ton"));
-    follow_text(textBox(11), sketch_.spacing, {}, QStringLiteral(" m"));
-    follow_text(textBox(14), sketch_.rcThickness);
-    follow_text(textBox(16), sketch_.pcThickness);
+    follow_text(boxes_.P1, sketch_.load1, QStringLiteral("P1 = "), QStringLiteral(" ton"));
+    follow_text(boxes_.P2, sketch_.load2, QStringLiteral("P2 = "), QStringLiteral(" ton"));
+    follow_text(boxes_.spacing, sketch_.spacing, {}, QStringLiteral(" m"));
+    follow_text(boxes_.tRC, sketch_.rcThickness);
+    follow_text(boxes_.pc_extension, sketch_.pcThickness);
 
     connect(designButton_, &QPushButton::clicked, this, &CombinedFootingScreen::designRun);
     const struct {
         BarBox* box;
-        footing::CombinedBarBox which;
-    } boxes[] = {{topBars_, footing::CombinedBarBox::Top},
-                 {bottomBars_, footing::CombinedBarBox::Bottom},
-                 {beam1Bars_, footing::CombinedBarBox::Beam1},
-                 {beam2Bars_, footing::CombinedBarBox::Beam2}};
-    for (const auto& b : boxes)
+        CombinedBarBox which;
+    } bars[] = {{outputs_.topBar, CombinedBarBox::Top},
+                {outputs_.bottomBar, CombinedBarBox::Bottom},
+                {outputs_.beam1Bar, CombinedBarBox::Beam1},
+                {outputs_.beam2Bar, CombinedBarBox::Beam2}};
+    for (const auto& b : bars)
         connect(b.box, &BarBox::picked, this, [this, which = b.which](int position) { barChoice(which, position); });
 }
 
@@ -103,32 +102,37 @@ void CombinedFootingScreen::buildInputFrame() {
         int captionWidth;
         QWidget* boxParent;
         int text;
+        QLineEdit** box;
         int left;
         int top;
         const char* value;
         int boxTop;  // the box's top in the caption's frame
     };
+    CombinedFootingBoxes& b = boxes_;
     const Row rows[] = {
-        {column1, "Pw1  (ton)", "Label1", 90, 960, this, 1, 1440, 840, "80", 840 - kColumnTop},
-        {column1, "t1 (cm)", "Label2", 90, 960, this, 2, 1440, 1185, "50", 1185 - kColumnTop},
-        {column1, "b1 (cm)", "Label3", 90, 960, this, 3, 1440, 1530, "30", 1530 - kColumnTop},
-        {column2, "Pw2 (ton)", "Label4", 90, 960, this, 4, 3360, 840, "160", 840 - kColumnTop},
-        {column2, "t2 (cm)", "Label5", 90, 960, this, 5, 3360, 1185, "75", 1185 - kColumnTop},
-        {column2, "b2 (cm)", "Label6", 90, 960, this, 6, 3360, 1530, "30", 1530 - kColumnTop},
-        {stresses, "Fy  (kg/cm2)", "Label7", 90, 1200, stresses, 7, 1320, 427, "3600", 427},
-        {stresses, "qall  (kg/cm2)", "Label8", 90, 1200, stresses, 9, 1320, 967, "1.137", 967},
-        {stresses, "Fcu  (kg/cm2)", "Label9", 90, 1200, stresses, 10, 1320, 1507, "250", 1507},
-        {dimensions, "R.C footing1 thickness (cm)", "Label10", 90, 2280, dimensions, 14, 2400, 240, "65", 240},
-        {dimensions, "distance c.g to c.g (m)", "Label11", 90, 2280, dimensions, 11, 2400, 600, "4", 600},
-        {dimensions, "extension of p.c (cm)", "Label13", 90, 2280, dimensions, 16, 2400, 960, "40", 960},
-        {dimensions, "eccentricity ex  (cm)", "Label14", 90, 2280, dimensions, 17, 2400, 1320, "50", 1320},
-        {dimensions, "cover (cm)", "Label15", 90, 2280, dimensions, 18, 2400, 1680, "5", 1680},
+        {column1, "Pw1  (ton)", "Label1", 90, 960, this, 1, &b.P1, 1440, 840, "80", 840 - kColumnTop},
+        {column1, "t1 (cm)", "Label2", 90, 960, this, 2, &b.t1, 1440, 1185, "50", 1185 - kColumnTop},
+        {column1, "b1 (cm)", "Label3", 90, 960, this, 3, &b.b1, 1440, 1530, "30", 1530 - kColumnTop},
+        {column2, "Pw2 (ton)", "Label4", 90, 960, this, 4, &b.P2, 3360, 840, "160", 840 - kColumnTop},
+        {column2, "t2 (cm)", "Label5", 90, 960, this, 5, &b.t2, 3360, 1185, "75", 1185 - kColumnTop},
+        {column2, "b2 (cm)", "Label6", 90, 960, this, 6, &b.b2, 3360, 1530, "30", 1530 - kColumnTop},
+        {stresses, "Fy  (kg/cm2)", "Label7", 90, 1200, stresses, 7, &b.fy, 1320, 427, "3600", 427},
+        {stresses, "qall  (kg/cm2)", "Label8", 90, 1200, stresses, 9, &b.qall, 1320, 967, "1.137", 967},
+        {stresses, "Fcu  (kg/cm2)", "Label9", 90, 1200, stresses, 10, &b.fcu, 1320, 1507, "250", 1507},
+        {dimensions, "R.C footing1 thickness (cm)", "Label10", 90, 2280, dimensions, 14, &b.tRC, 2400, 240, "65",
+         240},
+        {dimensions, "distance c.g to c.g (m)", "Label11", 90, 2280, dimensions, 11, &b.spacing, 2400, 600, "4",
+         600},
+        {dimensions, "extension of p.c (cm)", "Label13", 90, 2280, dimensions, 16, &b.pc_extension, 2400, 960, "40",
+         960},
+        {dimensions, "eccentricity ex  (cm)", "Label14", 90, 2280, dimensions, 17, &b.ex, 2400, 1320, "50", 1320},
+        {dimensions, "cover (cm)", "Label15", 90, 2280, dimensions, 18, &b.cover, 2400, 1680, "5", 1680},
     };
     for (const Row& row : rows) {
         make_label(row.captionParent, latin(row.captionName), latin(row.caption), row.captionLeft, row.boxTop + 30,
                    row.captionWidth, 255);
-        make_text_box(row.boxParent, QStringLiteral("Text%1").arg(row.text), latin(row.value), row.left, row.top, 550,
-                      300);
+        *row.box = make_text_box(row.boxParent, QStringLiteral("Text%1").arg(row.text), latin(row.value), row.left,
+                                 row.top, 550, 300);
     }
 
     designButton_ = make_button(input, "Command2", "DESIGN", 4155, 240, 1260, 1695);
@@ -143,42 +147,60 @@ void CombinedFootingScreen::buildInputFrame() {
 void CombinedFootingScreen::buildOutputFrame() {
     QGroupBox* output = make_frame(this, "Frame7", "footing output data", 120, 4440, 3430, 3495, kFrameGrey);
     QGroupBox* steel = make_frame(output, "Frame8", " dim.,Rft. ", 120, 240, 3220, 3135, kLightOrange);
+    CombinedFootingOutputs& o = outputs_;
 
     // PC and RC plans: two captions over a grid of six boxes.
     make_label(steel, "Label18", "P.C                             R.C", 720, 210, 2400, 255);
     make_label(steel, "Label19", "L1       B1       t1          L         B         t", 270, 495, 2900, 255);
-    const struct {
-        const char* name;
-        int left;
-        int width;
-    } plan[] = {{"Label20", 330, 450}, {"Label23", 810, 450},  {"Label24", 1290, 450},
-                {"Label25", 1890, 465}, {"Label26", 2385, 450}, {"Label27", 2850, 330}};
-    for (const auto& box : plan) make_output(steel, box.name, "", box.left, 840, box.width, 285);
+    o.pcLength = make_output(steel, "Label20", "", 330, 840, 450, 285);
+    o.pcWidth = make_output(steel, "Label23", "", 810, 840, 450, 285);
+    o.pcThickness = make_output(steel, "Label24", "", 1290, 840, 450, 285);
+    o.rcLength = make_output(steel, "Label25", "", 1890, 840, 465, 285);
+    o.rcWidth = make_output(steel, "Label26", "", 2385, 840, 450, 285);
+    o.rcThickness = make_output(steel, "Label27", "", 2850, 840, 330, 285);
 
     wrapped(make_label(steel, "Label22", "top bars diam.  (mm)", 120, 1380, 1500, 435));
-    topBars_ = make_bar_box(steel, "Combo1", BarBox::catalogueTexts(), "top bars  mm", 1680, 1440, 1455);
+    o.topBar = make_bar_box(steel, "Combo1", BarBox::catalogueTexts(), "top bars  mm", 1680, 1440, 1455);
     wrapped(make_label(steel, "Label33", "bot. bars diam. (mm)", 120, 1860, 1500, 435));
-    bottomBars_ = make_bar_box(steel, "Combo2", BarBox::catalogueTexts(), "bot. bars mm", 1665, 1920, 1455);
+    o.bottomBar = make_bar_box(steel, "Combo2", BarBox::catalogueTexts(), "bot. bars mm", 1665, 1920, 1455);
 
+    // Empty until the first design; a stop puts the captions "As" and "bars/m'" in.
     make_label(steel, "Label38", "As. top  (cm2)", 120, 2400, 1500, 255);
-    make_output(steel, "Label47", "As", 1665, 2400, 675, 255);
-    make_output(steel, "Label48", "bars/m'", 2445, 2400, 675, 255);
+    o.topSteel = make_output(steel, "Label47", "", 1665, 2400, 675, 255);
+    o.topBars = make_output(steel, "Label48", "", 2445, 2400, 675, 255);
     make_label(steel, "Label39", "As bot.  (cm2)", 120, 2760, 1500, 255);
-    make_output(steel, "Label50", "As", 1665, 2760, 675, 255);
-    make_output(steel, "Label51", "bars/m'", 2445, 2760, 675, 255);
+    o.bottomSteel = make_output(steel, "Label50", "", 1665, 2760, 675, 255);
+    o.bottomBars = make_output(steel, "Label51", "", 2445, 2760, 675, 255);
 }
 
-// names: frame, its caption, width, As, bar box, bars over the width.
-void CombinedFootingScreen::buildBeamFrame(int number, int top, const char* const names[6], BarBox*& bars) {
-    QGroupBox* beam = make_frame(this, latin(names[0]), latin(names[1]), 3600, top, 2055, 1695, kLightOrange);
-    const char* captions[2][3] = {{"Label40", "Label41", "Label45"}, {"Label46", "Label49", "Label52"}};
-    make_label(beam, latin(captions[number - 1][0]), QStringLiteral("width (m)"), 80, 270, 1140, 255);
-    make_label(beam, latin(captions[number - 1][1]), QStringLiteral("As (cm2)"), 80, 610, 1140, 255);
-    wrapped(make_label(beam, latin(captions[number - 1][2]), QStringLiteral("bars diam (mm)"), 80, 860, 1160, 435));
-    make_output(beam, names[2], "", 1260, 240, 735, 255);
-    make_output(beam, names[3], "", 1260, 580, 735, 255);
-    bars = make_bar_box(beam, names[4], beam_bar_entries(), " mm", 1260, 920, 735);
-    make_output(beam, names[5], "", 420, 1320, 1215, 255);
+// Width, steel, bar box and bars over the width of each transverse beam.
+void CombinedFootingScreen::buildBeamFrames() {
+    const struct {
+        const char* frame;
+        const char* caption;
+        int top;
+        const char* captions[3];  // width, As, bar diameter
+        const char* outputs[4];   // width, As, bar box, bars over the width
+        QLabel** width;
+        QLabel** steel;
+        BarBox** bar;
+        QLabel** bars;
+    } beams[] = {
+        {"Frame9", " Beam 1 ", 4440, {"Label40", "Label41", "Label45"}, {"Label43", "Label44", "Combo3", "Label42"},
+         &outputs_.beam1Width, &outputs_.beam1Steel, &outputs_.beam1Bar, &outputs_.beam1Bars},
+        {"Frame10", " Beam 2 ", 6240, {"Label46", "Label49", "Label52"}, {"Label17", "Label16", "Combo4", "Label12"},
+         &outputs_.beam2Width, &outputs_.beam2Steel, &outputs_.beam2Bar, &outputs_.beam2Bars},
+    };
+    for (const auto& b : beams) {
+        QGroupBox* beam = make_frame(this, latin(b.frame), latin(b.caption), 3600, b.top, 2055, 1695, kLightOrange);
+        make_label(beam, latin(b.captions[0]), QStringLiteral("width (m)"), 80, 270, 1140, 255);
+        make_label(beam, latin(b.captions[1]), QStringLiteral("As (cm2)"), 80, 610, 1140, 255);
+        wrapped(make_label(beam, latin(b.captions[2]), QStringLiteral("bars diam (mm)"), 80, 860, 1160, 435));
+        *b.width = make_output(beam, b.outputs[0], "", 1260, 240, 735, 255);
+        *b.steel = make_output(beam, b.outputs[1], "", 1260, 580, 735, 255);
+        *b.bar = make_bar_box(beam, b.outputs[2], beam_bar_entries(), " mm", 1260, 920, 735);
+        *b.bars = make_output(beam, b.outputs[3], "", 420, 1320, 1215, 255);
+    }
 }
 
 void CombinedFootingScreen::buildCheckLabels() {
@@ -186,78 +208,69 @@ void CombinedFootingScreen::buildCheckLabels() {
         const char* name;
         const char* caption;
         int left;
-    } checks[] = {{"Label53", "check of shear", 120}, {"Label21", "check of punch", 1987}, {"Label28", "check of bearing", 3855}};
+        QLabel** label;
+    } checks[] = {{"Label53", footing::kCombinedShearCaption, 120, &outputs_.shearCheck},
+                  {"Label21", footing::kCombinedPunchCaption, 1987, &outputs_.punchCheck},
+                  {"Label28", footing::kCombinedBearingCaption, 3855, &outputs_.bearingCheck}};
     for (const auto& check : checks) {
         QLabel* label = make_label(this, latin(check.name), latin(check.caption), check.left, 8040, 1800, 300);
         label->setAlignment(Qt::AlignCenter);
         label->setFrameShape(QFrame::Box);
-        fill(*label, kVerdictPink);
+        paint_verdict(*label, footing::CombinedVerdictColour::Safe);  // pink until a check fails
+        *check.label = label;
     }
 }
 
-QLineEdit* CombinedFootingScreen::textBox(int number) const {
-    return findChild<QLineEdit*>(QStringLiteral("Text%1").arg(number));
-}
-
-footing::CombinedInputTexts CombinedFootingScreen::typedInputs() const {
-    const auto typed = [this](int number) { return textBox(number)->text().toStdString(); };
-    footing::CombinedInputTexts in;
-    in.P1 = typed(1);
-    in.t1 = typed(2);
-    in.b1 = typed(3);
-    in.P2 = typed(4);
-    in.t2 = typed(5);
-    in.b2 = typed(6);
-    in.fy = typed(7);
-    in.q_all = typed(9);
-    in.fcu = typed(10);
-    in.spacing = typed(11);
-    in.thickness = typed(14);
-    in.pc_extension = typed(16);
-    in.ex = typed(17);
-    in.cover = typed(18);
+footing::CombinedFootingInput CombinedFootingScreen::typedInput() const {
+    const CombinedFootingBoxes& b = boxes_;
+    footing::CombinedFootingInput in;
+    in.P1 = number_in(b.P1);
+    in.t1 = number_in(b.t1);
+    in.b1 = number_in(b.b1);
+    in.P2 = number_in(b.P2);
+    in.t2 = number_in(b.t2);
+    in.b2 = number_in(b.b2);
+    in.fy = number_in(b.fy);
+    in.qall = number_in(b.qall);
+    in.fcu = number_in(b.fcu);
+    in.spacing = number_in(b.spacing);
+    in.tRC = number_in(b.tRC);
+    in.pc_extension = number_in(b.pc_extension);
+    in.ex = number_in(b.ex);
+    in.cover = number_in(b.cover);
     return in;
 }
 
 void CombinedFootingScreen::designRun() {
-    const footing::CombinedDesignOutcome outcome = footing::run_combined_design(typedInputs(), state_);
+    const footing::CombinedFootingOutcome outcome = footing::design_combined_footing(typedInput());
+    if (const auto* result = std::get_if<footing::CombinedFootingResult>(&outcome)) {
+        lastResult_ = *result;
+        presenter_->showResult(*result);
+    } else {
+        lastResult_.reset();
+        showStop(outcome);
+    }
+}
 
-    if (outcome.message) {
-        const QString prompt = text_of(outcome.message->prompt);
-        if (outcome.message->icon == footing::MessageIcon::Information)
-            messages().information(this, text_of(outcome.message->title), prompt);
+// The message first, then the corrected box, then the captions back.
+void CombinedFootingScreen::showStop(const footing::CombinedFootingOutcome& outcome) {
+    if (const std::optional<footing::StopMessage> message = footing::combined_stop_message(outcome)) {
+        const QString prompt = text_of(message->prompt);
+        if (message->icon == footing::MessageIcon::Information)
+            messages().information(this, text_of(message->title), prompt);
         else
             messages().critical(this, prompt);
     }
     // Through the box's Change, so a raised thickness reaches Label99 too.
-    if (outcome.correction) findChild<QLineEdit*>(text_of(outcome.correction->box))->setText(text_of(outcome.correction->text));
-    writeTexts(outcome.texts);
-    writeColours(outcome.colours);
-    writeVisibilities(outcome.visibilities);
-    if (outcome.sketch) show_sketch_layout(sketch_, *outcome.sketch);
+    if (const std::optional<footing::CombinedCorrection> correction = footing::combined_correction(outcome))
+        correctedBox(correction->box)->setText(text_of(correction->text));
+    presenter_->showStop();
 }
 
-void CombinedFootingScreen::barChoice(footing::CombinedBarBox box, int position) {
-    writeTexts(footing::bar_choice_texts(box, position, state_));
+QLineEdit* CombinedFootingScreen::correctedBox(footing::CombinedInputBox box) const {
+    return box == footing::CombinedInputBox::Thickness ? boxes_.tRC : boxes_.ex;
 }
 
-void CombinedFootingScreen::writeTexts(const std::vector<footing::TextWrite>& texts) {
-    for (const footing::TextWrite& write : texts) {
-        const QString name = text_of(write.control);
-        // The bar boxes show the program's text without taking it for a pick.
-        if (auto* box = findChild<BarBox*>(name))
-            box->setShownText(text_of(write.text));
-        else
-            findChild<QLabel*>(name)->setText(text_of(write.text));
-    }
-}
-
-void CombinedFootingScreen::writeColours(const std::vector<footing::ColourWrite>& colours) {
-    for (const footing::ColourWrite& write : colours)
-        fill(*findChild<QLabel*>(text_of(write.label)), QColor(write.back.red, write.back.green, write.back.blue));
-}
-
-void CombinedFootingScreen::writeVisibilities(const std::vector<footing::VisibilityWrite>& visibilities) {
-    for (const footing::VisibilityWrite& write : visibilities)
-        findChild<QWidget*>(text_of(write.control))->setVisible(write.visible);
+void CombinedFootingScreen::barChoice(CombinedBarBox box, int position) {
+    presenter_->showBarPick(lastResult_ ? &*lastResult_ : nullptr, box, position);
 }

@@ -4,9 +4,11 @@
 // presses "DESIGN" and reads the PC and RC plans, the top and bottom steel,
 // the two transverse beams and the three check verdicts beside the drawing;
 // a pick in any of the four bar boxes recomputes that box's bars.
-#include <vector>
+#include <optional>
 
-#include "core/combined_run.h"
+#include "core/combined_footing.h"
+#include "display/combined_footing_messages.h"
+#include "ui/combined_footing_presenter.h"
 #include "ui/combined_footing_sketch.h"
 #include "ui/design_screen.h"
 
@@ -14,37 +16,52 @@ class BarBox;
 class QLineEdit;
 class QPushButton;
 
+// The input boxes, one per field of CombinedFootingInput.
+struct CombinedFootingBoxes {
+    QLineEdit* P1;            // Text1
+    QLineEdit* t1;            // Text2
+    QLineEdit* b1;            // Text3
+    QLineEdit* P2;            // Text4
+    QLineEdit* t2;            // Text5
+    QLineEdit* b2;            // Text6
+    QLineEdit* fy;            // Text7
+    QLineEdit* qall;          // Text9
+    QLineEdit* fcu;           // Text10
+    QLineEdit* spacing;       // Text11
+    QLineEdit* tRC;           // Text14
+    QLineEdit* pc_extension;  // Text16
+    QLineEdit* ex;            // Text17
+    QLineEdit* cover;         // Text18
+};
+
 class CombinedFootingScreen : public DesignScreen {
     Q_OBJECT
 public:
     explicit CombinedFootingScreen(QWidget* parent = nullptr);
 
-    const footing::CombinedDesignState& designState() const { return state_; }
+    // True only while the results on the screen come from a completed design.
+    bool designValid() const { return lastResult_.has_value(); }
 
 private:
     // Controls.
     void buildInputFrame();
     void buildOutputFrame();
-    void buildBeamFrame(int number, int top, const char* const names[6], BarBox*& bars);
+    void buildBeamFrames();
     void buildCheckLabels();
 
     // Events.
     void designRun();
     void barChoice(footing::CombinedBarBox box, int position);
 
-    // Writes what the core decided, control by control, in the given order.
-    void writeTexts(const std::vector<footing::TextWrite>& texts);
-    void writeColours(const std::vector<footing::ColourWrite>& colours);
-    void writeVisibilities(const std::vector<footing::VisibilityWrite>& visibilities);
+    footing::CombinedFootingInput typedInput() const;
+    void showStop(const footing::CombinedFootingOutcome& outcome);
+    QLineEdit* correctedBox(footing::CombinedInputBox box) const;
 
-    QLineEdit* textBox(int number) const;
-    footing::CombinedInputTexts typedInputs() const;
-
-    footing::CombinedDesignState state_{};
-    QPushButton* designButton_ = nullptr;
-    BarBox* topBars_ = nullptr;     // Combo1
-    BarBox* bottomBars_ = nullptr;  // Combo2
-    BarBox* beam1Bars_ = nullptr;   // Combo3
-    BarBox* beam2Bars_ = nullptr;   // Combo4
+    CombinedFootingBoxes boxes_{};
+    CombinedFootingOutputs outputs_{};
     CombinedFootingSketch sketch_{};
+    QPushButton* designButton_ = nullptr;
+    std::optional<CombinedFootingPresenter> presenter_;
+    // The last completed design, which the bar picks count from.
+    std::optional<footing::CombinedFootingResult> lastResult_;
 };

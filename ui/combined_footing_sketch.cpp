@@ -330,34 +330,42 @@ CombinedFootingSketch build_combined_footing_sketch(QWidget* screen) {
                  6885, 3000, 4600, Style::Bold, left);
     sketch_label(screen, "Label96", QStringLiteral("b1                                                                                 b2"),
                  7160, 3240, 4600, Style::Bold, left);
-    sketch_label(screen, "Label92", QString(), 12120, 3000, 360, Style::OnLine)->hide();
-    sketch_label(screen, "Label93", QString(), 12420, 3360, 480, Style::OnLine)->hide();
-    sketch_label(screen, "Label60", QString(), 8880, 4260, 480, Style::OnLine)->hide();
-    sketch_label(screen, "Label61", QString(), 8925, 4500, 480, Style::OnLine)->hide();
+    sketch.rcWidth = sketch_label(screen, "Label92", QString(), 12120, 3000, 360, Style::OnLine);
+    sketch.pcWidth = sketch_label(screen, "Label93", QString(), 12420, 3360, 480, Style::OnLine);
+    sketch.rcLength = sketch_label(screen, "Label60", QString(), 8880, 4260, 480, Style::OnLine);
+    sketch.pcLength = sketch_label(screen, "Label61", QString(), 8925, 4500, 480, Style::OnLine);
 
     // Section.
-    sketch_label(screen, "Label37", QString(), 7680, 5010, 1500, Style::Plain, left);
-    colour_text(*sketch_label(screen, "Label56", QString(), 9480, 5010, 1500, Style::Plain, left), Qt::blue);
-    sketch_label(screen, "Label67", QString(), 6240, 5220, 480);
-    sketch_label(screen, "Label30", QString(), 7080, 5220, 360);
-    sketch_label(screen, "Label32", QString(), 10440, 5220, 480);
-    sketch_label(screen, "Label68", QString(), 11460, 5250, 420);
-    colour_text(*sketch_label(screen, "Label31", QString(), 7200, 6840, 1800, Style::Plain, left), kBrown);
-    colour_text(*sketch_label(screen, "Label63", QString(), 9240, 6840, 1500, Style::Plain, left), Qt::blue);
-    colour_text(*sketch_label(screen, "Label29", QString(), 10920, 6840, 1800, Style::Plain, left), kBrown);
-    sketch_label(screen, "Label59", QString(), 6930, 7080, 540, Style::OnLine)->hide();
-    sketch_label(screen, "Label62", QString(), 10890, 7080, 540, Style::OnLine)->hide();
+    sketch.transverseBars = sketch_label(screen, "Label37", QString(), 7680, 5010, 1500, Style::Plain, left);
+    sketch.topBars = sketch_label(screen, "Label56", QString(), 9480, 5010, 1500, Style::Plain, left);
+    colour_text(*sketch.topBars, Qt::blue);
+    sketch.overhang1 = sketch_label(screen, "Label67", QString(), 6240, 5220, 480);
+    sketch.halfDepth1 = sketch_label(screen, "Label30", QString(), 7080, 5220, 360);
+    sketch.halfDepth2 = sketch_label(screen, "Label32", QString(), 10440, 5220, 480);
+    sketch.overhang2 = sketch_label(screen, "Label68", QString(), 11460, 5250, 420);
+    sketch.beam1Bars = sketch_label(screen, "Label31", QString(), 7200, 6840, 1800, Style::Plain, left);
+    colour_text(*sketch.beam1Bars, kBrown);
+    sketch.bottomBars = sketch_label(screen, "Label63", QString(), 9240, 6840, 1500, Style::Plain, left);
+    colour_text(*sketch.bottomBars, Qt::blue);
+    sketch.beam2Bars = sketch_label(screen, "Label29", QString(), 10920, 6840, 1800, Style::Plain, left);
+    colour_text(*sketch.beam2Bars, kBrown);
+    sketch.beam1Width = sketch_label(screen, "Label59", QString(), 6930, 7080, 540, Style::OnLine);
+    sketch.beam2Width = sketch_label(screen, "Label62", QString(), 10890, 7080, 540, Style::OnLine);
+    // The plan and beam dimensions show only beside a completed design.
+    for (QLabel* dimension : {sketch.rcWidth, sketch.pcWidth, sketch.rcLength, sketch.pcLength, sketch.beam1Width,
+                              sketch.beam2Width})
+        dimension->hide();
     QLabel* beams = sketch_label(
         screen, "Label36", QStringLiteral("BEAM -- 1                                                                  BEAM -- 2"),
         6585, 7320, 5400, Style::Bold, left);
     colour_text(*beams, kDarkBlue);
 
-    show_sketch_layout(sketch, footing::SketchLayout::Overhang);
+    show_sketch_layout(sketch, SketchLayout::Overhang);
     return sketch;
 }
 
-void show_sketch_layout(const CombinedFootingSketch& sketch, footing::SketchLayout layout) {
-    const bool edge = layout == footing::SketchLayout::Edge;
+void show_sketch_layout(const CombinedFootingSketch& sketch, SketchLayout layout) {
+    const bool edge = layout == SketchLayout::Edge;
     for (const char* name : {"Line8", "Line32", "Line15", "Line109", "Line60", "Line111", "Line90"})
         sketch.layoutLines->findChild<SketchItem*>(QString::fromLatin1(name))->setVisible(edge);
     for (const char* name : {"Line2", "Line7", "Line10", "Line31", "Line77", "Line74"})

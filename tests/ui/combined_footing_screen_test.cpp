@@ -67,6 +67,8 @@ private slots:
     void typingIntoABarBoxComputesNothing();
     void stopShowsItsMessageCorrectsAndResets_data();
     void stopShowsItsMessageCorrectsAndResets();
+    void thicknessRaiseThatChangesNothingIsAnInputError_data();
+    void thicknessRaiseThatChangesNothingIsAnInputError();
     void verdictColoursFollowTheChecks();
     void sketchLayoutFollowsTheOverhangAtColumn1();
     void enterRunsTheDesignAndEscEndsTheProgram();
@@ -135,9 +137,11 @@ void CombinedFootingScreenTest::startsWithDefaultsCaptionsAndPlaces() {
     }
     const LabelText captions[] = {
         {"Label87", "P1= 80 ton"}, {"Label88", "P2= 160 ton"}, {"Label54", "4 m"}, {"Label99", "65"},
-        {"Label90", "40"}, {"Label57", "ex"}, {"Label47", "As"}, {"Label48", "bars/m'"},
+        {"Label90", "40"}, {"Label57", "ex"},
         {"Label53", "check of shear"}, {"Label21", "check of punch"}, {"Label28", "check of bearing"},
         {"Label20", ""}, {"Label43", ""}, {"Label37", ""}, {"Label67", ""},
+        // The steel labels have no caption of their own: "As" and "bars/m'" come only with a reset.
+        {"Label47", ""}, {"Label48", ""}, {"Label50", ""}, {"Label51", ""},
     };
     f.verify(captions);
     for (const char* verdict : {"Label53", "Label21", "Label28"}) {
@@ -152,7 +156,7 @@ void CombinedFootingScreenTest::startsWithDefaultsCaptionsAndPlaces() {
     QVERIFY(design->isDefault());
     QCOMPARE(design->toolTip(), QStringLiteral("  click to start design  "));
     QCOMPARE(design->font().pointSizeF(), 12.75);
-    QVERIFY(!f.screen.designState().DesignValid);
+    QVERIFY(!f.screen.designValid());
 }
 
 void CombinedFootingScreenTest::liveLabelsCopyTheTextAsTyped_data() {
@@ -200,7 +204,7 @@ void CombinedFootingScreenTest::defaultDesignWritesEveryResult() {
     for (const char* name : kDimensionLabels) QVERIFY2(!f.labelWidget(name)->isHidden(), name);
     f.verifyLayout(false);
     QVERIFY(f.messages.entries.isEmpty());
-    QVERIFY(f.screen.designState().DesignValid);
+    QVERIFY(f.screen.designValid());
 }
 
 void CombinedFootingScreenTest::barPickRecomputesOnlyItsBars_data() {
@@ -262,7 +266,7 @@ void CombinedFootingScreenTest::barPickWithoutACompletedRunWritesTheResetTexts()
     f.scribbleOver(kResetTexts);
     pickFromPopup(f.combo(combo), 2);
     f.verifyReset();
-    QVERIFY(!f.screen.designState().DesignValid);
+    QVERIFY(!f.screen.designValid());
 }
 
 void CombinedFootingScreenTest::typingIntoABarBoxComputesNothing() {
@@ -307,12 +311,38 @@ void CombinedFootingScreenTest::stopShowsItsMessageCorrectsAndResets() {
     QTEST(f.text(box)->text(), "corrected");
     QTEST(f.label("Label99"), "label99");
     f.verifyReset();
-    QVERIFY(!f.screen.designState().DesignValid);
+    QVERIFY(!f.screen.designValid());
     // A stop leaves the colours, the bar boxes and the drawing as they were.
     for (const char* verdict : {"Label53", "Label21", "Label28"}) QCOMPARE(f.back(verdict), kPink);
     QCOMPARE(f.combo(1)->currentText(), QStringLiteral(" 12 mm"));
     QCOMPARE(f.combo(3)->currentText(), QStringLiteral("12"));
     f.verifyLayout(false);
+}
+
+void CombinedFootingScreenTest::thicknessRaiseThatChangesNothingIsAnInputError_data() {
+    QTest::addColumn<QString>("thickness");
+    QTest::addColumn<QString>("cover");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("corrected");
+    QTest::newRow("ordinary raise") << "20" << "5" << kDepthUnsafe << "25";
+    QTest::newRow("raise within the cover") << "5" << "5" << kDepthUnsafe << "10";
+    // At 1E+17 a 5 cm step is lost in rounding: the same press would repeat forever.
+    QTest::newRow("raise lost in rounding") << "1e17" << "2e17" << kInputDataError << "1e17";
+}
+
+void CombinedFootingScreenTest::thicknessRaiseThatChangesNothingIsAnInputError() {
+    QFETCH(QString, thickness);
+    QFETCH(QString, cover);
+    QFETCH(QString, prompt);
+    Form90 f;
+    f.type(14, thickness);
+    f.type(18, cover);
+    f.design();
+    QCOMPARE(f.messages.entries, (QList<RecordedMessages::Entry>{{RecordedMessages::Kind::Critical, "error", prompt}}));
+    QTEST(f.text(14)->text(), "corrected");
+    QTEST(f.label("Label99"), "corrected");
+    f.verifyReset();
+    QVERIFY(!f.screen.designValid());
 }
 
 void CombinedFootingScreenTest::verdictColoursFollowTheChecks() {
