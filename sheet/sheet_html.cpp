@@ -20,7 +20,7 @@ p { margin: 2pt 0; }
 .basis { color: #333; font-size: 9pt; }
 .note { font-style: italic; color: #333; margin-bottom: 4pt; }
 table { width: 100%; border-collapse: collapse; margin: 0 0 6pt 0; }
-th, td { border: 1px solid #9aa3ad; padding: 3pt 5pt; text-align: left; vertical-align: top; }
+th, td { border: 1px solid #9aa3ad; padding: 4px; text-align: left; vertical-align: top; }
 thead { display: table-header-group; }
 th { background-color: #e6ebf1; }
 tr { page-break-inside: avoid; break-inside: avoid; }
@@ -140,7 +140,7 @@ void section_table(std::string& html, const SheetSection& section, std::size_t n
     if (section.rows().empty()) return;
     const bool formulas = section.has_formulas();
     if (formulas)
-        open_table(html, "steps", {{"Step", 20}, {"Formula", 28}, {"With values", 28}, {"Result", 24}});
+        open_table(html, "steps", {{"Step", 19}, {"Formula", 28}, {"With values", 26}, {"Result", 27}});
     else
         open_table(html, "items", {{"Item", 60}, {"Result", 40}});
     for (const SheetRow& row : section.rows()) {
