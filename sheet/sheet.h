@@ -15,6 +15,7 @@
 //                r.qu, "t/m²", 3);
 //   bending.step("minimum steel", "As,min = 0.15·d", fill("0.15 × {}", {ShortNumber(r.d)}), r.As_min, "cm²/m", 2)
 //       .noted("minimum steel governs");
+//   SheetSection& checks = sheet.section("Checks");
 //   checks.check("one-way shear at d/2", "qsu ≤ qcu", "…",
 //                FixedNumber(r.qsu, 3) + " < " + FixedNumber(r.qcu, 3), "N/mm²", r.shear_safe);
 //   sheet.figure("elevation and plan");
