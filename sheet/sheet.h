@@ -1,0 +1,160 @@
+#pragma once
+// The calculation sheet of one design run as a document: a title block, the
+// input table, the steps of the run in sections, the reason a stopped run
+// stopped, and a slot for the sketch. It holds finished texts only; the
+// renderers (HTML here, PDF in sheet_pdf/) lay it out and know nothing of
+// footings.
+//
+// A per-design builder reads like the hand calculation:
+//
+//   Sheet sheet("Isolated footing under an axial load");
+//   sheet.input("Pw", "working column load", in.Pw, "t");
+//   SheetSection& bending = sheet.section("Bending");
+//   bending.step("ultimate pressure", "qu = 1.5·Pw/(L·B)",
+//                fill("1.5 × {} / ({} × {})", {ShortNumber(in.Pw), FixedNumber(r.L, 2), FixedNumber(r.B, 2)}),
+//                r.qu, "t/m²", 3);
+//   bending.step("minimum steel", "As,min = 0.15·d", fill("0.15 × {}", {ShortNumber(r.d)}), r.As_min, "cm²/m", 2)
+//       .noted("minimum steel governs");
+//   SheetSection& checks = sheet.section("Checks");
+//   checks.check("one-way shear at d/2", "qsu ≤ qcu", "…",
+//                FixedNumber(r.qsu, 3) + " < " + FixedNumber(r.qcu, 3), "N/mm²", r.shear_safe);
+//   sheet.figure("elevation and plan");
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace footing {
+
+// Who designed what, where; the program's name and version come first.
+struct TitleBlock {
+    std::string program;   // program name, from the build
+    std::string version;   // program version, from the build
+    std::string design;    // "Isolated footing under an axial load"
+    std::string project;
+    std::string footing_mark;
+    std::string designed_by;
+    std::string date;      // ISO 8601, e.g. 2026-12-13
+};
+
+// The particulars a user types once and the program remembers.
+struct SheetParticulars {
+    std::string project;
+    std::string footing_mark;
+    std::string designed_by;
+    std::string date;  // empty: the sheet keeps the day it was made
+};
+
+// One typed input: `Pw | working column load | 100 | t`.
+struct InputRow {
+    std::string symbol;
+    std::string meaning;
+    std::string value;
+    std::string unit;
+};
+
+enum class Verdict { None, Safe, Unsafe };
+
+// The words a check ends in; the colour follows the verdict, not the word.
+struct VerdictWords {
+    const char* safe;
+    const char* unsafe;
+};
+inline constexpr VerdictWords kSafety{"safe", "unsafe"};
+inline constexpr VerdictWords kAdequacy{"adequate", "not adequate"};
+inline constexpr VerdictWords kHolds{"holds", "does not hold"};
+
+// One step of the run: what is computed, the formula in symbols, the same
+// formula with the numbers put in, and the result with its unit. A check
+// adds its verdict; a note says which rule changed the value.
+struct SheetRow {
+    std::string what;                 // "ultimate pressure"
+    std::string formula;              // "qu = 1.5·Pw/(L·B)"
+    std::string substituted;          // "1.5 × 100 / (2.20 × 1.90)"
+    std::string result;               // "35.885" or "8.12 ≥ 2.2" or "holds"
+    std::string unit;                 // "t/m²"; empty for a bare number or a word
+    std::optional<double> value;      // the record's number behind `result`
+    Verdict verdict = Verdict::None;
+    std::string verdict_word;         // "safe", "adequate", ...; empty without a verdict
+    std::string note;                 // "minimum steel governs"
+
+    // Adds the note naming the rule that changed the value; returns the row.
+    SheetRow& noted(std::string text);
+
+    // The result and its unit as one text: "35.885 t/m²".
+    std::string result_with_unit() const;
+};
+
+// A titled group of rows (bending, punching, bars...); `note` is a line
+// under the title, e.g. "12 mm bars".
+class SheetSection {
+public:
+    explicit SheetSection(std::string title, std::string note = {});
+
+    const std::string& title() const { return title_; }
+    const std::string& note() const { return note_; }
+    const std::vector<SheetRow>& rows() const { return rows_; }
+
+    // A computed number, printed with `decimals` fixed decimals.
+    SheetRow& step(std::string what, std::string formula, std::string substituted, double value, std::string unit,
+                   int decimals = 3);
+    // A step whose result is a text ("3.00 × 2.70 m", "no growth needed").
+    SheetRow& step(std::string what, std::string formula, std::string substituted, std::string result,
+                   std::string unit = {});
+    // A check: the comparison it makes as a text, and whether it passed.
+    SheetRow& check(std::string what, std::string formula, std::string substituted, std::string result,
+                    std::string unit, bool safe, VerdictWords words = kSafety);
+    // A plain result without a formula (counts, weights, volumes).
+    SheetRow& item(std::string what, double value, std::string unit, int decimals = 3);
+    SheetRow& item(std::string what, std::string result, std::string unit = {});
+
+    // Whether any row has a formula: a section of items only is a two-column list.
+    bool has_formulas() const;
+
+private:
+    std::string title_;
+    std::string note_;
+    std::vector<SheetRow> rows_;
+};
+
+// Why a run stopped and what the program corrected before the user designs again.
+struct SheetStop {
+    std::string reason;      // "C1 = 1.93 < 2.2: depth not adequate"
+    std::string correction;  // "RC thickness raised from 60 to 65 cm; design again"
+};
+
+// The place of the sketch; a renderer draws the picture it is given there.
+struct SheetFigure {
+    std::string caption;
+};
+
+class Sheet {
+public:
+    // A sheet of `design`, titled with the program's name and version and dated today.
+    explicit Sheet(std::string design);
+
+    TitleBlock title;
+    // Lines under the title: the design basis and the units in use.
+    std::vector<std::string> basis;
+    std::vector<InputRow> inputs;
+    std::optional<SheetStop> stop;
+    std::optional<SheetFigure> sketch;
+
+    void input(std::string symbol, std::string meaning, double value, std::string unit);
+    void input(std::string symbol, std::string meaning, std::string value, std::string unit);
+
+    // Appends a section; the reference stays valid while more are added.
+    SheetSection& section(std::string title, std::string note = {});
+    const std::deque<SheetSection>& sections() const { return sections_; }
+
+    void stopped(std::string reason, std::string correction = {});
+    void figure(std::string caption);
+
+    // Writes the project, footing mark, designer and date into the title block.
+    void apply(const SheetParticulars& particulars);
+
+private:
+    std::deque<SheetSection> sections_;
+};
+
+}  // namespace footing

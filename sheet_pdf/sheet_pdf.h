@@ -1,0 +1,42 @@
+#pragma once
+// The calculation sheet as an A4 portrait document on any paged device: a
+// PDF file, or the printer the user picked. Every page has a running header
+// (program, version, design, footing mark) and the footer "page N of M";
+// tables never split a row and repeat their head row on a new page; the
+// sketch is drawn in vectors. Needs a QGuiApplication (the offscreen
+// platform is enough, so the batch runs without a display); fonts are DejaVu.
+#include <QSizeF>
+#include <functional>
+
+class QIODevice;
+class QPagedPaintDevice;
+class QPainter;
+class QString;
+
+namespace footing {
+class Sheet;
+}
+
+// The screen's sketch as a drawing: `paint` draws it into the rectangle
+// (0, 0, size) in its own units (e.g. the canvas's logical pixels); the sheet
+// scales it to fit, in vectors. Fonts are resolved for the painter's device,
+// so draw text in pixel-sized fonts, or render widgets with QWidget::render,
+// which keeps their on-screen font sizes. An empty sketch leaves the figure out.
+struct SheetSketch {
+    QSizeF size;
+    std::function<void(QPainter& painter)> paint;
+
+    bool isEmpty() const { return !paint || size.isEmpty(); }
+};
+
+// A4 portrait with the sheet's margins; call before painting on a printer.
+void set_sheet_page(QPagedPaintDevice& device);
+
+// Paints the sheet on `device` as it is set up and returns the number of
+// pages, or 0 when the device cannot be painted on.
+int paint_sheet(const footing::Sheet& sheet, QPagedPaintDevice& device, const SheetSketch& sketch = {});
+
+// Writes the sheet as an A4 PDF; false when it cannot be written. The file
+// is replaced only when the whole document has been written.
+bool write_sheet_pdf(const footing::Sheet& sheet, const QString& path, const SheetSketch& sketch = {});
+bool write_sheet_pdf(const footing::Sheet& sheet, QIODevice& out, const SheetSketch& sketch = {});

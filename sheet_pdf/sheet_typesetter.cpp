@@ -1,0 +1,270 @@
+#include "sheet_pdf/sheet_typesetter.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <algorithm>
+#include <utility>
+
+#include "sheet/sheet.h"
+
+namespace {
+
+const QColor kInk(17, 17, 17);
+const QColor kMuted(80, 80, 80);
+const QColor kGrid(154, 163, 173);
+const QColor kHeadFill(230, 235, 241);
+const QColor kSafe(27, 122, 50);
+const QColor kUnsafe(198, 40, 40);
+const QColor kFailedFill(253, 236, 234);
+const QColor kRuleNote(138, 75, 0);
+
+constexpr qreal kBodyPoints = 8.5;
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+QFont sheet_font(qreal points, bool bold, bool italic) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    // The same glyph widths on every device, so a measured row fits when painted.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+SheetTypesetter::SheetTypesetter(const QPaintDevice& device, qreal width, qreal height)
+    : device_(device), width_(width), height_(height) {}
+
+qreal SheetTypesetter::mm(qreal millimetres) const { return millimetres * device_.logicalDpiY() / 25.4; }
+
+qreal SheetTypesetter::textHeight(const Paragraph& paragraph, qreal width) const {
+    const QFontMetricsF metrics(paragraph.font, &device_);
+    if (paragraph.text.isEmpty()) return metrics.height();
+    return metrics.boundingRect(QRectF(0, 0, width, 1e9), kTextFlags, paragraph.text).height();
+}
+
+qreal SheetTypesetter::cellHeight(const Cell& cell, qreal width) const {
+    qreal height = 0;
+    for (const Paragraph& paragraph : cell.paragraphs) height += textHeight(paragraph, width);
+    return height;
+}
+
+void SheetTypesetter::add(FlowBlock block) { blocks_.push_back(std::move(block)); }
+
+void SheetTypesetter::addParagraphs(std::vector<Paragraph> paragraphs, qreal gap_before, bool keep_with_next) {
+    const qreal width = width_;
+    qreal height = 0;
+    std::vector<qreal> heights;
+    for (const Paragraph& paragraph : paragraphs) height += heights.emplace_back(textHeight(paragraph, width));
+    add({height, gap_before, keep_with_next, -1,
+         [paragraphs = std::move(paragraphs), heights, width](QPainter& painter, qreal top) {
+             for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+                 painter.setFont(paragraphs[i].font);
+                 painter.setPen(paragraphs[i].colour);
+                 painter.drawText(QRectF(0, top, width, heights[i]), kTextFlags, paragraphs[i].text);
+                 top += heights[i];
+             }
+         }});
+}
+
+void SheetTypesetter::addHeading(const QString& text, const QString& note) {
+    std::vector<Paragraph> lines{{text, sheet_font(11.5, true), kInk}};
+    if (!note.isEmpty()) lines.push_back({note, sheet_font(kBodyPoints, false, true), kMuted});
+    addParagraphs(std::move(lines), mm(5), true);
+    blocks_.back().height += mm(1.5);  // air between the heading and its table
+}
+
+FlowBlock SheetTypesetter::rowBlock(std::vector<Cell> cells, const std::vector<qreal>& widths, QColor fill) const {
+    const qreal pad = mm(1.2);
+    qreal height = 0;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        height = std::max(height, cellHeight(cells[i], widths[i] - 2 * pad) + 2 * pad);
+    std::vector<std::vector<qreal>> heights;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        std::vector<qreal>& h = heights.emplace_back();
+        for (const Paragraph& p : cells[i].paragraphs) h.push_back(textHeight(p, widths[i] - 2 * pad));
+    }
+    const qreal line = mm(0.25);
+    return {height, 0, false, -1,
+            [cells = std::move(cells), heights, widths, fill, height, pad, line](QPainter& painter, qreal top) {
+                qreal x = 0;
+                for (std::size_t i = 0; i < cells.size(); ++i) {
+                    const QRectF box(x, top, widths[i], height);
+                    const QColor background = cells[i].fill.isValid() ? cells[i].fill : fill;
+                    if (background.isValid()) painter.fillRect(box, background);
+                    painter.setPen(QPen(kGrid, line));
+                    painter.setBrush(Qt::NoBrush);
+                    painter.drawRect(box);
+                    qreal y = top + pad;
+                    for (std::size_t j = 0; j < cells[i].paragraphs.size(); ++j) {
+                        const Paragraph& p = cells[i].paragraphs[j];
+                        painter.setFont(p.font);
+                        painter.setPen(p.colour);
+                        painter.drawText(QRectF(x + pad, y, widths[i] - 2 * pad, heights[i][j]), kTextFlags, p.text);
+                        y += heights[i][j];
+                    }
+                    x += widths[i];
+                }
+            }};
+}
+
+void SheetTypesetter::addTable(const std::vector<QString>& heads, const std::vector<qreal>& percents,
+                               const std::vector<std::vector<Cell>>& rows, const std::vector<QColor>& fills) {
+    std::vector<qreal> widths;
+    for (qreal percent : percents) widths.push_back(width_ * percent / 100);
+    std::vector<Cell> headCells;
+    for (const QString& head : heads) headCells.push_back({{{head, sheet_font(kBodyPoints, true), kInk}}});
+    FlowBlock head = rowBlock(std::move(headCells), widths, kHeadFill);
+    head.keep_with_next = true;
+    add(std::move(head));
+    const int headIndex = static_cast<int>(blocks_.size()) - 1;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        FlowBlock row = rowBlock(rows[i], widths, fills[i]);
+        row.repeat = headIndex;
+        add(std::move(row));
+    }
+}
+
+SheetTypesetter::Cell SheetTypesetter::textCell(const std::string& text) const {
+    return {{{qt(text), sheet_font(kBodyPoints), kInk}}};
+}
+
+SheetTypesetter::Cell SheetTypesetter::resultCell(const footing::SheetRow& row) const {
+    Cell cell;
+    if (!row.result.empty()) cell.paragraphs.push_back({qt(row.result_with_unit()), sheet_font(kBodyPoints), kInk});
+    if (row.verdict != footing::Verdict::None)
+        cell.paragraphs.push_back({qt(row.verdict_word), sheet_font(kBodyPoints, true),
+                                   row.verdict == footing::Verdict::Safe ? kSafe : kUnsafe});
+    if (!row.note.empty()) cell.paragraphs.push_back({qt(row.note), sheet_font(kBodyPoints, false, true), kRuleNote});
+    if (cell.paragraphs.empty()) cell.paragraphs.push_back({QString(), sheet_font(kBodyPoints), kInk});
+    return cell;
+}
+
+void SheetTypesetter::addTitle(const footing::Sheet& sheet) {
+    const footing::TitleBlock& t = sheet.title;
+    addParagraphs({{qt(t.design), sheet_font(16, true), kInk},
+                   {qt(t.program + " " + t.version), sheet_font(kBodyPoints), kMuted}},
+                  0, true);
+    blocks_.back().height += mm(2);
+    const qreal widths[] = {16, 34, 16, 34};
+    std::vector<qreal> columns;
+    for (qreal w : widths) columns.push_back(width_ * w / 100);
+    const auto head = [](const char* text) {
+        return Cell{{{QString::fromUtf8(text), sheet_font(kBodyPoints, true), kInk}}, kHeadFill};
+    };
+    add(rowBlock({head("Project"), textCell(t.project), head("Footing mark"), textCell(t.footing_mark)}, columns, {}));
+    add(rowBlock({head("Designed by"), textCell(t.designed_by), head("Date"), textCell(t.date)}, columns, {}));
+    if (!sheet.basis.empty()) {
+        std::vector<Paragraph> lines;
+        for (const std::string& line : sheet.basis) lines.push_back({qt(line), sheet_font(kBodyPoints), kMuted});
+        addParagraphs(std::move(lines), mm(2), false);
+    }
+}
+
+void SheetTypesetter::addInputs(const footing::Sheet& sheet) {
+    if (sheet.inputs.empty()) return;
+    addHeading(QStringLiteral("Input"), {});
+    std::vector<std::vector<Cell>> rows;
+    for (const footing::InputRow& input : sheet.inputs)
+        rows.push_back({textCell(input.symbol), textCell(input.meaning), textCell(input.value), textCell(input.unit)});
+    addTable({QStringLiteral("Symbol"), QStringLiteral("Meaning"), QStringLiteral("Value"), QStringLiteral("Unit")},
+             {14, 50, 22, 14}, rows, std::vector<QColor>(rows.size()));
+}
+
+void SheetTypesetter::addSection(const footing::SheetSection& section, int number) {
+    addHeading(QStringLiteral("%1. %2").arg(number).arg(qt(section.title())), qt(section.note()));
+    if (section.rows().empty()) {
+        blocks_.back().keep_with_next = false;
+        return;
+    }
+    const bool formulas = section.has_formulas();
+    std::vector<std::vector<Cell>> rows;
+    std::vector<QColor> fills;
+    for (const footing::SheetRow& row : section.rows()) {
+        if (formulas)
+            rows.push_back({textCell(row.what), textCell(row.formula), textCell(row.substituted), resultCell(row)});
+        else
+            rows.push_back({textCell(row.what), resultCell(row)});
+        fills.push_back(row.verdict == footing::Verdict::Unsafe ? kFailedFill : QColor());
+    }
+    if (formulas)
+        addTable({QStringLiteral("Step"), QStringLiteral("Formula"), QStringLiteral("With values"),
+                  QStringLiteral("Result")},
+                 {19, 28, 26, 27}, rows, fills);
+    else
+        addTable({QStringLiteral("Item"), QStringLiteral("Result")}, {60, 40}, rows, fills);
+}
+
+void SheetTypesetter::addStop(const footing::Sheet& sheet) {
+    if (!sheet.stop) return;
+    const qreal pad = mm(2);
+    const qreal inner = width_ - 2 * pad;
+    std::vector<Paragraph> lines{{QStringLiteral("Design stopped"), sheet_font(11.5, true), kUnsafe},
+                                 {qt(sheet.stop->reason), sheet_font(kBodyPoints + 0.5), kInk}};
+    if (!sheet.stop->correction.empty())
+        lines.push_back({QStringLiteral("Corrected: ") + qt(sheet.stop->correction), sheet_font(kBodyPoints + 0.5),
+                         kInk});
+    std::vector<qreal> heights;
+    qreal height = 2 * pad;
+    for (const Paragraph& line : lines) height += heights.emplace_back(textHeight(line, inner));
+    const qreal width = width_;
+    const qreal border = mm(0.5);
+    add({height, mm(6), false, -1, [lines, heights, width, height, pad, border](QPainter& painter, qreal top) {
+             painter.setPen(QPen(kUnsafe, border));
+             painter.setBrush(kFailedFill);
+             painter.drawRect(QRectF(0, top, width, height));
+             qreal y = top + pad;
+             for (std::size_t i = 0; i < lines.size(); ++i) {
+                 painter.setFont(lines[i].font);
+                 painter.setPen(lines[i].colour);
+                 painter.drawText(QRectF(pad, y, width - 2 * pad, heights[i]), kTextFlags, lines[i].text);
+                 y += heights[i];
+             }
+         }});
+}
+
+void SheetTypesetter::addSketch(const footing::Sheet& sheet, const SheetSketch& sketch) {
+    if (!sheet.sketch || sketch.isEmpty()) return;
+    // As large as the width allows, but never more than most of a page.
+    const qreal scale = std::min(width_ * 0.85 / sketch.size.width(), height_ * 0.6 / sketch.size.height());
+    const QSizeF size = sketch.size * scale;
+    const Paragraph caption{qt(sheet.sketch->caption), sheet_font(kBodyPoints, false, true), kMuted};
+    const qreal captionHeight = sheet.sketch->caption.empty() ? 0 : textHeight(caption, width_);
+    const qreal gap = mm(1.5);
+    const qreal width = width_;
+    const qreal line = mm(0.25);
+    add({size.height() + gap + captionHeight, mm(6), false, -1,
+         [sketch, scale, size, caption, captionHeight, gap, width, line](QPainter& painter, qreal top) {
+             const qreal left = (width - size.width()) / 2;
+             painter.save();
+             painter.translate(left, top);
+             painter.scale(scale, scale);
+             painter.setClipRect(QRectF(QPointF(0, 0), sketch.size));
+             sketch.paint(painter);
+             painter.restore();
+             painter.setPen(QPen(kGrid, line));
+             painter.setBrush(Qt::NoBrush);
+             painter.drawRect(QRectF(QPointF(left, top), size));
+             if (captionHeight > 0) {
+                 painter.setFont(caption.font);
+                 painter.setPen(caption.colour);
+                 painter.drawText(QRectF(0, top + size.height() + gap, width, captionHeight),
+                                  Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption.text);
+             }
+         }});
+}
+
+std::vector<FlowBlock> SheetTypesetter::blocks(const footing::Sheet& sheet, const SheetSketch& sketch) {
+    blocks_.clear();
+    addTitle(sheet);
+    addInputs(sheet);
+    int number = 0;
+    for (const footing::SheetSection& section : sheet.sections()) addSection(section, ++number);
+    addStop(sheet);
+    addSketch(sheet, sketch);
+    return std::move(blocks_);
+}

@@ -1,0 +1,217 @@
+#include "ui/calc_sheet_window.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "sheet/sheet_html.h"
+#include "ui/messages.h"
+#include "ui/sheet_dialogs.h"
+#include "ui/widget_sketch.h"
+
+namespace {
+
+// Settings keys: what the user typed, and the folder last saved to.
+const QString kGroup = QStringLiteral("calcSheet/");
+const QString kFolderKey = kGroup + QStringLiteral("folder");
+
+// The name under which the viewer finds the sketch's picture.
+const QString kSketchName = QStringLiteral("sheet-sketch.png");
+
+// A saved page carries the sketch at twice its size, sharp on high-DPI screens.
+constexpr qreal kSavedImageScale = 2;
+
+std::string text_of(const QLineEdit* field) { return field->text().trimmed().toStdString(); }
+
+// A file name from a title: no characters a file system refuses.
+QString file_name(QString title) {
+    static const QString kRefused = QStringLiteral("/\\:*?\"<>|");
+    for (QChar& c : title)
+        if (kRefused.contains(c) || c.unicode() < 32) c = QLatin1Char('-');
+    return title.trimmed();
+}
+
+bool write_file(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+}  // namespace
+
+// The viewer of the sheet's HTML; it hands over the sketch's picture itself.
+class SheetView : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+    QImage sketch;
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        if (type == QTextDocument::ImageResource && name == QUrl(kSketchName)) return sketch;
+        return QTextBrowser::loadResource(type, name);
+    }
+};
+
+CalcSheetWindow::CalcSheetWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("CalcSheet"));
+    setWindowTitle(QStringLiteral("calc. sheet"));
+    setModal(false);
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(true);
+    resize(860, 900);
+
+    auto* fields = new QFormLayout;
+    project_ = addField(QStringLiteral("project"), QStringLiteral("project"), QStringLiteral("project"));
+    footingMark_ = addField(QStringLiteral("footing mark"), QStringLiteral("footingMark"), QStringLiteral("footingMark"));
+    designedBy_ = addField(QStringLiteral("designed by"), QStringLiteral("designedBy"), QStringLiteral("designedBy"));
+    fields->addRow(QStringLiteral("project"), project_);
+    fields->addRow(QStringLiteral("footing mark"), footingMark_);
+    fields->addRow(QStringLiteral("designed by"), designedBy_);
+
+    const auto button = [this](const QString& caption, const QString& name, void (CalcSheetWindow::*action)()) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, action);
+        return b;
+    };
+    printButton_ = button(QStringLiteral("print…"), QStringLiteral("printButton"), &CalcSheetWindow::print);
+    savePdfButton_ = button(QStringLiteral("save PDF…"), QStringLiteral("savePdfButton"), &CalcSheetWindow::savePdf);
+    saveHtmlButton_ =
+        button(QStringLiteral("save HTML…"), QStringLiteral("saveHtmlButton"), &CalcSheetWindow::saveHtml);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(printButton_);
+    buttons->addWidget(savePdfButton_);
+    buttons->addWidget(saveHtmlButton_);
+    buttons->addStretch();
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(fields, 1);
+    top->addSpacing(24);
+    top->addLayout(buttons);
+
+    view_ = new SheetView(this);
+    view_->setObjectName(QStringLiteral("sheetView"));
+    view_->setOpenLinks(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(view_, 1);
+    showSheet();
+}
+
+QLineEdit* CalcSheetWindow::addField(const QString& caption, const QString& objectName, const QString& key) {
+    auto* field = new QLineEdit(this);
+    field->setObjectName(objectName);
+    field->setPlaceholderText(caption);
+    field->setText(QSettings().value(kGroup + key).toString());
+    connect(field, &QLineEdit::textEdited, this, [this, key](const QString& text) {
+        QSettings().setValue(kGroup + key, text);
+        showSheet();
+    });
+    return field;
+}
+
+void CalcSheetWindow::setSheet(footing::Sheet sheet) {
+    sheet_ = std::move(sheet);
+    takeSketch();
+    showSheet();
+}
+
+void CalcSheetWindow::setSketch(SheetSketch sketch) {
+    sketch_ = std::move(sketch);
+    takeSketch();
+    showSheet();
+}
+
+// The screen has drawn its last design; pixel for pixel with the screen, the
+// hatches stay crisp.
+void CalcSheetWindow::takeSketch() { view_->sketch = sketch_image(sketch_, view_->devicePixelRatioF()); }
+
+std::optional<footing::Sheet> CalcSheetWindow::shownSheet() const {
+    if (!sheet_) return std::nullopt;
+    footing::Sheet sheet = *sheet_;
+    sheet.apply({text_of(project_), text_of(footingMark_), text_of(designedBy_), {}});
+    return sheet;
+}
+
+void CalcSheetWindow::showSheet() {
+    const std::optional<footing::Sheet> sheet = shownSheet();
+    for (QPushButton* b : {printButton_, savePdfButton_, saveHtmlButton_}) b->setEnabled(sheet.has_value());
+    if (!sheet) {
+        view_->setPlainText(QStringLiteral("No design yet."));
+        return;
+    }
+    setWindowTitle(QStringLiteral("calc. sheet — ") + QString::fromStdString(sheet->title.design));
+    footing::HtmlFigure figure;
+    if (!view_->sketch.isNull())
+        figure = {kSketchName.toStdString(), qRound(sketch_.size.width()), qRound(sketch_.size.height())};
+    const int scrolled = view_->verticalScrollBar()->value();
+    view_->setHtml(QString::fromStdString(footing::render_html(*sheet, figure)));
+    view_->verticalScrollBar()->setValue(scrolled);
+}
+
+QString CalcSheetWindow::suggestedPath(const QString& suffix) const {
+    QString title = QString::fromStdString(sheet_ ? sheet_->title.design : std::string());
+    if (!footingMark_->text().trimmed().isEmpty()) title = footingMark_->text().trimmed() + QStringLiteral(" ") + title;
+    const QString folder = QSettings().value(kFolderKey, QDir::homePath()).toString();
+    return QDir(folder).filePath(file_name(title) + suffix);
+}
+
+QString CalcSheetWindow::askPath(const QString& caption, const QString& suffix, const QString& filter) {
+    QString path = sheet_dialogs().saveFileName(this, caption, suggestedPath(suffix), filter);
+    if (path.isEmpty()) return path;
+    if (QFileInfo(path).suffix().isEmpty()) path += suffix;
+    QSettings().setValue(kFolderKey, QFileInfo(path).absolutePath());
+    return path;
+}
+
+void CalcSheetWindow::print() {
+    const std::optional<footing::Sheet> sheet = shownSheet();
+    if (!sheet) return;
+    QPrinter printer(QPrinter::HighResolution);
+    set_sheet_page(printer);
+    printer.setDocName(QString::fromStdString(footing::sheet_heading(*sheet)));
+    if (!sheet_dialogs().setUpPrinter(this, printer)) return;
+    if (paint_sheet(*sheet, printer, sketch_) == 0)
+        messages().critical(this, QStringLiteral("the sheet could not be printed"));
+}
+
+void CalcSheetWindow::savePdf() {
+    const std::optional<footing::Sheet> sheet = shownSheet();
+    if (!sheet) return;
+    const QString path = askPath(QStringLiteral("save PDF"), QStringLiteral(".pdf"), QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty()) return;
+    if (!write_sheet_pdf(*sheet, path, sketch_))
+        messages().critical(this, QStringLiteral("the sheet could not be written to ") + QDir::toNativeSeparators(path));
+}
+
+void CalcSheetWindow::saveHtml() {
+    const std::optional<footing::Sheet> sheet = shownSheet();
+    if (!sheet) return;
+    const QString path =
+        askPath(QStringLiteral("save HTML"), QStringLiteral(".html"), QStringLiteral("HTML (*.html *.htm)"));
+    if (path.isEmpty()) return;
+    // The sketch goes into the file itself, so the page can be mailed alone.
+    footing::HtmlFigure figure;
+    const QImage image = sketch_image(sketch_, kSavedImageScale);
+    if (!image.isNull()) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        figure = {"data:image/png;base64," + png.toBase64().toStdString(), qRound(sketch_.size.width()),
+                  qRound(sketch_.size.height())};
+    }
+    const std::string html = footing::render_html(*sheet, figure);
+    if (!write_file(path, QByteArray::fromStdString(html)))
+        messages().critical(this, QStringLiteral("the sheet could not be written to ") + QDir::toNativeSeparators(path));
+}

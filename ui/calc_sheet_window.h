@@ -1,0 +1,55 @@
+#pragma once
+// CalcSheet: the calculation sheet of a design screen's last run in its own
+// modeless, resizable window. The user types the project, the footing mark
+// and the designer (remembered between program runs) into the title block,
+// reads the sheet with its sketch, and prints it or saves it as PDF or HTML.
+// A design screen does not create it directly: see SheetButton.
+#include <QDialog>
+#include <optional>
+
+#include "sheet/sheet.h"
+#include "sheet_pdf/sheet_pdf.h"
+
+class QLineEdit;
+class QPushButton;
+class QTextBrowser;
+class SheetView;
+
+class CalcSheetWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit CalcSheetWindow(QWidget* parent = nullptr);
+
+    // Shows `sheet` (the fields fill its title block) with the sketch; an
+    // open window follows at once and keeps its scroll position.
+    void setSheet(footing::Sheet sheet);
+    // The drawing of the figure slot, painted afresh with every sheet.
+    void setSketch(SheetSketch sketch);
+
+    // The sheet as shown, the typed particulars in its title block.
+    std::optional<footing::Sheet> shownSheet() const;
+
+    // What the buttons do; each asks through sheet_dialogs().
+    void print();
+    void savePdf();
+    void saveHtml();
+
+private:
+    QLineEdit* addField(const QString& caption, const QString& objectName, const QString& key);
+    void takeSketch();
+    void showSheet();
+    QString suggestedPath(const QString& suffix) const;
+    // Asks for a file name (adding `suffix` when it has none) and remembers its folder.
+    QString askPath(const QString& caption, const QString& suffix, const QString& filter);
+
+    QLineEdit* project_ = nullptr;      // project
+    QLineEdit* footingMark_ = nullptr;  // footingMark
+    QLineEdit* designedBy_ = nullptr;   // designedBy
+    QPushButton* printButton_ = nullptr;
+    QPushButton* savePdfButton_ = nullptr;
+    QPushButton* saveHtmlButton_ = nullptr;
+    SheetView* view_ = nullptr;         // sheetView
+
+    std::optional<footing::Sheet> sheet_;
+    SheetSketch sketch_;
+};

@@ -1,0 +1,43 @@
+#include "ui/sheet_dialogs.h"
+
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+QtSheetDialogs qtDialogs;
+SheetDialogs* current = &qtDialogs;
+
+}  // namespace
+
+SheetDialogs& sheet_dialogs() { return *current; }
+
+SheetDialogs* replace_sheet_dialogs(SheetDialogs* replacement) {
+    SheetDialogs* previous = current;
+    current = replacement ? replacement : &qtDialogs;
+    return previous;
+}
+
+QString QtSheetDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& suggestedPath,
+                                     const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, caption, suggestedPath, filter);
+}
+
+bool QtSheetDialogs::setUpPrinter(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString ScriptedSheetDialogs::saveFileName(QWidget*, const QString&, const QString& suggestedPath, const QString&) {
+    suggestedPaths << suggestedPath;
+    return savePath;
+}
+
+bool ScriptedSheetDialogs::setUpPrinter(QWidget*, QPrinter& printer) {
+    ++printRequests;
+    if (printPath.isEmpty()) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printPath);
+    return true;
+}
