@@ -16,10 +16,10 @@ Navigator::~Navigator() {
     for (auto& [name, screen] : screens_) delete screen;
 }
 
-void Navigator::start() { show(QStringLiteral("Form6")); }
+void Navigator::start() { showScreen(QStringLiteral("Form6")); }
 
-void Navigator::show(const QString& name) {
-    QWidget* target = screen(name);
+void Navigator::showScreen(const QString& name) {
+    QWidget* target = screenNamed(name);
     if (!target) return;
     // A newly shown window comes up on top by itself; a visible one is brought forward.
     const bool alreadyVisible = target->isVisible();
@@ -28,8 +28,8 @@ void Navigator::show(const QString& name) {
     target->activateWindow();
 }
 
-void Navigator::hide(const QString& name) {
-    if (QWidget* target = screen(name)) target->hide();
+void Navigator::hideScreen(const QString& name) {
+    if (QWidget* target = screenNamed(name)) target->hide();
 }
 
 QWidget* Navigator::existingScreen(const QString& name) const {
@@ -37,7 +37,7 @@ QWidget* Navigator::existingScreen(const QString& name) const {
     return found == screens_.end() ? nullptr : found->second;
 }
 
-QWidget* Navigator::screen(const QString& name) {
+QWidget* Navigator::screenNamed(const QString& name) {
     if (QWidget* existing = existingScreen(name)) return existing;
     QWidget* created = create(name);
     if (!created) return nullptr;
@@ -73,9 +73,9 @@ void Navigator::connectTransitions(QWidget* screen) {
 void Navigator::run(const QList<NavigationStep>& steps) {
     for (const NavigationStep& step : steps) {
         if (step.action == NavigationStep::Action::Show) {
-            show(step.screen);
+            showScreen(step.screen);
         } else {
-            hide(step.screen);
+            hideScreen(step.screen);
         }
     }
 }
@@ -87,5 +87,5 @@ void Navigator::keepSomethingVisible() {
     for (const auto& [name, screen] : screens_) {
         if (screen->isVisible()) return;
     }
-    show(QStringLiteral("Form6"));
+    showScreen(QStringLiteral("Form6"));
 }

@@ -18,11 +18,12 @@ public:
     // Shows the menu; nothing else exists yet.
     void start();
 
-    void show(const QString& name);
-    void hide(const QString& name);
+    // Named so as not to be mistaken for QWidget's show(), hide() and screen().
+    void showScreen(const QString& name);
+    void hideScreen(const QString& name);
 
     // The screen, created (hidden) if it does not exist yet.
-    QWidget* screen(const QString& name);
+    QWidget* screenNamed(const QString& name);
     // The screen if it exists, else nullptr.
     QWidget* existingScreen(const QString& name) const;
 
