@@ -1,8 +1,9 @@
 # The two entry points: `make run` starts the calculator, `make test` runs every test.
 BUILD_DIR := build
 JOBS := 2
+PREFIX ?= $(HOME)/.local
 
-.PHONY: deps configure build run test clean
+.PHONY: deps configure build run test install clean
 
 deps:
 	./scripts/install-deps.sh
@@ -18,6 +19,11 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+# `make install` puts the program, its launcher entry, metadata and icons under
+# PREFIX (~/.local unless `make install PREFIX=/some/where`).
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD_DIR)

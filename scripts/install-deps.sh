@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and `make run` need,
 # calling apt-get only when one of them is missing.
 set -e
-PACKAGES="g++ cmake make libgtest-dev libgmock-dev qt6-base-dev libgl-dev xvfb xauth fonts-dejavu-core fonts-dejavu-extra"
+PACKAGES="g++ cmake make libgtest-dev libgmock-dev qt6-base-dev libgl-dev xvfb xauth fonts-dejavu-core fonts-dejavu-extra librsvg2-bin desktop-file-utils appstream"
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 
 #include "ui/about_screen.h"
+#include "ui/accessibility.h"
 #include "ui/clickable_label.h"
 #include "ui/design_screen.h"
 #include "ui/design_screen_factory.h"
@@ -41,6 +42,7 @@ QWidget* Navigator::screenNamed(const QString& name) {
     if (QWidget* existing = existingScreen(name)) return existing;
     QWidget* created = create(name);
     if (!created) return nullptr;
+    make_accessible(*created);
     screens_[name] = created;
     connectTransitions(created);
     if (auto* window = qobject_cast<ScreenWindow*>(created)) {

@@ -1,7 +1,8 @@
 #pragma once
 // Owns the twelve screens: creates each on its first showing (or hiding),
-// never destroys one before the program ends, and carries out the clicks of
-// the navigation table.
+// makes it accessible (names for screen readers, the tab order), never
+// destroys one before the program ends, and carries out the clicks of the
+// navigation table.
 #include <QObject>
 #include <QString>
 #include <map>
