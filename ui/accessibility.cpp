@@ -69,7 +69,6 @@ const ScreenAccessibility* find_screen_accessibility(QStringView screen) {
 }
 
 void make_accessible(QWidget& screen) {
-    install_accessible_interfaces();
     const ScreenAccessibility* table = find_screen_accessibility(screen.objectName());
     if (!table) return;
 
@@ -90,12 +89,17 @@ void make_accessible(QWidget& screen) {
         }
     }
 
+    QWidget* first = nullptr;
     QWidget* previous = nullptr;
     for (const char* name : table->tabOrder) {
         QWidget* next = child(screen, name);
         if (!next) continue;
         if (previous) QWidget::setTabOrder(previous, next);
+        if (!first) first = next;
         previous = next;
     }
+    // The screen opens with the keyboard on the first control to read or
+    // type into; Enter still presses the default button from there.
+    if (first) first->setFocus(Qt::OtherFocusReason);
     follow_circular_option(screen, *table);
 }

@@ -81,7 +81,14 @@ QAccessibleInterface* describe(const QString& className, QObject* object) {
 
 }  // namespace
 
-void mark_as_output(QLabel& label) { label.setProperty(kOutputProperty, true); }
+void mark_as_output(QLabel& label) {
+    label.setProperty(kOutputProperty, true);
+    // Qt describes a label as soon as its text is first set and keeps that
+    // description; the next question must build the output's instead.
+    if (QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(&label)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
+    }
+}
 
 bool is_output(const QLabel& label) { return label.property(kOutputProperty).toBool(); }
 

@@ -4,6 +4,7 @@
 
 #include "ui/about_screen.h"
 #include "ui/accessibility.h"
+#include "ui/accessible_interfaces.h"
 #include "ui/clickable_label.h"
 #include "ui/design_screen.h"
 #include "ui/design_screen_factory.h"
@@ -11,7 +12,10 @@
 #include "ui/navigation_table.h"
 #include "ui/picture_screen.h"
 
-Navigator::Navigator(QObject* parent) : QObject(parent) {}
+Navigator::Navigator(QObject* parent) : QObject(parent) {
+    // In place before the first control is described to a screen reader.
+    install_accessible_interfaces();
+}
 
 Navigator::~Navigator() {
     for (auto& [name, screen] : screens_) delete screen;
