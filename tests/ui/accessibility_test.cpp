@@ -174,6 +174,8 @@ private slots:
         Navigator navigator;
         QWidget* shown = shown_screen(navigator, qPrintable(screen));
         QVERIFY(shown);
+        // The screen opens with the keyboard on its first control.
+        QCOMPARE(control_name(QApplication::focusWidget()), order.first());
         if (circular) QTest::mouseClick(shown->findChild<QCheckBox*>("Check1"), Qt::LeftButton);
         QCOMPARE(tab_walk(*shown, order.first()), order);
     }
