@@ -1,8 +1,9 @@
 # The two entry points: `make run` starts the calculator, `make test` runs every test.
 BUILD_DIR := build
 JOBS := 2
+PREFIX ?= $(HOME)/.local
 
-.PHONY: deps configure build run test check bench clean
+.PHONY: deps configure build run test check bench install clean
 
 deps:
 	./scripts/install-deps.sh
@@ -27,6 +28,11 @@ check: deps
 bench: configure
 	cmake --build $(BUILD_DIR) --target footing_bench -j$(JOBS)
 	./$(BUILD_DIR)/bench/footing_bench
+
+# `make install` puts the program, its launcher entry, metadata and icons under
+# PREFIX (~/.local unless `make install PREFIX=/some/where`).
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD_DIR) build-check

@@ -1,7 +1,23 @@
 #include "ui/app_style.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QFont>
+#include <QIcon>
+
+#include "info/program_info.h"
+
+namespace {
+
+// Every size rendered from the icon's drawing at build time.
+QIcon program_icon() {
+    QIcon icon;
+    QDirIterator sizes(QStringLiteral(":/icons"), QDir::Files);
+    while (sizes.hasNext()) icon.addFile(sizes.next());
+    return icon;
+}
+
+}  // namespace
 
 void apply_app_style(QApplication& app) {
     QFont font = QApplication::font();
@@ -11,4 +27,11 @@ void apply_app_style(QApplication& app) {
     QApplication::setFont(font);
     // Hidden screens stay alive; closing the last visible one must not end the program.
     app.setQuitOnLastWindowClosed(false);
+
+    Q_INIT_RESOURCE(app_icon);
+    QApplication::setWindowIcon(program_icon());
+    // Ties the windows to the installed desktop entry, whose icon and name a
+    // task bar shows.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(footing::kApplicationId));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(footing::kProgramVersion));
 }

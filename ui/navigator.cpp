@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 
 #include "ui/about_screen.h"
+#include "ui/accessibility.h"
+#include "ui/accessible_interfaces.h"
 #include "ui/clickable_label.h"
 #include "ui/design_screen.h"
 #include "ui/design_screen_factory.h"
@@ -10,16 +12,19 @@
 #include "ui/navigation_table.h"
 #include "ui/picture_screen.h"
 
-Navigator::Navigator(QObject* parent) : QObject(parent) {}
+Navigator::Navigator(QObject* parent) : QObject(parent) {
+    // In place before the first control is described to a screen reader.
+    install_accessible_interfaces();
+}
 
 Navigator::~Navigator() {
     for (auto& [name, screen] : screens_) delete screen;
 }
 
-void Navigator::start() { show(QStringLiteral("Form6")); }
+void Navigator::start() { showScreen(QStringLiteral("Form6")); }
 
-void Navigator::show(const QString& name) {
-    QWidget* target = screen(name);
+void Navigator::showScreen(const QString& name) {
+    QWidget* target = screenNamed(name);
     if (!target) return;
     // A newly shown window comes up on top by itself; a visible one is brought forward.
     const bool alreadyVisible = target->isVisible();
@@ -28,8 +33,8 @@ void Navigator::show(const QString& name) {
     target->activateWindow();
 }
 
-void Navigator::hide(const QString& name) {
-    if (QWidget* target = screen(name)) target->hide();
+void Navigator::hideScreen(const QString& name) {
+    if (QWidget* target = screenNamed(name)) target->hide();
 }
 
 QWidget* Navigator::existingScreen(const QString& name) const {
@@ -37,10 +42,11 @@ QWidget* Navigator::existingScreen(const QString& name) const {
     return found == screens_.end() ? nullptr : found->second;
 }
 
-QWidget* Navigator::screen(const QString& name) {
+QWidget* Navigator::screenNamed(const QString& name) {
     if (QWidget* existing = existingScreen(name)) return existing;
     QWidget* created = create(name);
     if (!created) return nullptr;
+    make_accessible(*created);
     screens_[name] = created;
     connectTransitions(created);
     if (auto* window = qobject_cast<ScreenWindow*>(created)) {
@@ -73,9 +79,9 @@ void Navigator::connectTransitions(QWidget* screen) {
 void Navigator::run(const QList<NavigationStep>& steps) {
     for (const NavigationStep& step : steps) {
         if (step.action == NavigationStep::Action::Show) {
-            show(step.screen);
+            showScreen(step.screen);
         } else {
-            hide(step.screen);
+            hideScreen(step.screen);
         }
     }
 }
@@ -87,5 +93,5 @@ void Navigator::keepSomethingVisible() {
     for (const auto& [name, screen] : screens_) {
         if (screen->isVisible()) return;
     }
-    show(QStringLiteral("Form6"));
+    showScreen(QStringLiteral("Form6"));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Owns the twelve screens: creates each on its first showing (or hiding),
-// never destroys one before the program ends, and carries out the clicks of
-// the navigation table.
+// makes it accessible (names for screen readers, the tab order), never
+// destroys one before the program ends, and carries out the clicks of the
+// navigation table.
 #include <QObject>
 #include <QString>
 #include <map>
@@ -18,11 +19,12 @@ public:
     // Shows the menu; nothing else exists yet.
     void start();
 
-    void show(const QString& name);
-    void hide(const QString& name);
+    // Named so as not to be mistaken for QWidget's show(), hide() and screen().
+    void showScreen(const QString& name);
+    void hideScreen(const QString& name);
 
     // The screen, created (hidden) if it does not exist yet.
-    QWidget* screen(const QString& name);
+    QWidget* screenNamed(const QString& name);
     // The screen if it exists, else nullptr.
     QWidget* existingScreen(const QString& name) const;
 

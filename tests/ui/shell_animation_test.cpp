@@ -50,7 +50,7 @@ private slots:
     void titlesTypeThemselvesInCycles() {
         for (const Animated& a : animated_screens()) {
             Navigator navigator;
-            QWidget* screen = navigator.screen(a.screen);
+            QWidget* screen = navigator.screenNamed(a.screen);
             QCOMPARE(screen->windowTitle(), a.firstCaption);
             auto* timer = screen->findChild<QTimer*>(a.timer);
             QVERIFY2(timer, a.screen);
@@ -70,14 +70,14 @@ private slots:
     // Hiding neither stops the timer nor resets the count.
     void theCountSurvivesHiding() {
         Navigator navigator;
-        navigator.show("Form11");
+        navigator.showScreen("Form11");
         QWidget* screen = navigator.existingScreen("Form11");
         auto* timer = screen->findChild<QTimer*>("Timer1");
         for (int i = 0; i < 6; ++i) tick(timer);
-        navigator.hide("Form11");
+        navigator.hideScreen("Form11");
         QVERIFY(timer->isActive());
         for (int i = 0; i < 4; ++i) tick(timer);
-        navigator.show("Form11");
+        navigator.showScreen("Form11");
         tick(timer);
         QCOMPARE(screen->windowTitle(), kAxial.left(10));
     }

@@ -52,7 +52,7 @@ private slots:
         ScopedProgramEnder ender([this] { ++ended_; });
         for (const Case& c : cases) {
             Navigator navigator;
-            navigator.show(c.screen);
+            navigator.showScreen(c.screen);
             QWidget* screen = navigator.existingScreen(c.screen);
             ended_ = 0;
             press(screen, Qt::Key_Escape);
@@ -80,7 +80,7 @@ private slots:
         ScopedProgramEnder ender([this] { ++ended_; });
         for (const Case& c : cases) {
             Navigator navigator;
-            navigator.show(c.designScreen);
+            navigator.showScreen(c.designScreen);
             QTest::mouseClick(navigator.existingScreen(c.designScreen)->findChild<QWidget*>("Command3"),
                               Qt::LeftButton);
             QWidget* about = navigator.existingScreen(c.aboutScreen);
@@ -96,7 +96,7 @@ private slots:
     void escOnThePictureDoesNothing() {
         ScopedProgramEnder ender([this] { ++ended_; });
         Navigator navigator;
-        navigator.show("Form1");
+        navigator.showScreen("Form1");
         QWidget* picture = navigator.existingScreen("Form1");
         press(picture, Qt::Key_Escape);
         QVERIFY(picture->isVisible());

@@ -157,7 +157,7 @@ private slots:
     void everyTransitionHasItsControl() {
         Navigator navigator;
         for (const NavigationTransition& transition : navigation_table()) {
-            QWidget* screen = navigator.screen(transition.screen);
+            QWidget* screen = navigator.screenNamed(transition.screen);
             QVERIFY2(screen, qPrintable(transition.screen));
             QCOMPARE(screen->objectName(), transition.screen);
             QVERIFY2(screen->findChild<QWidget*>(transition.control),

@@ -25,7 +25,7 @@ private slots:
                               {"Form24", 9195, 7020},  {"Form91", 8730, 5670},  {"Form1", 10980, 7335}};
         Navigator navigator;
         for (const Case& c : cases) {
-            QWidget* screen = navigator.screen(c.screen);
+            QWidget* screen = navigator.screenNamed(c.screen);
             const QSize size(qRound(c.widthTwips / 15.0), qRound(c.heightTwips / 15.0));
             QCOMPARE(screen->minimumSize(), size);
             QCOMPARE(screen->maximumSize(), size);
@@ -47,7 +47,7 @@ private slots:
         Navigator navigator;
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         for (const QString& name : screen_names()) {
-            navigator.show(name);
+            navigator.showScreen(name);
             QWidget* screen = navigator.existingScreen(name);
             // Before the first showing the frame is not known yet: within a few pixels.
             const QPoint offset = screen->frameGeometry().center() - available.center();
@@ -81,7 +81,7 @@ private slots:
         const QString arabicToolTip = QString::fromUtf8("إضغط للخروج ولا تحرمنا من صالح الدعاء");
         Navigator navigator;
         for (const Case& c : cases) {
-            QWidget* screen = navigator.screen(c.screen);
+            QWidget* screen = navigator.screenNamed(c.screen);
             for (const Button& b : {c.exit, c.about, c.back}) {
                 auto* button = screen->findChild<QPushButton*>(b.name);
                 QVERIFY2(button, qPrintable(QString("%1.%2").arg(c.screen, b.name)));
@@ -117,7 +117,7 @@ private slots:
             {"Label10", " design of combined footing "},
         };
         Navigator navigator;
-        QWidget* menu = navigator.screen("Form6");
+        QWidget* menu = navigator.screenNamed("Form6");
         for (const Case& c : cases) {
             auto* area = menu->findChild<QLabel*>(c.control);
             QVERIFY2(area, c.control);
@@ -127,8 +127,8 @@ private slots:
         QVERIFY(menu->findChild<QPushButton*>("Command1")->isDefault());
         QVERIFY(!menu->findChild<QLabel*>("Label38")->text().isEmpty());
         QVERIFY(!menu->findChild<QLabel*>("Label39")->text().isEmpty());
-        QCOMPARE(navigator.screen("Form1")->findChild<QLabel*>("Image1")->toolTip(), QStringLiteral(" click to start"));
-        QCOMPARE(navigator.screen("Form21")->findChild<QPushButton*>("Command1")->toolTip(),
+        QCOMPARE(navigator.screenNamed("Form1")->findChild<QLabel*>("Image1")->toolTip(), QStringLiteral(" click to start"));
+        QCOMPARE(navigator.screenNamed("Form21")->findChild<QPushButton*>("Command1")->toolTip(),
                  QStringLiteral("back to main form"));
     }
 
@@ -158,7 +158,7 @@ private slots:
         };
         Navigator navigator;
         for (const Case& c : cases) {
-            QWidget* screen = navigator.screen(c.screen);
+            QWidget* screen = navigator.screenNamed(c.screen);
             QCOMPARE(screen->windowTitle(), QStringLiteral("about the programe"));
             for (int i = 0; i < 4; ++i) {
                 auto* label = screen->findChild<QLabel*>(QStringLiteral("Label%1").arg(i + 1));
