@@ -114,7 +114,7 @@ void MomentFootingScreenTest::startsWithDefaultsAndCaptions() {
     QVERIFY(f.shapeVisible("Shape1"));
     QVERIFY(f.shapeVisible("Shape28"));
     QVERIFY(!f.shapeVisible("Shape29"));
-    QVERIFY(!f.screen.state().DesignValid);
+    QVERIFY(!f.screen.designValid());
 }
 
 void MomentFootingScreenTest::liveLabelsCopyTheTextAsTyped() {
@@ -161,7 +161,7 @@ void MomentFootingScreenTest::defaultDesignWritesEveryResult() {
         QCOMPARE(f.label(expected[i].toLatin1().constData()), expected[i + 1]);
     QCOMPARE(f.combo()->currentText(), QStringLiteral(" 12 mm"));
     QVERIFY(f.messages.entries.isEmpty());
-    QVERIFY(f.screen.state().DesignValid);
+    QVERIFY(f.screen.designValid());
 }
 
 void MomentFootingScreenTest::barPickRecomputesOnlyTheBars_data() {
@@ -215,7 +215,7 @@ void MomentFootingScreenTest::barPickWithoutAValidDesignOnlyRestoresResultCaptio
     } else if (before == u"circular") {
         f.clickCircular();
     }
-    QVERIFY(!f.screen.state().DesignValid);
+    QVERIFY(!f.screen.designValid());
     f.scribbleOverResults();
     pickFromPopup(f.combo(), 1);
     f.verify(kResultCaptions);
@@ -245,12 +245,12 @@ void MomentFootingScreenTest::thinSlabRaisesTheThicknessThenTheNextRunPasses() {
     QCOMPARE(f.label("Label24"), QStringLiteral("25"));
     f.verifyReset();
     QCOMPARE(f.label("Label54"), QStringLiteral("Mw = 10 ton.m"));  // left as it is
-    QVERIFY(!f.screen.state().DesignValid);
+    QVERIFY(!f.screen.designValid());
 
     f.design();
     QCOMPARE(f.messages.entries.size(), 1);
     QCOMPARE(f.label("Label48"), QStringLiteral("0.25"));
-    QVERIFY(f.screen.state().DesignValid);
+    QVERIFY(f.screen.designValid());
 }
 
 void MomentFootingScreenTest::circularOptionSwapsTheColumn() {
@@ -268,7 +268,7 @@ void MomentFootingScreenTest::circularOptionSwapsTheColumn() {
     QVERIFY(f.text(3)->isHidden());
     QVERIFY(f.labelWidget("Label4")->isHidden());
     f.verifyReset();
-    QVERIFY(!f.screen.state().DesignValid);
+    QVERIFY(!f.screen.designValid());
 
     f.design();
     QCOMPARE(f.label("Label46"), QStringLiteral("2.05"));
@@ -288,7 +288,7 @@ void MomentFootingScreenTest::circularOptionSwapsTheColumn() {
     QVERIFY(!f.text(3)->isHidden());
     QVERIFY(!f.labelWidget("Label4")->isHidden());
     f.verifyReset();
-    QVERIFY(!f.screen.state().DesignValid);
+    QVERIFY(!f.screen.designValid());
 }
 
 void MomentFootingScreenTest::inputErrorsResetTheOutputs_data() {
@@ -318,7 +318,7 @@ void MomentFootingScreenTest::inputErrorsResetTheOutputs() {
     f.verifyReset();
     QCOMPARE(f.text(box)->text(), typed);  // the typed text stays
     QCOMPARE(f.text(8)->text(), QStringLiteral("60"));
-    QVERIFY(!f.screen.state().DesignValid);
+    QVERIFY(!f.screen.designValid());
 }
 
 void MomentFootingScreenTest::enterRunsTheDesignAndEscEndsTheProgram() {
