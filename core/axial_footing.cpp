@@ -135,6 +135,8 @@ void measure_quantities(const AxialFootingInput& in, AxialFootingResult& r) {
     r.V_rc = RoundEven(in.tRC * (r.B * r.L) / 100, 3);
 }
 
+// Inputs that pass the check can still overflow a value the sheet shows (a
+// column side next to 0 makes b/t infinite): such a run has no result.
 bool is_result_finite(const AxialFootingResult& r) {
     return all_finite({r.A, r.L1_first, r.B1_first, r.L1_rounded, r.B1_rounded, r.L1_grown, r.B1_grown,
                        r.L_inside_pc, r.B_inside_pc, r.L1, r.B1, r.L, r.B, r.qu, r.x, r.Mu, r.d, r.C1, r.xi,

@@ -20,6 +20,8 @@ bool check_moment_inputs(const MomentFootingInput& in) {
                          {in.tRC, InputRule::Positive}, {in.cover, InputRule::ZeroAllowed}});
 }
 
+// The eccentricity of the load and the effective depth, and the inputs the
+// bar choice keeps.
 MomentFootingResult begin_result(const MomentFootingInput& in) {
     MomentFootingResult r;
     r.t1 = in.t1;
@@ -243,6 +245,8 @@ void measure_quantities(const MomentFootingInput& in, MomentFootingResult& r) {
     r.V_rc = RoundEven(r.L * r.B * in.tRC / 100, 3);
 }
 
+// Inputs that pass the check can still overflow a value the sheet shows (a
+// column side next to 0 makes b/t infinite): such a run has no result.
 bool is_result_finite(const MomentFootingResult& r) {
     return all_finite({r.e, r.d, r.A, r.L1_start, r.B1_start, r.L1_first, r.B1_first, r.L1_rounded,
                        r.B1_rounded, r.L1_grown, r.B1_grown, r.L_inside_pc, r.B_inside_pc,

@@ -1,5 +1,6 @@
 // Form12 and Form13 driven as a user drives them: typing into their boxes by
 // name, clicking "design", picking bars from the list, and reading the labels.
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
@@ -43,6 +44,14 @@ public:
         scribbleOver(kResultCaptions);
         scribbleOver(kResetOnly);
     }
+    // The name of a label that shows a negative number, "inf" or "nan"; empty when none does.
+    QString labelWithAbsurdNumber() {
+        static const QRegularExpression absurd(QStringLiteral("-\\s*\\.?\\d|inf|nan"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        for (const QLabel* l : screen.findChildren<QLabel*>())
+            if (absurd.match(l->text()).hasMatch()) return l->objectName() + QStringLiteral(": ") + l->text();
+        return {};
+    }
 };
 
 }  // namespace
@@ -68,6 +77,8 @@ private slots:
     void enterRunsTheDesignAndEscEndsTheProgram();
     void depthFailureShowsTheRealMessageBox();
     void inputControlsStandAtTheirPlaces();
+    void footingThatCannotBeBuiltIsAnInputError_data();
+    void footingThatCannotBeBuiltIsAnInputError();
 };
 
 void MomentFootingScreenTest::bothFormsArePluggedIn() {
@@ -387,6 +398,35 @@ void MomentFootingScreenTest::inputControlsStandAtTheirPlaces() {
     f.clickCircular();
     QLabel* side = f.labelWidget("Label3");
     QVERIFY(side->fontMetrics().horizontalAdvance(side->text()) <= side->width());
+}
+
+// A footing shorter than its column, and a +5 cm raise that would not change
+// the thickness shown, end as "input data error" with the boxes as typed.
+void MomentFootingScreenTest::footingThatCannotBeBuiltIsAnInputError_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QStringList>("typed");  // "box=text"
+    const QStringList shortFooting = {"1=10", "10=0.001", "2=60.5", "3=30", "4=250", "5=3600",
+                                      "6=1.25",  "7=40",     "8=0.4",  "9=0"};
+    QTest::newRow("Form13, slab under 1 cm: L 0.6 m under a 60.5 cm column") << "Form13" << shortFooting;
+    QTest::newRow("Form12, raise lost at 1E+17") << "Form12" << QStringList{"8=1e17", "9=2e17"};
+    QTest::newRow("Form13, raise lost at 1E+17") << "Form13" << QStringList{"8=1e17", "9=2e17"};
+}
+
+void MomentFootingScreenTest::footingThatCannotBeBuiltIsAnInputError() {
+    QFETCH(QString, form);
+    QFETCH(QStringList, typed);
+    Screen f(kind_of(form));
+    f.design();
+    for (const QString& entry : typed) f.type(entry.section(u'=', 0, 0).toInt(), entry.section(u'=', 1));
+    const QString thickness = f.text(8)->text();
+    f.design();
+    QCOMPARE(f.messages.entries.size(), 1);
+    QCOMPARE(f.messages.entries[0].prompt, kInputDataError);
+    QCOMPARE(f.text(8)->text(), thickness);
+    QCOMPARE(f.label("Label24"), thickness);
+    f.verifyReset();
+    QCOMPARE(f.labelWithAbsurdNumber(), QString());
+    QVERIFY(!f.screen.designValid());
 }
 
 QTEST_MAIN(MomentFootingScreenTest)
