@@ -1,8 +1,8 @@
 #include "core/axial_footing.h"
 
 #include <cmath>
-#include <optional>
 
+#include "core/engineering_constants.h"
 #include "core/inputs.h"
 #include "core/isolated_footing.h"
 #include "core/numbers.h"
@@ -10,12 +10,6 @@
 
 namespace footing {
 namespace {
-
-bool is_result_finite(const AxialFootingResult& r) {
-    return all_finite({r.A, r.L1, r.B1, r.L, r.B, r.x, r.qu, r.Mu, r.d, r.C1, r.w, r.jf, r.As_req,
-                       r.V_pc, r.V_rc, r.qsu, r.qcu, r.qpu, r.qpcu, r.fb, r.fbu, r.As_dowel,
-                       r.bars.per_metre, r.bars.over_L, r.bars.over_B, r.weight});
-}
 
 // Every input greater than 0, the cover 0 or greater, none infinite.
 bool check_axial_inputs(const AxialFootingInput& in) {
@@ -26,28 +20,31 @@ bool check_axial_inputs(const AxialFootingInput& in) {
                          {in.cover, InputRule::ZeroAllowed}});
 }
 
-}  // namespace
-
-AxialFootingOutcome design_axial_footing(const AxialFootingInput& in) {
-    // 1. Input check.
-    if (!check_axial_inputs(in)) return AxialInputError{};
-
-    AxialFootingResult r;
-    r.t1 = in.t1;
-    r.tRC = in.tRC;
-    r.cover = in.cover;
-
-    // 2.-5. PC plan on the allowable pressure, projecting equally beyond both column sides.
+// PC plan on the allowable pressure, projecting equally beyond both column sides.
+bool size_pc_blinding(const AxialFootingInput& in, AxialFootingResult& r) {
     const std::optional<PcPlan> plan = pc_plan_on_allowable_pressure(in.Pw, in.qall, in.t, in.b, in.circular);
-    if (!plan) return AxialInputError{};
+    if (!plan) return false;
     r.A = plan->A;
-    r.L1 = plan->L1;
-    r.B1 = plan->B1;
+    r.L1_first = plan->L1_first;
+    r.B1_first = plan->B1_first;
+    r.L1_rounded = plan->L1_rounded;
+    r.B1_rounded = plan->B1_rounded;
+    r.plan_growth_steps = plan->growth_steps;
+    r.L1_grown = plan->L1;
+    r.B1_grown = plan->B1;
+    return true;
+}
 
-    // 6.-7. RC plan inside the PC projection, at least the column plus the slab thickness.
-    r.L = r.L1 - in.t1 / 50;
-    r.B = r.B1 - in.t1 / 50;
-    if (100 * r.L < in.t + in.tRC) {
+// RC plan inside the PC projection, at least the column plus the slab thickness.
+void size_rc_footing(const AxialFootingInput& in, AxialFootingResult& r) {
+    r.L1 = r.L1_grown;
+    r.B1 = r.B1_grown;
+    r.L_inside_pc = r.L1 - in.t1 / 50;
+    r.B_inside_pc = r.B1 - in.t1 / 50;
+    r.L = r.L_inside_pc;
+    r.B = r.B_inside_pc;
+    r.minimum_size_applied = 100 * r.L < in.t + in.tRC;
+    if (r.minimum_size_applied) {
         r.L = RoundUpTo5cm(in.t / 100 + in.tRC / 100);
         r.B = in.b / 100 + (r.L - in.t / 100);
         r.L1 = r.L + in.t1 / 50;
@@ -57,58 +54,126 @@ AxialFootingOutcome design_axial_footing(const AxialFootingInput& in) {
             r.B1 = r.L1;
         }
     }
-    if (!(r.L > 0) || !(r.B > 0)) return AxialInputError{};
-
-    // 8.-15. Bending of the 1 m strip at the column face.
-    r.qu = 1.5 * in.Pw / (r.L * r.B);
     r.x = (r.L - in.t / 100) / 2;
+}
+
+// The footing must stand and carry its column: RoundUpTo5cm drops the
+// fraction of a centimetre, so a slab under 1 cm thick can round the
+// minimum length below the column side and leave a negative cantilever.
+bool footing_carries_column(const AxialFootingResult& r) {
+    return r.L > 0 && r.B > 0 && projection_reaches_past_column(r.x);
+}
+
+// Depth check and steel of the 1 m strip at the column face; the stop when
+// the run ends here.
+std::optional<AxialFootingOutcome> design_strip(const AxialFootingInput& in, AxialFootingResult& r) {
+    r.qu = kUltimateLoadFactor * in.Pw / (r.L * r.B);
     r.Mu = r.qu * (r.x * r.x) / 2;
     r.d = in.tRC - in.cover;
-    const SectionDesign section = design_section(r.Mu, 100, r.d, in.fcu, in.fy, 0.15 * r.d);
+    r.As_min = kSlabMinimumSteelPerDepth * r.d;
+    const SectionDesign section = design_section(r.Mu, 100, r.d, in.fcu, in.fy, r.As_min);
     r.C1 = section.depth_coefficient;
-    if (!(r.Mu > 0) || !std::isfinite(r.Mu)) return AxialInputError{};  // no cantilever to design
-    if (!section.adequate) return AxialDepthUnsafe{in.tRC + 5};
-    r.w = section.neutral_axis_ratio;
+    if (!(r.Mu > 0) || !std::isfinite(r.Mu)) return InputError{};  // no cantilever to design
+    if (!section.adequate) {
+        if (const std::optional<double> raised = raised_thickness(in.tRC))
+            return DepthNotAdequate{DepthSection::Footing, r.C1, in.tRC, *raised};
+        return InputError{};  // a raise lost in rounding would repeat the same run
+    }
+    r.xi = section.neutral_axis_ratio;
     r.jf = section.lever_factor;
-    r.As_req = section.As;
+    r.As_flexure = section.As_flexure;
+    r.minimum_steel_governs = r.As_min > r.As_flexure;
+    r.As = section.As;
+    return std::nullopt;
+}
 
-    // 16.-19. One-way shear at d/2 from the face, and the bearing limits.
-    r.qsu = uniform_shear_stress(r.qu, r.x, r.d);
+// One-way shear at d/2 from the column face under the uniform pressure.
+void check_shear(const AxialFootingInput& in, AxialFootingResult& r) {
+    const OneWayShear shear = one_way_shear(r.qu, r.x, r.d);
+    r.shear_section_beyond_edge = shear.section_beyond_edge;
+    r.Qu = shear.Qu;
+    r.qsu = shear.qsu;
     r.qcu = slab_shear_strength(in.fcu);
-    const ColumnBearing bearing = column_bearing(in.Pw, in.t, in.b, in.circular, r.L, r.B, in.fcu, in.fy);
-    r.fb = bearing.fb;
-    r.fbu = bearing.fbu;
+    r.shear_safe = r.qsu < r.qcu;
+}
 
-    // 20. Concrete quantities.
+// Punching on the perimeter at d/2 from the column faces.
+void check_punching(const AxialFootingInput& in, AxialFootingResult& r) {
+    const Punching punching =
+        punching_check(in.Pw, r.qu, r.x, in.t, in.b, r.d, in.fcu, in.circular, PunchingLoadOrder::AreaFirst);
+    r.punching_section_beyond_edge = punching.section_beyond_edge;
+    r.Ap = punching.Ap;
+    r.p = punching.p;
+    r.Vp = punching.Vp;
+    r.qpu = punching.qpu;
+    r.shape_factor = punching.shape_factor;
+    r.shape_factor_taken = punching.shape_factor_taken;
+    r.shape_factor_limited = punching.shape_factor_limited;
+    r.qpcu = punching.qpcu;
+    r.punching_safe = punching.safe;
+}
+
+// Bearing of the column on the footing, with dowels when it fails.
+void check_bearing(const AxialFootingInput& in, AxialFootingResult& r) {
+    const ColumnBearing bearing = column_bearing(in.Pw, in.t, in.b, in.circular, r.L, r.B, in.fcu, in.fy);
+    r.A1 = bearing.A1;
+    r.A2 = bearing.A2;
+    r.fb = bearing.fb;
+    r.bearing_ratio_root = bearing.ratio_root;
+    r.bearing_ratio = bearing.ratio;
+    r.fbu = bearing.fbu;
+    r.bearing_safe = bearing.safe;
+    r.As_dowel_computed = bearing.As_dowel_computed;
+    r.As_dowel_min = bearing.As_dowel_min;
+    r.dowel_minimum_governs = bearing.dowel_minimum_governs;
+    r.As_dowel = bearing.As_dowel;
+}
+
+// Concrete volumes of the blinding and the footing.
+void measure_quantities(const AxialFootingInput& in, AxialFootingResult& r) {
     r.V_pc = RoundEven(in.t1 * (r.B1 * r.L1) / 100, 3);
     r.V_rc = RoundEven(in.tRC * (r.B * r.L) / 100, 3);
+}
 
-    // 21.-22. Punching on the perimeter at d/2 from the column face.
-    r.qpu = punching_stress(in.Pw, r.qu, r.x, in.t, in.b, r.d, in.circular, PunchingLoadOrder::AreaFirst);
-    r.qpcu = punching_strength(in.t, in.b, in.fcu, in.circular);
+// Inputs that pass the check can still overflow a value the sheet shows (a
+// column side next to 0 makes b/t infinite): such a run has no result.
+bool is_result_finite(const AxialFootingResult& r) {
+    return all_finite({r.A, r.L1_first, r.B1_first, r.L1_rounded, r.B1_rounded, r.L1_grown, r.B1_grown,
+                       r.L_inside_pc, r.B_inside_pc, r.L1, r.B1, r.L, r.B, r.qu, r.x, r.Mu, r.d, r.C1, r.xi,
+                       r.jf, r.As_flexure, r.As_min, r.As, r.Qu, r.qsu, r.qcu, r.Ap, r.p, r.Vp, r.qpu,
+                       r.shape_factor, r.shape_factor_taken, r.qpcu, r.A1, r.A2, r.fb, r.bearing_ratio_root,
+                       r.bearing_ratio, r.fbu, r.As_dowel_computed, r.As_dowel_min, r.As_dowel, r.V_pc,
+                       r.V_rc});
+}
 
-    // 23. Dowels when the column bearing fails.
-    r.bearing_safe = bearing.safe;
-    r.As_dowel = bearing.As_dowel;
+}  // namespace
 
-    // 24.-25. 12 mm bars both ways and the weight of the mesh.
-    r.bars = footing_bar_counts(r.As_req, 0, r.L, r.B, in.cover);
-    r.weight = steel_weight(bar_area(BarCatalogue[0].diameter_cm), r.bars, r.L, r.B, in.cover, in.tRC);
+AxialFootingOutcome design_axial_footing(const AxialFootingInput& in) {
+    if (!check_axial_inputs(in)) return InputError{};
 
-    if (!is_result_finite(r)) return AxialInputError{};
-    // The 12 mm bar gives the largest counts, so every later bar choice fits too.
-    if (!bar_count_in_range(r.bars.per_metre) || !bar_count_in_range(r.bars.over_L) ||
-        !bar_count_in_range(r.bars.over_B))
-        return AxialInputError{};
+    AxialFootingResult r;
+    r.t1 = in.t1;
+    r.tRC = in.tRC;
+    r.cover = in.cover;
+    if (!size_pc_blinding(in, r)) return InputError{};
+    size_rc_footing(in, r);
+    if (!footing_carries_column(r)) return InputError{};
+
+    if (std::optional<AxialFootingOutcome> stop = design_strip(in, r)) return *stop;
+    check_shear(in, r);
+    check_punching(in, r);
+    check_bearing(in, r);
+    measure_quantities(in, r);
+
+    // The 12 mm bar gives the largest counts, so every later bar choice's counts fit too.
+    const std::optional<MeshBars> bars = axial_bar_choice(r, 0);
+    if (!bars || !is_result_finite(r)) return InputError{};
+    r.bars = *bars;
     return r;
 }
 
-const char* shear_verdict(const AxialFootingResult& r) { return shear_verdict(r.qsu, r.qcu); }
-
-const char* punching_verdict(const AxialFootingResult& r) { return punching_verdict(r.qpu, r.qpcu); }
-
-std::string bearing_verdict(const AxialFootingResult& r) {
-    return bearing_verdict(ColumnBearing{0, r.fb, r.fbu, r.bearing_safe, r.As_dowel});
+std::optional<MeshBars> axial_bar_choice(const AxialFootingResult& r, int position) {
+    return mesh_bars(r.As, position, r.L, r.B, r.cover, r.tRC);
 }
 
 }  // namespace footing

@@ -35,16 +35,18 @@ double steel_weight(double a, const FootingBars& bars, double L, double B, doubl
            (bars.over_B * bar_length(B, cover, t) + bars.over_L * bar_length(L, cover, t));
 }
 
-IsolatedBarTexts isolated_bar_texts(double As, int position, double L, double B, double cover, double t) {
-    const FootingBars bars = footing_bar_counts(As, position, L, B, cover);
-    const double a = bar_area(BarCatalogue.at(static_cast<std::size_t>(position)).diameter_cm);
-    const double weight = steel_weight(a, bars, L, B, cover, t);
-    return {
-        "use " + PlainNumber(bars.per_metre) + " bars/m",
-        PaddedNumber(bars.over_L) + "  bar/L",
-        PaddedNumber(bars.over_B) + "  bar/B",
-        PaddedNumber(RoundEven(weight, 2)) + "  Kg steel",
-    };
+std::optional<MeshBars> mesh_bars(double As, int position, double L, double B, double cover, double t) {
+    if (position < 0 || static_cast<std::size_t>(position) >= BarCatalogue.size()) return std::nullopt;
+    MeshBars mesh;
+    mesh.position = position;
+    mesh.a = bar_area(BarCatalogue[static_cast<std::size_t>(position)].diameter_cm);
+    mesh.counts = footing_bar_counts(As, position, L, B, cover);
+    mesh.W = steel_weight(mesh.a, mesh.counts, L, B, cover, t);
+    const FootingBars& n = mesh.counts;
+    if (!bar_count_in_range(n.per_metre) || !bar_count_in_range(n.over_L) || !bar_count_in_range(n.over_B))
+        return std::nullopt;
+    if (!std::isfinite(mesh.W)) return std::nullopt;
+    return mesh;
 }
 
 }  // namespace footing

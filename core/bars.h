@@ -1,7 +1,7 @@
 #pragma once
 // The bar catalogue and the arithmetic that turns a steel area into bars.
 #include <array>
-#include <string>
+#include <optional>
 
 namespace footing {
 
@@ -41,16 +41,19 @@ double bar_length(double side, double cover, double t);
 // Weight in kg of the bottom mesh of an isolated footing.
 double steel_weight(double a, const FootingBars& bars, double L, double B, double cover, double t);
 
-// The bar texts of the isolated-footing screens.
-struct IsolatedBarTexts {
-    std::string per_metre;  // 'use 8 bars/m'
-    std::string over_L;     // ' 17  bar/L'
-    std::string over_B;     // ' 15  bar/B'
-    std::string weight;     // ' 86.95  Kg steel'
+// The bottom mesh of an isolated footing in one catalogue bar: the counts
+// both ways and the weight.
+struct MeshBars {
+    int position = 0;    // in BarCatalogue
+    double a = 0;        // cm2, area of one bar
+    FootingBars counts;  // bars per metre, over L, over B
+    double W = 0;        // kg, steel weight of the mesh
 };
 
-// Counts and weight for the bar at `position`, from the values a completed
-// isolated-footing design keeps.
-IsolatedBarTexts isolated_bar_texts(double As, int position, double L, double B, double cover, double t);
+// The mesh for the bar at `position`, from the steel As (cm2/m), the RC sides
+// L and B (m), the cover and the slab thickness t (cm). Nothing for a position
+// outside the catalogue, a count no label can show as a whole number, or a
+// weight that is not finite (a 28 mm mesh can overflow where 12 mm did not).
+std::optional<MeshBars> mesh_bars(double As, int position, double L, double B, double cover, double t);
 
 }  // namespace footing

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/engineering_constants.h"
 #include "core/numbers.h"
 #include "core/section.h"
 
@@ -9,72 +10,86 @@ namespace footing {
 
 std::optional<PcPlan> pc_plan_on_allowable_pressure(double Pw, double qall, double t, double b, bool circular) {
     PcPlan plan;
-    plan.A = RoundEven(Pw / (10 * qall), 2);
+    plan.A = RoundEven(Pw / (10 * qall), 2);  // 10*qall: the allowable pressure in ton/m2
     if (!std::isfinite(plan.A)) return std::nullopt;
     const double root = std::sqrt(plan.A);
     if (circular) {
-        plan.B1 = root;
-        plan.L1 = root;
+        plan.B1_first = root;
+        plan.L1_first = root;
     } else {
-        plan.B1 = root - (t - b) / 200;
-        plan.L1 = root + (t - b) / 200;
+        plan.B1_first = root - (t - b) / 200;
+        plan.L1_first = root + (t - b) / 200;
     }
-    plan.B1 = RoundUpTo5cm(plan.B1);
-    plan.L1 = RoundUpTo5cm(plan.L1);
-    for (int step = 0; plan.L1 * plan.B1 < plan.A; ++step) {
-        if (step == kMaxPlanSteps) return std::nullopt;
-        plan.L1 = plan.L1 + 0.05;
-        plan.B1 = plan.B1 + 0.05;
+    plan.B1_rounded = RoundUpTo5cm(plan.B1_first);
+    plan.L1_rounded = RoundUpTo5cm(plan.L1_first);
+    plan.L1 = plan.L1_rounded;
+    plan.B1 = plan.B1_rounded;
+    for (; plan.L1 * plan.B1 < plan.A; ++plan.growth_steps) {
+        if (plan.growth_steps == kMaxPlanSteps) return std::nullopt;
+        plan.L1 = plan.L1 + kPlanStep;
+        plan.B1 = plan.B1 + kPlanStep;
     }
     return plan;
 }
 
-double uniform_shear_stress(double q, double x, double d) {
-    if (x - d / 200 <= 0) return 0;
-    return q * (x - d / 200) / (d / 100) / 100;
+bool projection_reaches_past_column(double projection) { return projection >= 0; }
+
+OneWayShear one_way_shear(double q, double x, double d) {
+    OneWayShear shear;
+    shear.section_beyond_edge = x - d / 200 <= 0;
+    if (shear.section_beyond_edge) return shear;
+    shear.q = q;
+    shear.Qu = q * (x - d / 200);
+    shear.qsu = shear.Qu / (d / 100) / 100;
+    return shear;
 }
 
-double punching_stress(double Pw, double q, double x, double t, double b, double d, bool circular,
-                       PunchingLoadOrder order) {
-    if (x - d / 200 <= 0) return 0;
-    double soil_load = 0;  // q over the area inside the perimeter, in ton * 10000
-    double p = 0;
-    if (circular) {
-        const double radius = (t + d) / 2;
-        soil_load = q * (22 * (radius * radius) / 7);
-        p = 44 * radius / 7;
-    } else {
-        soil_load = order == PunchingLoadOrder::AreaFirst ? q * ((t + d) * (b + d)) : q * (t + d) * (b + d);
-        p = 2 * ((t + d) + (b + d));
+Punching punching_check(double Pw, double q, double x, double t, double b, double d, double fcu, bool circular,
+                        PunchingLoadOrder order) {
+    Punching punching;
+    const PunchingShapeFactor factor = punching_shape_factor(t, b, circular);
+    punching.shape_factor = factor.written;
+    punching.shape_factor_taken = factor.taken;
+    punching.shape_factor_limited = factor.limited;
+    punching.qpcu = punching_strength(t, b, fcu, circular);
+
+    punching.section_beyond_edge = x - d / 200 <= 0;
+    if (!punching.section_beyond_edge) {
+        double soil_load = 0;  // q over the area inside the perimeter, in ton * 10000
+        if (circular) {
+            const double radius = (t + d) / 2;
+            punching.Ap = kPiNumerator * (radius * radius) / kPiDenominator;
+            punching.p = 2 * kPiNumerator * radius / kPiDenominator;
+            soil_load = q * punching.Ap;
+        } else {
+            punching.Ap = (t + d) * (b + d);
+            punching.p = 2 * ((t + d) + (b + d));
+            soil_load = order == PunchingLoadOrder::AreaFirst ? q * punching.Ap : q * (t + d) * (b + d);
+        }
+        punching.Vp = kUltimateLoadFactor * Pw - soil_load / 10000;
+        punching.qpu = 10 * punching.Vp / (punching.p * d / 10000) / 1000;  // kN over mm2
     }
-    return 10 * (1.5 * Pw - soil_load / 10000) / (p * d / 10000) / 1000;
+    punching.safe = punching.qpu < punching.qpcu;
+    return punching;
 }
 
 ColumnBearing column_bearing(double Pw, double t, double b, bool circular, double L, double B, double fcu,
                              double fy) {
     ColumnBearing bearing;
     bearing.A1 = circular ? t * t : t * b;
+    bearing.A2 = L * B;
     bearing.fb = bearing_stress(Pw, bearing.A1);
-    bearing.fbu = bearing_strength(fcu, bearing_area_factor(L * B, bearing.A1));
+    bearing.ratio_root = bearing_area_root(bearing.A2, bearing.A1);
+    bearing.ratio = bearing_area_factor(bearing.A2, bearing.A1);
+    bearing.fbu = bearing_strength(fcu, bearing.ratio);
     bearing.safe = bearing.fb < bearing.fbu;
     if (!bearing.safe) {
-        bearing.As_dowel = dowel_steel(Pw, bearing.fbu, bearing.A1, fy);
-        if (bearing.As_dowel < dowel_minimum(bearing.A1)) bearing.As_dowel = dowel_minimum(bearing.A1);
+        bearing.As_dowel_computed = dowel_steel(Pw, bearing.fbu, bearing.A1, fy);
+        bearing.As_dowel_min = dowel_minimum(bearing.A1);
+        bearing.dowel_minimum_governs = bearing.As_dowel_computed < bearing.As_dowel_min;
+        bearing.As_dowel = bearing.dowel_minimum_governs ? bearing.As_dowel_min : bearing.As_dowel_computed;
     }
     return bearing;
-}
-
-const char* shear_verdict(double qsu, double qcu) {
-    return qsu < qcu ? "shear stress is safe " : "shear stress is unsafe ";
-}
-
-const char* punching_verdict(double qpu, double qpcu) {
-    return qpu < qpcu ? "punch stress is safe" : "punch stress is unsafe";
-}
-
-std::string bearing_verdict(const ColumnBearing& bearing) {
-    if (bearing.safe) return "bearing stress is safe";
-    return "As dowel  " + PlainNumber(bearing.As_dowel) + "cm2";
 }
 
 }  // namespace footing

@@ -1,14 +1,14 @@
 #pragma once
 // The steps the three isolated footings share: the PC blinding sized on the
-// allowable pressure, the one-way shear and punching stresses under a
-// uniform pressure, the column bearing with its dowels, and the verdict texts.
+// allowable pressure, the one-way shear and punching stresses, and the
+// column bearing with its dowels. Each design copies what a step found into
+// its own result record (core/axial_footing.h, core/moment_footing.h).
 #include <optional>
-#include <string>
 
 namespace footing {
 
-// The prompt of a failed depth check; the RC thickness is then raised by 5 cm.
-inline constexpr const char* kDepthUnsafe = "depth is unsafe , please increase depth and redesign";
+// Plans grow and shrink in whole 5 cm steps (m).
+inline constexpr double kPlanStep = 0.05;
 
 // A plan grows or shrinks in fixed steps; past this many the footing is
 // absurd (a huge load on a tiny allowable pressure) and the run must stop
@@ -16,9 +16,11 @@ inline constexpr const char* kDepthUnsafe = "depth is unsafe , please increase d
 inline constexpr int kMaxPlanSteps = 1000000;
 
 struct PcPlan {
-    double A = 0;   // m2, required plan area
-    double L1 = 0;  // m
-    double B1 = 0;  // m
+    double A = 0;                           // m2, required plan area
+    double L1_first = 0, B1_first = 0;      // m, projecting equally beyond both column faces
+    double L1_rounded = 0, B1_rounded = 0;  // m, raised to whole 5 cm
+    int growth_steps = 0;                   // both sides grew 5 cm this many times
+    double L1 = 0, B1 = 0;                  // m, the plan that carries A
 };
 
 // A = RoundEven(Pw/(10*qall), 2); sides projecting equally beyond both
@@ -26,9 +28,22 @@ struct PcPlan {
 // Empty when the area is not a number or the growth does not end.
 std::optional<PcPlan> pc_plan_on_allowable_pressure(double Pw, double qall, double t, double b, bool circular);
 
-// Shear stress (N/mm2) at d/2 from the column face under a uniform pressure
-// q (ton/m2) on a cantilever x (m); 0 when that section lies beyond the edge.
-double uniform_shear_stress(double q, double x, double d);
+// The footing must reach past the column face on the side of a projection
+// (m): a negative one means a footing side shorter than the column side it
+// carries, with the checks' sections off the footing.
+bool projection_reaches_past_column(double projection);
+
+struct OneWayShear {
+    bool section_beyond_edge = false;  // the section at d/2 from the face lies off the cantilever
+    double q = 0;                      // ton/m2, pressure taken on the strip beyond that section
+    double Qu = 0;                     // ton/m, shear force per metre width at that section
+    double qsu = 0;                    // N/mm2, 0 when the section lies off the cantilever
+};
+
+// One-way shear at d/2 from the column face of a cantilever x (m) under the
+// pressure q (ton/m2) on the strip beyond that section: Qu = q*(x - d/200),
+// qsu = Qu/(d/100)/100.
+OneWayShear one_way_shear(double q, double x, double d);
 
 // How a rectangular column's soil load inside the punching perimeter is
 // multiplied out: the axial footing takes q times the finished area
@@ -36,25 +51,39 @@ double uniform_shear_stress(double q, double x, double d);
 // to right. The last digit can decide the verdict against the strength.
 enum class PunchingLoadOrder { AreaFirst, LeftToRight };
 
-// Punching stress (N/mm2) on the perimeter at d/2 from the column faces:
-// the factored load less the pressure q inside that perimeter; 0 when the
-// perimeter reaches past the edge of a cantilever x.
-double punching_stress(double Pw, double q, double x, double t, double b, double d, bool circular,
-                       PunchingLoadOrder order);
+struct Punching {
+    bool section_beyond_edge = false;  // the perimeter at d/2 reaches past the edge: qpu taken as 0
+    double Ap = 0;                     // cm2, area inside the critical perimeter
+    double p = 0;                      // cm, critical perimeter
+    double Vp = 0;                     // ton, factored load less the soil pressure on Ap
+    double qpu = 0;                    // N/mm2
+    double shape_factor = 0;           // 0.5 + b/t, or 1.5 for a circular column, as written
+    double shape_factor_taken = 0;     // limited to 1
+    bool shape_factor_limited = false;
+    double qpcu = 0;                   // N/mm2
+    bool safe = false;                 // qpu < qpcu
+};
+
+// Punching on the perimeter at d/2 from the column faces under the pressure
+// q (ton/m2) of a cantilever x (m), against the concrete's strength.
+Punching punching_check(double Pw, double q, double x, double t, double b, double d, double fcu, bool circular,
+                        PunchingLoadOrder order);
 
 struct ColumnBearing {
-    double A1 = 0;        // cm2, t*b, or t*t for a circular column
-    double fb = 0;        // N/mm2
-    double fbu = 0;       // N/mm2
-    bool safe = false;    // fb < fbu
-    double As_dowel = 0;  // cm2, only when not safe; not below the minimum
+    double A1 = 0;                      // cm2, t*b, or t*t for a circular column
+    double A2 = 0;                      // m2, L*B
+    double fb = 0;                      // N/mm2
+    double ratio_root = 0;              // sqrt(A2/(A1/10000))
+    double ratio = 0;                   // the root limited to 2
+    double fbu = 0;                     // N/mm2
+    bool safe = false;                  // fb < fbu
+    double As_dowel_computed = 0;       // cm2, only when not safe
+    double As_dowel_min = 0;            // cm2, only when not safe: 0.005*A1
+    bool dowel_minimum_governs = false;
+    double As_dowel = 0;                // cm2, only when not safe; not below the minimum
 };
 
 ColumnBearing column_bearing(double Pw, double t, double b, bool circular, double L, double B, double fcu,
                              double fy);
-
-const char* shear_verdict(double qsu, double qcu);
-const char* punching_verdict(double qpu, double qpcu);
-std::string bearing_verdict(const ColumnBearing& bearing);
 
 }  // namespace footing

@@ -1,8 +1,8 @@
 #include "core/moment_footing.h"
 
 #include <cmath>
-#include <optional>
 
+#include "core/engineering_constants.h"
 #include "core/inputs.h"
 #include "core/isolated_footing.h"
 #include "core/numbers.h"
@@ -11,27 +11,41 @@
 namespace footing {
 namespace {
 
-MomentFootingResult input_error() { return MomentFootingResult{}; }
+// The moment first, every value greater than 0, the cover 0 or greater.
+bool check_moment_inputs(const MomentFootingInput& in) {
+    return check_inputs({{in.Mw, InputRule::Positive}, {in.Pw, InputRule::Positive},
+                         {in.t, InputRule::Positive}, {in.b, InputRule::Positive},
+                         {in.fcu, InputRule::Positive}, {in.fy, InputRule::Positive},
+                         {in.qall, InputRule::Positive}, {in.t1, InputRule::Positive},
+                         {in.tRC, InputRule::Positive}, {in.cover, InputRule::ZeroAllowed}});
+}
 
-// Steps 1-2 of both runs: the check, then the flag down and the values the
-// bar choice needs kept.
-bool start_run(const MomentFootingInput& in, MomentFootingState& state) {
-    state.DesignValid = false;
-    if (!check_moment_inputs(in)) return false;
-    state.tRC = in.tRC;
-    state.cover = in.cover;
-    return true;
+// The eccentricity of the load and the effective depth, and the inputs the
+// bar choice keeps.
+MomentFootingResult begin_result(const MomentFootingInput& in) {
+    MomentFootingResult r;
+    r.t1 = in.t1;
+    r.tRC = in.tRC;
+    r.cover = in.cover;
+    r.e = in.Mw / in.Pw;
+    r.d = in.tRC - in.cover;
+    return r;
 }
 
 // The RC footing inside the PC blinding, which projects t1 beyond it on every side.
-void rc_inside_pc(const MomentFootingInput& in, MomentFootingResult& r) {
-    r.L = r.L1 - in.t1 / 50;
-    r.B = r.B1 - in.t1 / 50;
+void place_rc_inside_pc(const MomentFootingInput& in, MomentFootingResult& r) {
+    r.L1 = r.L1_grown;
+    r.B1 = r.B1_grown;
+    r.L_inside_pc = r.L1 - in.t1 / 50;
+    r.B_inside_pc = r.B1 - in.t1 / 50;
+    r.L = r.L_inside_pc;
+    r.B = r.B_inside_pc;
 }
 
-// A footing shorter than the column gets the column plus the slab thickness.
+// Minimum length: a footing shorter than the column gets the column plus the slab thickness.
 void apply_minimum_length(const MomentFootingInput& in, MomentFootingResult& r) {
-    if (!(100 * r.L < in.t)) return;
+    r.minimum_length_applied = 100 * r.L < in.t;
+    if (!r.minimum_length_applied) return;
     r.L = RoundUpTo5cm((in.t + in.tRC) / 100);
     r.B = r.L - (in.t - in.b) / 100;
     r.L1 = r.L + in.t1 / 50;
@@ -48,219 +62,252 @@ bool plan_is_sound(const MomentFootingResult& r) {
     return all_finite({r.L1, r.B1, r.L, r.B}) && r.L > 0 && r.B > 0 && r.L1 > 0 && r.B1 > 0;
 }
 
-// Depth check and steel of the 1 m strip at the column face. False when the
-// run stops here, with the outcome set.
-bool design_strip(const MomentFootingInput& in, MomentFootingResult& r, MomentFootingState& state) {
-    const SectionDesign section = design_section(r.Mu, 100, r.d, in.Fcu, in.Fy, 0.15 * r.d);
-    r.C1 = section.depth_coefficient;
-    // No cantilever beyond the column face: nothing to design, and a
-    // thicker slab would not change that.
-    if (!(r.Mu > 0) || !std::isfinite(r.Mu)) {
-        r = input_error();
-        return false;
-    }
-    if (!section.adequate) {
-        r.outcome = MomentFootingOutcome::DepthFailure;
-        r.raised_tRC = in.tRC + 5;
-        return false;
-    }
-    r.xi = section.neutral_axis_ratio;
-    r.As = section.As;
-    state.As = r.As;
-    return true;
-}
-
-bool is_result_finite(const MomentFootingResult& r) {
-    return all_finite({r.A, r.L1, r.B1, r.L, r.B, r.e, r.x_long, r.x_short, r.qu, r.q1u, r.q2u, r.qf, r.qd,
-                       r.Mu, r.d, r.C1, r.xi, r.As, r.qsu, r.qcu, r.qpu, r.qpcu, r.fb, r.fbu, r.As_dowel,
-                       r.bars.per_metre, r.bars.over_L, r.bars.over_B, r.W, r.V_pc, r.V_rc, r.shown_x_long,
-                       r.shown_x_short});
-}
-
-// The steps both runs end with: shear strength, bearing, punching under the
-// pressure q on the cantilever x, 12 mm bars, quantities and the projections
-// the sketch shows.
-MomentFootingResult finish_run(const MomentFootingInput& in, MomentFootingResult r, MomentFootingState& state,
-                               double punching_pressure, double punching_cantilever) {
-    r.qcu = slab_shear_strength(in.Fcu);
-
-    const ColumnBearing bearing = column_bearing(in.Pw, in.t, in.b, in.circular, r.L, r.B, in.Fcu, in.Fy);
-    r.fb = bearing.fb;
-    r.fbu = bearing.fbu;
-    r.bearing_safe = bearing.safe;
-    r.As_dowel = bearing.As_dowel;
-
-    r.qpu = punching_stress(in.Pw, punching_pressure, punching_cantilever, in.t, in.b, r.d, in.circular,
-                           PunchingLoadOrder::LeftToRight);
-    r.qpcu = punching_strength(in.t, in.b, in.Fcu, in.circular);
-
-    r.bars = footing_bar_counts(r.As, 0, r.L, r.B, in.cover);
-    r.W = steel_weight(bar_area(BarCatalogue[0].diameter_cm), r.bars, r.L, r.B, in.cover, in.tRC);
-
-    r.V_pc = RoundEven(r.L1 * r.B1 * in.t1 / 100, 3);
-    r.V_rc = RoundEven(r.L * r.B * in.tRC / 100, 3);
-
-    r.shown_x_long = RoundEven(r.x_long, 2);
-    r.shown_x_short = RoundEven(r.L - in.t / 100 - r.shown_x_long, 2);
-
-    if (!is_result_finite(r)) return input_error();
-    // The 12 mm bar gives the largest counts, so every later bar choice fits too.
-    if (!bar_count_in_range(r.bars.per_metre) || !bar_count_in_range(r.bars.over_L) ||
-        !bar_count_in_range(r.bars.over_B))
-        return input_error();
-    r.outcome = MomentFootingOutcome::Completed;
-    state.DesignValid = true;
-    return r;
-}
-
-MomentFootingResult begin_result(const MomentFootingInput& in) {
-    MomentFootingResult r;
-    r.t1 = in.t1;
-    r.tRC = in.tRC;
-    r.cover = in.cover;
-    r.e = in.Mw / in.Pw;
-    r.d = in.tRC - in.cover;
-    return r;
-}
-
-// 3.-7. of the uniform design: the PC plan on the allowable pressure.
+// Uniform stress, the PC plan on the allowable pressure as for an axial load.
 bool size_uniform_plan(const MomentFootingInput& in, MomentFootingResult& r) {
     const std::optional<PcPlan> plan = pc_plan_on_allowable_pressure(in.Pw, in.qall, in.t, in.b, in.circular);
     if (!plan) return false;
     r.A = plan->A;
-    r.L1 = plan->L1;
-    r.B1 = plan->B1;
-    rc_inside_pc(in, r);
+    r.L1_first = plan->L1_first;
+    r.B1_first = plan->B1_first;
+    r.L1_rounded = plan->L1_rounded;
+    r.B1_rounded = plan->B1_rounded;
+    r.plan_growth_steps = plan->growth_steps;
+    r.L1_grown = plan->L1;
+    r.B1_grown = plan->B1;
+    place_rc_inside_pc(in, r);
     apply_minimum_length(in, r);
     return true;
 }
 
-// 10. The short projection must reach d/2 + 5 cm beyond the column face:
-// lengthen the footing and give the width back from the area.
+// Uniform stress: the short projection must reach d/2 + 5 cm beyond the
+// column face; otherwise lengthen the footing, give the width back from the
+// area, and keep it at least the column plus d + 10 cm wide.
 bool lengthen_for_short_projection(const MomentFootingInput& in, MomentFootingResult& r) {
+    r.x_short_first = (r.L - in.t / 100) / 2 - r.e;
+    r.x_short = r.x_short_first;
+    r.lengthened = 100 * r.x_short_first < r.d / 2 + 5;
+    if (!r.lengthened) return true;
     r.L = RoundUpTo5cm((in.t + 200 * r.e + r.d + 10) / 100);
     r.L1 = r.L + in.t1 / 50;
-    r.B1 = RoundUpTo5cm(r.A / r.L1);
-    for (int step = 0; r.L1 * r.B1 < r.A; ++step) {
-        if (step == kMaxPlanSteps) return false;
-        r.B1 = r.B1 + 0.05;
+    r.B1_from_area = RoundUpTo5cm(r.A / r.L1);
+    r.B1 = r.B1_from_area;
+    for (; r.L1 * r.B1 < r.A; ++r.width_growth_steps) {
+        if (r.width_growth_steps == kMaxPlanSteps) return false;
+        r.B1 = r.B1 + kPlanStep;
     }
     r.B = r.B1 - in.t1 / 50;
     const double w = in.circular ? in.t : in.b;
-    if (r.B < (w + r.d + 10) / 100) {
-        r.B = RoundUpTo5cm((w + r.d + 10) / 100);
+    r.B_least = (w + r.d + 10) / 100;
+    r.widened = r.B < r.B_least;
+    if (r.widened) {
+        r.B = RoundUpTo5cm(r.B_least);
         r.B1 = r.B + in.t1 / 50;
     }
+    r.x_short = (r.L - in.t / 100) / 2 - r.e;
     return true;
 }
 
-// 2.-7. of the non-uniform design: a plan whose higher edge pressure of the
-// working load stays within the allowable pressure, brought near a square.
+// Non-uniform stress: a plan whose higher edge pressure of the working load
+// stays within the allowable pressure, brought near a square.
 bool size_nonuniform_plan(const MomentFootingInput& in, MomentFootingResult& r) {
     const double e = r.e;
     const auto edge_pressure = [&](double L1, double B1) { return in.Pw / (L1 * B1) * (1 + 6 * e / L1); };
     const auto width = [&](double L1) { return in.Pw / (10 * in.qall * L1) * (1 + 6 * e / L1); };
 
-    double L1 = 6 * e + 0.8;
-    double B1 = width(L1);
-    for (int step = 0; L1 < B1; ++step) {
-        if (step == kMaxPlanSteps) return false;
+    r.L1_start = 6 * e + 0.8;
+    r.B1_start = width(r.L1_start);
+    double L1 = r.L1_start;
+    double B1 = r.B1_start;
+    for (; L1 < B1; ++r.lengthening_steps) {
+        if (r.lengthening_steps == kMaxPlanSteps) return false;
         L1 = L1 + 0.4;
         B1 = width(L1);
     }
-    for (int step = 0; L1 > B1 && L1 - B1 > 0.5; ++step) {
-        if (step == kMaxPlanSteps) return false;
+    for (; L1 > B1 && L1 - B1 > 0.5; ++r.squaring_steps) {
+        if (r.squaring_steps == kMaxPlanSteps) return false;
         L1 = L1 - 0.1;
         B1 = width(L1);
     }
-    B1 = RoundUpTo5cm(B1);
-    L1 = RoundUpTo5cm(L1);
-    for (int step = 0; edge_pressure(L1, B1) > 10 * in.qall; ++step) {
-        if (step == kMaxPlanSteps) return false;
-        L1 = L1 + 0.05;
-        B1 = B1 + 0.05;
+    r.L1_first = L1;
+    r.B1_first = B1;
+    r.B1_rounded = RoundUpTo5cm(B1);
+    r.L1_rounded = RoundUpTo5cm(L1);
+    L1 = r.L1_rounded;
+    B1 = r.B1_rounded;
+    for (; edge_pressure(L1, B1) > 10 * in.qall; ++r.plan_growth_steps) {
+        if (r.plan_growth_steps == kMaxPlanSteps) return false;
+        L1 = L1 + kPlanStep;
+        B1 = B1 + kPlanStep;
     }
-    r.L1 = L1;
-    r.B1 = B1;
-    rc_inside_pc(in, r);
+    r.L1_grown = L1;
+    r.B1_grown = B1;
+    place_rc_inside_pc(in, r);
     apply_minimum_length(in, r);
     return true;
 }
 
-}  // namespace
-
-bool check_moment_inputs(const MomentFootingInput& in) {
-    return check_inputs({{in.Mw, InputRule::Positive}, {in.Pw, InputRule::Positive},
-                         {in.t, InputRule::Positive}, {in.b, InputRule::Positive},
-                         {in.Fcu, InputRule::Positive}, {in.Fy, InputRule::Positive},
-                         {in.qall, InputRule::Positive}, {in.t1, InputRule::Positive},
-                         {in.tRC, InputRule::Positive}, {in.cover, InputRule::ZeroAllowed}});
+// The footing must carry its column: RoundUpTo5cm drops the fraction of a
+// centimetre, so a slab under 1 cm thick can round the minimum length below
+// the column side and leave a negative projection.
+bool footing_carries_column(const MomentFootingResult& r) {
+    return projection_reaches_past_column(r.x_short) && projection_reaches_past_column(r.x_long);
 }
 
-MomentFootingResult design_uniform_stress_footing(const MomentFootingInput& in, MomentFootingState& state) {
-    if (!start_run(in, state)) return input_error();
-    MomentFootingResult r = begin_result(in);
-
-    // Plan, then the footing centre placed e from the column axis.
-    if (!size_uniform_plan(in, r)) return input_error();
-    r.x_short = (r.L - in.t / 100) / 2 - r.e;
-    if (100 * r.x_short < r.d / 2 + 5) {
-        if (!lengthen_for_short_projection(in, r)) return input_error();
-        r.x_short = (r.L - in.t / 100) / 2 - r.e;
-    }
-    if (!plan_is_sound(r)) return input_error();
-    state.L = r.L;
-    state.B = r.B;
-
-    // Uniform pressure; the strip cantilevers over the longer projection.
-    r.qu = 1.5 * in.Pw / (r.L * r.B);
-    r.x_long = (r.L - in.t / 100) / 2 + r.e;
+// Uniform stress: the pressure under the footing centred on the resultant,
+// and the moment of the strip over the longer projection.
+void load_uniform_strip(const MomentFootingInput& in, MomentFootingResult& r) {
+    r.qu = kUltimateLoadFactor * in.Pw / (r.L * r.B);
     r.Mu = r.qu * (r.x_long * r.x_long) / 2;
-    if (!design_strip(in, r, state)) return r;
-
-    r.qsu = uniform_shear_stress(r.qu, r.x_long, r.d);
-    return finish_run(in, r, state, r.qu, r.x_long);
 }
 
-MomentFootingResult design_nonuniform_stress_footing(const MomentFootingInput& in, MomentFootingState& state) {
-    if (!start_run(in, state)) return input_error();
-    MomentFootingResult r = begin_result(in);
-
-    if (!size_nonuniform_plan(in, r)) return input_error();
-    if (!plan_is_sound(r)) return input_error();
-    state.L = r.L;
-    state.B = r.B;
-
-    // Linear pressure along L; a negative low-edge pressure is used as it is.
-    r.q1u = 1.5 * in.Pw / (r.L * r.B) * (1 + 6 * r.e / r.L);
-    r.q2u = 1.5 * in.Pw / (r.L * r.B) * (1 - 6 * r.e / r.L);
+// Non-uniform stress: the linear pressure along L (a negative low-edge
+// pressure is used as it is), and the moment of a uniform part qf with a
+// triangle rising to q1u at the edge.
+void load_nonuniform_strip(const MomentFootingInput& in, MomentFootingResult& r) {
+    r.q1u = kUltimateLoadFactor * in.Pw / (r.L * r.B) * (1 + 6 * r.e / r.L);
+    r.q2u = kUltimateLoadFactor * in.Pw / (r.L * r.B) * (1 - 6 * r.e / r.L);
     r.qu = (r.q1u + r.q2u) / 2;
-    const double x = (r.L - in.t / 100) / 2;
-    r.x_long = x;
-    r.x_short = x;
+    const double x = r.x_long;
     r.qf = r.q2u + (r.L - x) * (r.q1u - r.q2u) / (x + in.t / 100);
     r.qd = r.q2u + (r.q1u - r.q2u) * (r.L - x + r.d / 100) / (x + in.t / 100);
-    // A uniform part qf and a triangle rising to q1u at the edge.
     r.Mu = r.qf * (x * x) / 2 + (r.q1u - r.qf) * (x * x) / 3;
-    if (!design_strip(in, r, state)) return r;
-
-    // Shear on the strip beyond d/2 from the face, under the mean of the
-    // edge pressure and the pressure taken for shear.
-    if (x - r.d / 200 <= 0) {
-        r.qsu = 0;
-    } else {
-        const double Qu = (r.q1u + r.qd) / 2 * (x - r.d / 200);
-        r.qsu = Qu / (r.d / 100) / 100;
-    }
-    return finish_run(in, r, state, r.qu, x);
 }
 
-const char* shear_verdict(const MomentFootingResult& r) { return shear_verdict(r.qsu, r.qcu); }
+// Depth check and steel of the 1 m strip at the column face; the stop when
+// the run ends here.
+std::optional<MomentFootingOutcome> design_strip(const MomentFootingInput& in, MomentFootingResult& r) {
+    r.As_min = kSlabMinimumSteelPerDepth * r.d;
+    const SectionDesign section = design_section(r.Mu, 100, r.d, in.fcu, in.fy, r.As_min);
+    r.C1 = section.depth_coefficient;
+    // No cantilever beyond the column face: nothing to design, and a
+    // thicker slab would not change that.
+    if (!(r.Mu > 0) || !std::isfinite(r.Mu)) return InputError{};
+    if (!section.adequate) {
+        if (const std::optional<double> raised = raised_thickness(in.tRC))
+            return DepthNotAdequate{DepthSection::Footing, r.C1, in.tRC, *raised};
+        return InputError{};  // a raise lost in rounding would repeat the same run
+    }
+    r.xi = section.neutral_axis_ratio;
+    r.jf = section.lever_factor;
+    r.As_flexure = section.As_flexure;
+    r.minimum_steel_governs = r.As_min > r.As_flexure;
+    r.As = section.As;
+    return std::nullopt;
+}
 
-const char* punching_verdict(const MomentFootingResult& r) { return punching_verdict(r.qpu, r.qpcu); }
+// One-way shear at d/2 from the column face on the long side, under the
+// pressure q taken on the strip beyond that section.
+void check_shear(const MomentFootingInput& in, MomentFootingResult& r, double q) {
+    const OneWayShear shear = one_way_shear(q, r.x_long, r.d);
+    r.shear_section_beyond_edge = shear.section_beyond_edge;
+    r.q_shear = shear.q;
+    r.Qu = shear.Qu;
+    r.qsu = shear.qsu;
+    r.qcu = slab_shear_strength(in.fcu);
+    r.shear_safe = r.qsu < r.qcu;
+}
 
-std::string bearing_verdict(const MomentFootingResult& r) {
-    return bearing_verdict(ColumnBearing{0, r.fb, r.fbu, r.bearing_safe, r.As_dowel});
+// Punching on the perimeter at d/2 from the column faces, under qu.
+void check_punching(const MomentFootingInput& in, MomentFootingResult& r) {
+    const Punching punching = punching_check(in.Pw, r.qu, r.x_long, in.t, in.b, r.d, in.fcu, in.circular,
+                                             PunchingLoadOrder::LeftToRight);
+    r.punching_section_beyond_edge = punching.section_beyond_edge;
+    r.Ap = punching.Ap;
+    r.p = punching.p;
+    r.Vp = punching.Vp;
+    r.qpu = punching.qpu;
+    r.shape_factor = punching.shape_factor;
+    r.shape_factor_taken = punching.shape_factor_taken;
+    r.shape_factor_limited = punching.shape_factor_limited;
+    r.qpcu = punching.qpcu;
+    r.punching_safe = punching.safe;
+}
+
+// Bearing of the column on the footing, with dowels when it fails.
+void check_bearing(const MomentFootingInput& in, MomentFootingResult& r) {
+    const ColumnBearing bearing = column_bearing(in.Pw, in.t, in.b, in.circular, r.L, r.B, in.fcu, in.fy);
+    r.A1 = bearing.A1;
+    r.A2 = bearing.A2;
+    r.fb = bearing.fb;
+    r.bearing_ratio_root = bearing.ratio_root;
+    r.bearing_ratio = bearing.ratio;
+    r.fbu = bearing.fbu;
+    r.bearing_safe = bearing.safe;
+    r.As_dowel_computed = bearing.As_dowel_computed;
+    r.As_dowel_min = bearing.As_dowel_min;
+    r.dowel_minimum_governs = bearing.dowel_minimum_governs;
+    r.As_dowel = bearing.As_dowel;
+}
+
+// Concrete volumes of the blinding and the footing.
+void measure_quantities(const MomentFootingInput& in, MomentFootingResult& r) {
+    r.V_pc = RoundEven(r.L1 * r.B1 * in.t1 / 100, 3);
+    r.V_rc = RoundEven(r.L * r.B * in.tRC / 100, 3);
+}
+
+// Inputs that pass the check can still overflow a value the sheet shows (a
+// column side next to 0 makes b/t infinite): such a run has no result.
+bool is_result_finite(const MomentFootingResult& r) {
+    return all_finite({r.e, r.d, r.A, r.L1_start, r.B1_start, r.L1_first, r.B1_first, r.L1_rounded,
+                       r.B1_rounded, r.L1_grown, r.B1_grown, r.L_inside_pc, r.B_inside_pc,
+                       r.x_short_first, r.B1_from_area, r.B_least, r.L1, r.B1, r.L, r.B, r.x_long, r.x_short,
+                       r.qu, r.q1u, r.q2u, r.qf, r.qd, r.Mu, r.C1, r.xi, r.jf, r.As_flexure, r.As_min, r.As,
+                       r.q_shear, r.Qu, r.qsu, r.qcu, r.Ap, r.p, r.Vp, r.qpu, r.shape_factor,
+                       r.shape_factor_taken, r.qpcu, r.A1, r.A2, r.fb, r.bearing_ratio_root, r.bearing_ratio,
+                       r.fbu, r.As_dowel_computed, r.As_dowel_min, r.As_dowel, r.V_pc, r.V_rc});
+}
+
+// The steps both runs end with: shear, punching under qu, bearing,
+// quantities and the 12 mm mesh.
+MomentFootingOutcome finish_run(const MomentFootingInput& in, MomentFootingResult& r, double shear_pressure) {
+    check_shear(in, r, shear_pressure);
+    check_punching(in, r);
+    check_bearing(in, r);
+    measure_quantities(in, r);
+    // The 12 mm bar gives the largest counts, so every later bar choice's counts fit too.
+    const std::optional<MeshBars> bars = moment_bar_choice(r, 0);
+    if (!bars || !is_result_finite(r)) return InputError{};
+    r.bars = *bars;
+    return r;
+}
+
+}  // namespace
+
+MomentFootingOutcome design_uniform_stress_footing(const MomentFootingInput& in) {
+    if (!check_moment_inputs(in)) return InputError{};
+    MomentFootingResult r = begin_result(in);
+
+    // The plan, then the footing centre placed e from the column axis.
+    if (!size_uniform_plan(in, r)) return InputError{};
+    if (!lengthen_for_short_projection(in, r)) return InputError{};
+    if (!plan_is_sound(r)) return InputError{};
+    r.x_long = (r.L - in.t / 100) / 2 + r.e;
+    if (!footing_carries_column(r)) return InputError{};
+
+    load_uniform_strip(in, r);
+    if (std::optional<MomentFootingOutcome> stop = design_strip(in, r)) return *stop;
+    return finish_run(in, r, r.qu);
+}
+
+MomentFootingOutcome design_nonuniform_stress_footing(const MomentFootingInput& in) {
+    if (!check_moment_inputs(in)) return InputError{};
+    MomentFootingResult r = begin_result(in);
+
+    // The plan, with the footing centred under the column.
+    if (!size_nonuniform_plan(in, r)) return InputError{};
+    if (!plan_is_sound(r)) return InputError{};
+    r.x_long = (r.L - in.t / 100) / 2;
+    r.x_short = r.x_long;
+    if (!footing_carries_column(r)) return InputError{};
+
+    load_nonuniform_strip(in, r);
+    if (std::optional<MomentFootingOutcome> stop = design_strip(in, r)) return *stop;
+    // Shear under the mean of the edge pressure and the pressure taken for shear.
+    return finish_run(in, r, (r.q1u + r.qd) / 2);
+}
+
+std::optional<MeshBars> moment_bar_choice(const MomentFootingResult& r, int position) {
+    return mesh_bars(r.As, position, r.L, r.B, r.cover, r.tRC);
 }
 
 }  // namespace footing

@@ -1,11 +1,19 @@
 #pragma once
 // Isolated footing under a column load and a moment about the axis across B.
 // Two designs share the records: the footing placed off the column on the
-// line of the resultant so the soil stress is uniform, and the footing
+// line of the resultant so that the soil stress is uniform, and the footing
 // centred under the column with a linearly varying soil stress.
-#include <string>
+//
+// design_uniform_stress_footing(input)    -> InputError | DepthNotAdequate | MomentFootingResult
+// design_nonuniform_stress_footing(input) -> InputError | DepthNotAdequate | MomentFootingResult
+// moment_bar_choice(result, catalogue position) -> the mesh in another bar
+//
+// L runs along the moment with the column side t, B across it with b.
+#include <optional>
+#include <variant>
 
 #include "core/bars.h"
+#include "core/design_stop.h"
 
 namespace footing {
 
@@ -14,73 +22,122 @@ struct MomentFootingInput {
     double Pw = 0;     // ton, working load at foundation level
     double t = 0;      // cm, column side along L (diameter of a circular column)
     double b = 0;      // cm, column side along B (checked but unused when circular)
-    double Fcu = 0;    // kg/cm2
-    double Fy = 0;     // kg/cm2
-    double qall = 0;   // kg/cm2
+    double fcu = 0;    // kg/cm2
+    double fy = 0;     // kg/cm2
+    double qall = 0;   // kg/cm2, allowable soil pressure
     double t1 = 0;     // cm, PC thickness
     double tRC = 0;    // cm, RC thickness
     double cover = 0;  // cm, may be 0
     bool circular = false;
 };
 
-enum class MomentFootingOutcome {
-    Completed,
-    InputError,    // the input check failed, or the inputs drive the footing out of shape
-    DepthFailure,  // C1 < 2.2: the next run should use raised_tRC
-};
-
+// Every value of a completed run, in the order the run finds them. Fields
+// marked (uniform) or (non-uniform) stay 0 in the other design.
 struct MomentFootingResult {
-    MomentFootingOutcome outcome = MomentFootingOutcome::InputError;
-    double raised_tRC = 0;           // cm, on a depth failure only
-    double A = 0;                    // m2, required plan area
-    double L1 = 0, B1 = 0;           // m, PC blinding
-    double L = 0, B = 0;             // m, RC footing
-    double t1 = 0, tRC = 0;          // cm, thicknesses as typed
-    double cover = 0;                // cm
-    double e = 0;                    // m, Mw/Pw
-    double x_long = 0, x_short = 0;  // m, projections beyond the column faces along L
-    double qu = 0;                   // ton/m2 (the mean of the edge pressures when non-uniform)
-    double q1u = 0, q2u = 0;         // ton/m2, edge pressures (non-uniform only)
-    double qf = 0, qd = 0;           // ton/m2, at the column face and for shear (non-uniform only)
-    double Mu = 0;                   // ton.m/m at the column face
-    double d = 0;                    // cm, effective depth
-    double C1 = 0;                   // depth coefficient
-    double xi = 0;                   // neutral-axis ratio, at least 0.125
-    double As = 0;                   // cm2/m, both directions
-    double qsu = 0, qcu = 0;         // N/mm2
-    double qpu = 0, qpcu = 0;        // N/mm2
-    double fb = 0, fbu = 0;          // N/mm2
-    bool bearing_safe = false;
-    double As_dowel = 0;             // cm2, only when bearing is not safe
-    FootingBars bars;                // 12 mm bars
-    double W = 0;                    // kg
-    double V_pc = 0, V_rc = 0;       // m3
-    // The two projections as the sketch shows them: the long one to 2
-    // decimals, the short one as the rest of the cantilever length.
-    double shown_x_long = 0, shown_x_short = 0;
+    double e = 0;  // m, eccentricity Mw/Pw
+    double d = 0;  // cm, effective depth tRC - cover
+
+    // PC blinding, uniform stress: on the allowable pressure, as the axial footing.
+    double A = 0;  // m2, RoundEven(Pw/(10 qall), 2) (uniform)
+
+    // PC blinding, non-uniform stress: the higher working edge pressure
+    // Pw/(L1 B1)(1 + 6e/L1) within 10 qall, with the plan near a square.
+    double L1_start = 0, B1_start = 0;  // m, 6e + 0.8 and the width that loads it to 10 qall (non-uniform)
+    int lengthening_steps = 0;          // L1 grew 0.4 m while shorter than B1 (non-uniform)
+    int squaring_steps = 0;             // L1 shrank 0.1 m while over 0.5 m longer than B1 (non-uniform)
+
+    // Both designs.
+    double L1_first = 0, B1_first = 0;      // m, the plan before rounding
+    double L1_rounded = 0, B1_rounded = 0;  // m, raised to whole 5 cm
+    int plan_growth_steps = 0;              // both sides grew 5 cm: until L1 B1 >= A (uniform), until the
+                                            // edge pressure is within 10 qall (non-uniform)
+    double L1_grown = 0, B1_grown = 0;      // m, the plan that carries the load
+
+    // RC footing inside the blinding, which projects t1 beyond it on every side.
+    double L_inside_pc = 0, B_inside_pc = 0;  // m, L1 - t1/50, B1 - t1/50
+    bool minimum_length_applied = false;      // 100 L < t: L = RoundUpTo5cm((t + tRC)/100), B and the PC follow
+
+    // Placement for uniform stress: the short projection must reach d/2 + 5 cm (uniform).
+    double x_short_first = 0;    // m, (L - t/100)/2 - e of the plan so far
+    bool lengthened = false;     // 100 x_short_first < d/2 + 5: L = RoundUpTo5cm((t + 200e + d + 10)/100)
+    double B1_from_area = 0;     // m, RoundUpTo5cm(A/L1) of the lengthened plan
+    int width_growth_steps = 0;  // B1 grew 5 cm this many times until L1 B1 >= A
+    double B_least = 0;          // m, (w + d + 10)/100 with w = b, or t for a circular column
+    bool widened = false;        // B < B_least: B = RoundUpTo5cm(B_least)
+
+    double L1 = 0, B1 = 0;              // m, PC sides as built
+    double L = 0, B = 0;                // m, RC sides as built
+    double t1 = 0, tRC = 0, cover = 0;  // cm, as typed
+    double x_long = 0;                  // m, the longer projection beyond the column face: the strip's cantilever
+    double x_short = 0;                 // m, the shorter one (non-uniform: both are (L - t/100)/2)
+
+    // Pressures and the moment of a 1 m strip at the column face.
+    double qu = 0;   // ton/m2, 1.5 Pw/(L B) (uniform); the mean of q1u and q2u (non-uniform)
+    double q1u = 0;  // ton/m2, 1.5 Pw/(L B)(1 + 6e/L) at the high edge (non-uniform)
+    double q2u = 0;  // ton/m2, 1.5 Pw/(L B)(1 - 6e/L) at the low edge, negative in tension (non-uniform)
+    double qf = 0;   // ton/m2, at the column face (non-uniform)
+    double qd = 0;   // ton/m2, taken for one-way shear, d beyond the face (non-uniform)
+    double Mu = 0;   // ton.m/m: qu x_long^2/2; qf x^2/2 + (q1u - qf) x^2/3
+
+    // Depth and steel.
+    double C1 = 0;                       // depth coefficient d/sqrt(1000 Mu/fcu), at least 2.2
+    double xi = 0;                       // neutral-axis ratio, not below 0.125
+    double jf = 0;                       // lever factor (1 - 0.4 xi)/1.15
+    double As_flexure = 0;               // cm2/m, 100000 Mu/(jf fy d)
+    double As_min = 0;                   // cm2/m, 0.15 d
+    bool minimum_steel_governs = false;  // As_min > As_flexure
+    double As = 0;                       // cm2/m, required both ways
+
+    // One-way shear at d/2 from the column face on the long side.
+    bool shear_section_beyond_edge = false;  // x_long - d/200 <= 0: qsu taken as 0
+    double q_shear = 0;                      // ton/m2, qu (uniform); (q1u + qd)/2 (non-uniform)
+    double Qu = 0;                           // ton/m, q_shear (x_long - d/200)
+    double qsu = 0;                          // N/mm2, Qu/(d/100)/100
+    double qcu = 0;                          // N/mm2, 0.24 sqrt(fcu/10/1.5)
+    bool shear_safe = false;                 // qsu < qcu
+
+    // Punching on the perimeter at d/2 from the column faces, under qu.
+    bool punching_section_beyond_edge = false;  // x_long - d/200 <= 0: qpu taken as 0
+    double Ap = 0;                              // cm2, (t + d)(b + d), or 22 r^2/7 with r = (t + d)/2
+    double p = 0;                               // cm, 2((t + d) + (b + d)), or 44 r/7
+    double Vp = 0;                              // ton, 1.5 Pw - qu Ap/10000
+    double qpu = 0;                             // N/mm2, 10 Vp/(p d/10000)/1000
+    double shape_factor = 0;                    // 0.5 + b/t, or 1.5 for a circular column, as written
+    double shape_factor_taken = 0;              // limited to 1
+    bool shape_factor_limited = false;          // the limit lowered the written factor
+    double qpcu = 0;                            // N/mm2, 0.315 factor sqrt(fcu/15)
+    bool punching_safe = false;                 // qpu < qpcu
+
+    // Bearing of the column on the footing, and dowels when it fails.
+    double A1 = 0;                       // cm2, t b, or t t for a circular column
+    double A2 = 0;                       // m2, L B
+    double fb = 0;                       // N/mm2, 150 Pw/A1
+    double bearing_ratio_root = 0;       // sqrt(A2/(A1/10000))
+    double bearing_ratio = 0;            // the root limited to 2
+    double fbu = 0;                      // N/mm2, 0.67 fcu/15 ratio
+    bool bearing_safe = false;           // fb < fbu
+    double As_dowel_computed = 0;        // cm2, RoundEven((15000 Pw - 100 fbu A1)/(10 fy), 2); 0 when safe
+    double As_dowel_min = 0;             // cm2, 0.005 A1; 0 when safe
+    bool dowel_minimum_governs = false;  // As_dowel_computed < As_dowel_min
+    double As_dowel = 0;                 // cm2, the dowels taken; 0 when safe
+
+    // Quantities.
+    double V_pc = 0;  // m3, RoundEven(L1 B1 t1/100, 3)
+    double V_rc = 0;  // m3, RoundEven(L B tRC/100, 3)
+
+    // The mesh in 12 mm bars (catalogue position 0).
+    MeshBars bars;
 };
 
-// Kept by a screen between events for its bar choice.
-struct MomentFootingState {
-    double As = 0;     // cm2/m, unrounded
-    double B = 0;      // m
-    double L = 0;      // m
-    double cover = 0;  // cm
-    double tRC = 0;    // cm
-    bool DesignValid = false;
-};
+using MomentFootingOutcome = std::variant<InputError, DepthNotAdequate, MomentFootingResult>;
 
-// The moment first, every value greater than 0, the cover 0 or greater.
-bool check_moment_inputs(const MomentFootingInput& in);
+// The checks of both runs come first: the moment, then every value greater
+// than 0, the cover 0 or greater.
+MomentFootingOutcome design_uniform_stress_footing(const MomentFootingInput& in);
+MomentFootingOutcome design_nonuniform_stress_footing(const MomentFootingInput& in);
 
-// Both runs set state.DesignValid false at once and true only when they
-// complete; cover and tRC are kept once the inputs pass the check.
-MomentFootingResult design_uniform_stress_footing(const MomentFootingInput& in, MomentFootingState& state);
-MomentFootingResult design_nonuniform_stress_footing(const MomentFootingInput& in, MomentFootingState& state);
-
-// The verdict texts of the checks as the screens show them.
-const char* shear_verdict(const MomentFootingResult& r);
-const char* punching_verdict(const MomentFootingResult& r);
-std::string bearing_verdict(const MomentFootingResult& r);
+// The mesh of a completed run in the bar at `position` (0..5), from its As,
+// L, B, cover and tRC; nothing when that bar gives no showable mesh.
+std::optional<MeshBars> moment_bar_choice(const MomentFootingResult& r, int position);
 
 }  // namespace footing

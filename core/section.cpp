@@ -18,7 +18,8 @@ SectionDesign design_section(double M, double b, double d, double fcu, double fy
     section.neutral_axis_ratio = (2.5 - std::sqrt(6.25 - 28 / (c * c))) / 2;
     if (section.neutral_axis_ratio < 0.125) section.neutral_axis_ratio = 0.125;
     section.lever_factor = (1 - 0.4 * section.neutral_axis_ratio) / 1.15;
-    section.As = M * 100000 / (section.lever_factor * fy * d);
+    section.As_flexure = M * 100000 / (section.lever_factor * fy * d);
+    section.As = section.As_flexure;
     if (As_min > section.As) section.As = As_min;
     return section;
 }
@@ -29,16 +30,27 @@ double slab_shear_strength(double fcu) { return 0.24 * std::sqrt((fcu / 10) / 1.
 // of which is 0.316*sqrt(fcu/gc) alone: the column-shape factor
 // (0.5 + short side / long side) never raises the strength above it.
 constexpr double kPunchingShapeFactorLimit = 1.0;
+// The factor a circular column's strength is written with.
+constexpr double kCircularPunchingShapeFactor = 1.5;
+
+PunchingShapeFactor punching_shape_factor(double t, double b, bool circular) {
+    PunchingShapeFactor factor;
+    factor.written = circular ? kCircularPunchingShapeFactor : 0.5 + b / t;
+    factor.taken = std::min(factor.written, kPunchingShapeFactorLimit);
+    factor.limited = factor.taken < factor.written;
+    return factor;
+}
 
 double punching_strength(double t, double b, double fcu, bool circular) {
-    const double shape_factor = circular ? kPunchingShapeFactorLimit : std::min(0.5 + b / t, kPunchingShapeFactorLimit);
-    return 0.315 * shape_factor * std::sqrt(fcu / 15);
+    return 0.315 * punching_shape_factor(t, b, circular).taken * std::sqrt(fcu / 15);
 }
 
 double bearing_stress(double P, double A1) { return 150 * P / A1; }
 
+double bearing_area_root(double A2, double A1) { return std::sqrt(A2 / (A1 / 10000)); }
+
 double bearing_area_factor(double A2, double A1) {
-    const double factor = std::sqrt(A2 / (A1 / 10000));
+    const double factor = bearing_area_root(A2, A1);
     return factor > 2 ? 2 : factor;
 }
 

@@ -9,6 +9,7 @@ struct SectionDesign {
     bool adequate = false;         // coefficient not below 2.2
     double neutral_axis_ratio = 0; // at least 0.125
     double lever_factor = 0;       // (1 - 0.4*ratio)/1.15
+    double As_flexure = 0;         // cm2, M*100000/(lever_factor*fy*d), before the minimum
     double As = 0;                 // cm2, not below the caller's minimum
 };
 
@@ -18,8 +19,22 @@ struct SectionDesign {
 SectionDesign design_section(double M, double b, double d, double fcu, double fy, double As_min);
 
 double slab_shear_strength(double fcu);
+
+// The column-shape factor of the punching strength as written (0.5 + b/t,
+// 1.5 for a circular column) and as taken, limited to 1.
+struct PunchingShapeFactor {
+    double written = 0;
+    double taken = 0;
+    bool limited = false;  // the limit lowered the written factor
+};
+PunchingShapeFactor punching_shape_factor(double t, double b, bool circular);
+
+// 0.315 * (shape factor as taken) * sqrt(fcu/15).
 double punching_strength(double t, double b, double fcu, bool circular);
 double bearing_stress(double P, double A1);
+// sqrt(A2/(A1/10000)) before its limit, A2 in m2 and A1 in cm2.
+double bearing_area_root(double A2, double A1);
+// The root limited to 2.
 double bearing_area_factor(double A2, double A1);
 double bearing_strength(double fcu, double factor);
 double dowel_steel(double P, double fbu, double A1, double fy);

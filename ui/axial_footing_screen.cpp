@@ -1,20 +1,14 @@
 #include "ui/axial_footing_screen.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/inputs.h"
-#include "core/isolated_footing.h"
 #include "ui/bar_box.h"
 #include "ui/design_screen_layout.h"
 #include "ui/form_controls.h"
-#include "ui/isolated_output_frame.h"
-#include "ui/messages.h"
 
 namespace {
-
 
 const QList<IsolatedInputRow> kInputRows = {
     {0, "Label2", "Pw (ton)", 120, 330, 1215, 1, "100", 1395, 300, 1140, 315},
@@ -28,34 +22,21 @@ const QList<IsolatedInputRow> kInputRows = {
     {2, "Label9", "cover (cm)", 120, 1005, 2895, 9, "5", 3075, 975, 900, 315},
 };
 
-// What a bar pick writes back when no completed run stands behind the screen.
-const OutputCaptions kCaptions = isolated_result_captions() + OutputCaptions{
-    {QStringLiteral("Label28"), QStringLiteral("L1")},
-    {QStringLiteral("Label27"), QStringLiteral("L")},
-    {QStringLiteral("Label25"), QStringLiteral("B1")},
-    {QStringLiteral("Label26"), QStringLiteral("B")},
-    {QStringLiteral("Label42"), QString()},
-    {QStringLiteral("Label50"), QString()},
-};
-
-// The reset after a stopped run or a change of the column shape also empties
-// the PC and RC tables.
-OutputCaptions reset_captions() { return isolated_table_captions() + kCaptions; }
-
 }  // namespace
 
-AxialFootingScreen::AxialFootingScreen(QWidget* parent) : DesignScreen(design_screen_layout(u"Form11"), parent) {
-    inputs_ = build_isolated_input_frame(this, kInputRows, 120, 1350, 2415, 255);
-    bars_ = build_isolated_output_frame(this);
-    sketch_ = build_axial_footing_sketch(this);
-
+AxialFootingScreen::AxialFootingScreen(QWidget* parent)
+    : DesignScreen(design_screen_layout(u"Form11"), parent),
+      inputs_(build_isolated_input_frame(this, kInputRows, 120, 1350, 2415, 255)),
+      outputs_(build_isolated_output_frame(this)),
+      sketch_(build_axial_footing_sketch(this)),
+      presenter_(this, outputs_, sketch_.labels, inputs_.text(8)) {
     follow_isolated_inputs(inputs_, sketch_.labels);
     connect(inputs_.circular, &QCheckBox::clicked, this, &AxialFootingScreen::circularOption);
     connect(inputs_.design, &QPushButton::clicked, this, &AxialFootingScreen::designRun);
-    connect(bars_, &BarBox::picked, this, &AxialFootingScreen::barChoice);
+    connect(outputs_.barBox, &BarBox::picked, this, &AxialFootingScreen::barChoice);
 }
 
-void AxialFootingScreen::designRun() {
+footing::AxialFootingInput AxialFootingScreen::readInput() const {
     footing::AxialFootingInput in;
     in.Pw = number_in(inputs_.text(1));
     in.t = number_in(inputs_.text(2));
@@ -67,54 +48,31 @@ void AxialFootingScreen::designRun() {
     in.tRC = number_in(inputs_.text(8));
     in.cover = number_in(inputs_.text(9));
     in.circular = inputs_.circular->isChecked();
-    designValid_ = false;
-
-    const footing::AxialFootingOutcome outcome = footing::design_axial_footing(in);
-
-    if (std::holds_alternative<footing::AxialInputError>(outcome)) {
-        messages().critical(this, QString::fromLatin1(footing::kInputDataError));
-        resetResults();
-        return;
-    }
-    if (std::holds_alternative<footing::AxialDepthUnsafe>(outcome)) {
-        messages().critical(this, QString::fromLatin1(footing::kDepthUnsafe));
-        inputs_.text(8)->setText(plain_number(number_in(inputs_.text(8)) + 5));  // its Change updates Label24
-        resetResults();
-        return;
-    }
-    writeResults(std::get<footing::AxialFootingResult>(outcome));
+    return in;
 }
 
-void AxialFootingScreen::writeResults(const footing::AxialFootingResult& r) {
-    write_isolated_plan(*this, sketch_.labels, {r.L1, r.B1, r.t1, r.L, r.B, r.tRC});
-    sketch_.labels.projectionLeft->setText(plain_number(r.x));
-    sketch_.labels.projectionRight->setText(plain_number(r.x));
-
-    designValid_ = true;
-    As_req_ = r.As_req;
-    L_ = r.L;
-    B_ = r.B;
-    cover_ = r.cover;
-    tRC_ = r.tRC;
-
-    write_isolated_checks(*this, {r.V_pc, r.V_rc, QString::fromLatin1(footing::shear_verdict(r)),
-                                  QString::fromLatin1(footing::punching_verdict(r)),
-                                  QString::fromStdString(footing::bearing_verdict(r)), r.As_req});
-    barChoice(0);
+void AxialFootingScreen::designRun() {
+    lastDesign_.reset();
+    const footing::AxialFootingOutcome outcome = footing::design_axial_footing(readInput());
+    if (const auto* result = std::get_if<footing::AxialFootingResult>(&outcome)) lastDesign_ = *result;
+    presenter_.show(outcome);
 }
 
 void AxialFootingScreen::circularOption(bool ticked) {
-    resetResults();
-    show_column_shape(*this, inputs_, sketch_.labels, *sketch_.canvas, QStringLiteral("Shape28"), ticked);
-    designValid_ = false;
+    presenter_.resetOutputs();
+    show_column_shape(inputs_, sketch_.labels, *sketch_.canvas, QStringLiteral("Shape28"), ticked);
+    lastDesign_.reset();
 }
 
 void AxialFootingScreen::barChoice(int position) {
-    if (!designValid_) {
-        reset_outputs(*this, kCaptions);
+    const std::optional<footing::MeshBars> bars =
+        lastDesign_ ? footing::axial_bar_choice(*lastDesign_, position) : std::nullopt;
+    if (!bars) {
+        // No completed design, or a bar whose mesh no label can show: the
+        // screen stands as after a stopped run's captions.
+        lastDesign_.reset();
+        presenter_.showNoDesign();
         return;
     }
-    write_isolated_bar_texts(*this, footing::isolated_bar_texts(As_req_, position, L_, B_, cover_, tRC_));
+    presenter_.showBarChoice(*bars);
 }
-
-void AxialFootingScreen::resetResults() { reset_outputs(*this, reset_captions()); }

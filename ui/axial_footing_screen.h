@@ -3,19 +3,23 @@
 // the column, the strengths, the soil pressure and the thicknesses, presses
 // "design" and reads the PC and RC plans, the steel with its bars, the three
 // checks and the quantities beside the sketch; a bar pick recomputes the bars.
+#include <optional>
+
 #include "core/axial_footing.h"
+#include "ui/axial_footing_presenter.h"
 #include "ui/axial_footing_sketch.h"
 #include "ui/design_screen.h"
+#include "ui/isolated_output_frame.h"
 #include "ui/isolated_screen_parts.h"
-
-class BarBox;
 
 class AxialFootingScreen : public DesignScreen {
     Q_OBJECT
 public:
     explicit AxialFootingScreen(QWidget* parent = nullptr);
 
-    bool designValid() const { return designValid_; }
+    // True while the outputs come from a completed design: bar picks then
+    // recompute the bars from it.
+    bool designValid() const { return lastDesign_.has_value(); }
 
 private:
     // Events.
@@ -23,18 +27,13 @@ private:
     void circularOption(bool ticked);
     void barChoice(int position);
 
-    void writeResults(const footing::AxialFootingResult& r);
-    void resetResults();
-
-    // State kept between events for the bar choice.
-    bool designValid_ = false;
-    double As_req_ = 0;
-    double L_ = 0;
-    double B_ = 0;
-    double cover_ = 0;
-    double tRC_ = 0;
+    footing::AxialFootingInput readInput() const;
 
     IsolatedInputs inputs_;
-    BarBox* bars_ = nullptr;
+    IsolatedOutputLabels outputs_;
     AxialFootingSketch sketch_;
+    AxialFootingPresenter presenter_;
+
+    // The last completed design, which the bar picks use.
+    std::optional<footing::AxialFootingResult> lastDesign_;
 };

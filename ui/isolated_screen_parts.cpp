@@ -6,18 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/numbers.h"
-#include "ui/bar_box.h"
 #include "ui/form_controls.h"
 #include "ui/sketch_canvas.h"
-
-namespace {
-
-QLabel* label(const QWidget& screen, int number) {
-    return screen.findChild<QLabel*>(QStringLiteral("Label%1").arg(number));
-}
-
-}  // namespace
 
 IsolatedInputs build_isolated_input_frame(QWidget* screen, const QList<IsolatedInputRow>& rows, int checkLeft,
                                           int checkTop, int checkWidth, int checkHeight) {
@@ -31,10 +21,12 @@ IsolatedInputs build_isolated_input_frame(QWidget* screen, const QList<IsolatedI
 
     IsolatedInputs inputs;
     inputs.texts.resize(rows.size());
+    inputs.captions.resize(rows.size());
     for (const IsolatedInputRow& row : rows) {
         QGroupBox* frame = frames[row.frame];
-        make_label(frame, QString::fromLatin1(row.label), QString::fromLatin1(row.caption), row.labelLeft, row.labelTop,
-                   row.labelWidth, 255);
+        inputs.captions[row.number - 1] = make_label(frame, QString::fromLatin1(row.label),
+                                                     QString::fromLatin1(row.caption), row.labelLeft, row.labelTop,
+                                                     row.labelWidth, 255);
         inputs.texts[row.number - 1] =
             make_text_box(frame, QStringLiteral("Text%1").arg(row.number), QString::fromLatin1(row.value),
                           row.textLeft, row.textTop, row.textWidth, row.textHeight);
@@ -59,46 +51,14 @@ void follow_isolated_inputs(const IsolatedInputs& inputs, const IsolatedSketchLa
     follow_text(inputs.text(8), sketch.rcThickness);
 }
 
-void write_isolated_plan(const QWidget& screen, const IsolatedSketchLabels& sketch, const IsolatedPlan& plan) {
-    label(screen, 43)->setText(plain_number(plan.L1));
-    sketch.pcLength->setText(plain_number(plan.L1));
-    label(screen, 44)->setText(plain_number(plan.B1));
-    sketch.pcWidth->setText(plain_number(plan.B1));
-    label(screen, 45)->setText(plain_number(plan.t1 / 100));
-    sketch.pcThickness->setText(plain_number(plan.t1));
-    label(screen, 46)->setText(plain_number(plan.L));
-    sketch.rcLength->setText(plain_number(plan.L));
-    sketch.rcWidth->setText(plain_number(plan.B));
-    label(screen, 47)->setText(plain_number(plan.B));
-    label(screen, 48)->setText(plain_number(plan.tRC / 100));
-    sketch.rcThickness->setText(plain_number(plan.tRC));
-}
-
-void write_isolated_checks(const QWidget& screen, const IsolatedChecks& checks) {
-    label(screen, 35)->setText(plain_number(checks.V_pc) + QStringLiteral("  m3 of pc"));
-    label(screen, 36)->setText(plain_number(checks.V_rc) + QStringLiteral("  m3 of Rc"));
-    label(screen, 32)->setText(checks.shear);
-    label(screen, 33)->setText(checks.punching);
-    label(screen, 34)->setText(checks.bearing);
-    label(screen, 19)->setText(plain_number(footing::RoundEven(checks.As, 2)));
-    screen.findChild<BarBox*>(QStringLiteral("Combo1"))->setShownText(QString::fromLatin1(footing::BarCatalogue[0].text));
-}
-
-void write_isolated_bar_texts(const QWidget& screen, const footing::IsolatedBarTexts& texts) {
-    label(screen, 21)->setText(QString::fromStdString(texts.per_metre));
-    label(screen, 20)->setText(QString::fromStdString(texts.over_L));
-    label(screen, 22)->setText(QString::fromStdString(texts.over_B));
-    label(screen, 37)->setText(QString::fromStdString(texts.weight));
-}
-
-void show_column_shape(const QWidget& screen, const IsolatedInputs& inputs, const IsolatedSketchLabels& sketch,
-                       SketchCanvas& canvas, const QString& circleShape, bool circular) {
-    label(screen, 3)->setText(circular ? QStringLiteral("diameter (cm)") : QStringLiteral("t (cm)"));
+void show_column_shape(const IsolatedInputs& inputs, const IsolatedSketchLabels& sketch, SketchCanvas& canvas,
+                       const QString& circleShape, bool circular) {
+    inputs.caption(2)->setText(circular ? QStringLiteral("diameter (cm)") : QStringLiteral("t (cm)"));
     sketch.columnAlongL->setText(circular ? QString() : QStringLiteral("t"));
     sketch.columnAlongB->setText(circular ? QStringLiteral("d") : QStringLiteral("b"));
     canvas.findChild<SketchItem*>(QStringLiteral("Shape1"))->setVisible(!circular);
     canvas.findChild<SketchItem*>(circleShape)->setVisible(circular);
     if (circular) inputs.text(2)->setText(QStringLiteral("60"));
     inputs.text(3)->setVisible(!circular);
-    label(screen, 4)->setVisible(!circular);
+    inputs.caption(3)->setVisible(!circular);
 }

@@ -1,12 +1,9 @@
 #pragma once
 // What the three isolated-footing screens share besides their output frame:
 // the input frame with its design button, the labels of the sketch that
-// follow the design, the writes of a completed run, the bar texts and the
-// circular-column option.
+// follow the inputs and the design, and the circular-column option.
 #include <QList>
 #include <QString>
-
-#include "core/bars.h"
 
 class QCheckBox;
 class QLabel;
@@ -28,11 +25,13 @@ struct IsolatedInputRow {
 };
 
 struct IsolatedInputs {
-    QList<QLineEdit*> texts;  // Text1, Text2, ... by number
-    QCheckBox* circular = nullptr;
-    QPushButton* design = nullptr;
+    QList<QLineEdit*> texts;   // Text1, Text2, ... by number
+    QList<QLabel*> captions;   // the caption of each box, by the box's number
+    QCheckBox* circular = nullptr;  // Check1
+    QPushButton* design = nullptr;  // Command1
 
     QLineEdit* text(int number) const { return texts.at(number - 1); }
+    QLabel* caption(int number) const { return captions.at(number - 1); }
 };
 
 // Frame1 "input data" (light grey) with Frame2 "column data", Frame3
@@ -59,27 +58,8 @@ struct IsolatedSketchLabels {
 // Label31 follows Text1, Label23 Text7 and Label24 Text8, copying the text as typed.
 void follow_isolated_inputs(const IsolatedInputs& inputs, const IsolatedSketchLabels& sketch);
 
-struct IsolatedPlan {
-    double L1, B1, t1, L, B, tRC;  // m, and cm for the thicknesses
-};
-
-// The PC and RC tables with their sketch labels, in the order a completed run writes them.
-void write_isolated_plan(const QWidget& screen, const IsolatedSketchLabels& sketch, const IsolatedPlan& plan);
-
-struct IsolatedChecks {
-    double V_pc, V_rc;  // m3
-    QString shear, punching, bearing;
-    double As;          // cm2/m
-};
-
-// Quantities, verdicts and the required steel, then " 12 mm" in the bar box.
-void write_isolated_checks(const QWidget& screen, const IsolatedChecks& checks);
-
-// The bars per metre, over L, over B and the steel weight.
-void write_isolated_bar_texts(const QWidget& screen, const footing::IsolatedBarTexts& texts);
-
 // Swaps the column between its rectangle and its circle: the side caption,
 // the plan marks, the shapes, "60" into Text2 when ticked, and Text3 with
 // Label4 hidden (the hidden side keeps its text and is still checked).
-void show_column_shape(const QWidget& screen, const IsolatedInputs& inputs, const IsolatedSketchLabels& sketch,
-                       SketchCanvas& canvas, const QString& circleShape, bool circular);
+void show_column_shape(const IsolatedInputs& inputs, const IsolatedSketchLabels& sketch, SketchCanvas& canvas,
+                       const QString& circleShape, bool circular);

@@ -1,21 +1,14 @@
 #include "ui/moment_footing_screen.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/inputs.h"
-#include "core/isolated_footing.h"
 #include "ui/bar_box.h"
 #include "ui/design_screen_layout.h"
 #include "ui/form_controls.h"
-#include "ui/isolated_output_frame.h"
-#include "ui/messages.h"
-#include "ui/output_reset.h"
 
 namespace {
-
 
 // Places of the screen layout; the captions of the column frame are widened
 // (up to the boxes) so that "Pw (ton)" and "diameter (cm)" are
@@ -37,93 +30,66 @@ QStringView form_name(MomentFootingKind kind) {
     return kind == MomentFootingKind::UniformStress ? u"Form12" : u"Form13";
 }
 
-// After a stopped run or a change of the column shape: the tables emptied,
-// the result captions back, and the sketch's dimension labels too.
-OutputCaptions reset_captions() {
-    return isolated_table_captions() + isolated_result_captions() +
-           OutputCaptions{
-               {QStringLiteral("Label28"), QStringLiteral("L1")},
-               {QStringLiteral("Label27"), QStringLiteral("L")},
-               {QStringLiteral("Label25"), QStringLiteral("B1")},
-               {QStringLiteral("Label26"), QStringLiteral("B")},
-               {QStringLiteral("Label50"), QString()},
-               {QStringLiteral("Label51"), QString()},
-           };
-}
-
 }  // namespace
 
 MomentFootingScreen::MomentFootingScreen(MomentFootingKind kind, QWidget* parent)
-    : DesignScreen(design_screen_layout(form_name(kind)), parent), kind_(kind) {
-    inputs_ = build_isolated_input_frame(this, kInputRows, 240, 1430, 2160, 220);
+    : DesignScreen(design_screen_layout(form_name(kind)), parent),
+      kind_(kind),
+      inputs_(build_isolated_input_frame(this, kInputRows, 240, 1430, 2160, 220)),
+      outputs_(build_isolated_output_frame(this)),
+      sketch_(build_moment_footing_sketch(this, kind)),
+      presenter_(this, outputs_, sketch_.labels, inputs_.text(8)) {
     inputs_.text(10)->setToolTip(QStringLiteral(" working moment at foundation level (ton.m)"));
-    bars_ = build_isolated_output_frame(this);
-    sketch_ = build_moment_footing_sketch(this, kind);
 
     // The live sketch labels copy the text as typed, without reading a number.
     follow_isolated_inputs(inputs_, sketch_.labels);
     follow_text(inputs_.text(10), sketch_.moment, QStringLiteral("Mw = "), QStringLiteral(" ton.m"));
     connect(inputs_.circular, &QCheckBox::clicked, this, &MomentFootingScreen::circularOption);
     connect(inputs_.design, &QPushButton::clicked, this, &MomentFootingScreen::designRun);
-    connect(bars_, &BarBox::picked, this, &MomentFootingScreen::barChoice);
+    connect(outputs_.barBox, &BarBox::picked, this, &MomentFootingScreen::barChoice);
 }
 
-void MomentFootingScreen::designRun() {
+footing::MomentFootingInput MomentFootingScreen::readInput() const {
     footing::MomentFootingInput in;
     in.Mw = number_in(inputs_.text(10));
     in.Pw = number_in(inputs_.text(1));
     in.t = number_in(inputs_.text(2));
     in.b = number_in(inputs_.text(3));
-    in.Fcu = number_in(inputs_.text(4));
-    in.Fy = number_in(inputs_.text(5));
+    in.fcu = number_in(inputs_.text(4));
+    in.fy = number_in(inputs_.text(5));
     in.qall = number_in(inputs_.text(6));
     in.t1 = number_in(inputs_.text(7));
     in.tRC = number_in(inputs_.text(8));
     in.cover = number_in(inputs_.text(9));
     in.circular = inputs_.circular->isChecked();
-
-    const footing::MomentFootingResult r = kind_ == MomentFootingKind::UniformStress
-                                               ? footing::design_uniform_stress_footing(in, state_)
-                                               : footing::design_nonuniform_stress_footing(in, state_);
-    switch (r.outcome) {
-    case footing::MomentFootingOutcome::InputError:
-        messages().critical(this, QString::fromLatin1(footing::kInputDataError));
-        resetOutputs();
-        return;
-    case footing::MomentFootingOutcome::DepthFailure:
-        messages().critical(this, QString::fromLatin1(footing::kDepthUnsafe));
-        inputs_.text(8)->setText(plain_number(number_in(inputs_.text(8)) + 5));  // its Change updates Label24
-        resetOutputs();
-        return;
-    case footing::MomentFootingOutcome::Completed:
-        writeResults(r);
-        return;
-    }
+    return in;
 }
 
-void MomentFootingScreen::writeResults(const footing::MomentFootingResult& r) {
-    write_isolated_plan(*this, sketch_.labels, {r.L1, r.B1, r.t1, r.L, r.B, r.tRC});
-    sketch_.labels.projectionRight->setText(plain_number(r.shown_x_long));
-    sketch_.labels.projectionLeft->setText(plain_number(r.shown_x_short));
-    write_isolated_checks(*this, {r.V_pc, r.V_rc, QString::fromLatin1(footing::shear_verdict(r)),
-                                  QString::fromLatin1(footing::punching_verdict(r)),
-                                  QString::fromStdString(footing::bearing_verdict(r)), r.As});
-    barChoice(0);
+void MomentFootingScreen::designRun() {
+    lastDesign_.reset();
+    const footing::MomentFootingInput in = readInput();
+    const footing::MomentFootingOutcome outcome = kind_ == MomentFootingKind::UniformStress
+                                                      ? footing::design_uniform_stress_footing(in)
+                                                      : footing::design_nonuniform_stress_footing(in);
+    if (const auto* result = std::get_if<footing::MomentFootingResult>(&outcome)) lastDesign_ = *result;
+    presenter_.show(in, outcome);
 }
 
 void MomentFootingScreen::circularOption(bool ticked) {
-    state_.DesignValid = false;
-    resetOutputs();
-    show_column_shape(*this, inputs_, sketch_.labels, *sketch_.canvas, QStringLiteral("Shape29"), ticked);
+    lastDesign_.reset();
+    presenter_.resetOutputs();
+    show_column_shape(inputs_, sketch_.labels, *sketch_.canvas, QStringLiteral("Shape29"), ticked);
 }
 
 void MomentFootingScreen::barChoice(int position) {
-    if (!state_.DesignValid) {
-        reset_outputs(*this, isolated_result_captions());
+    const std::optional<footing::MeshBars> bars =
+        lastDesign_ ? footing::moment_bar_choice(*lastDesign_, position) : std::nullopt;
+    if (!bars) {
+        // No completed design, or a bar whose mesh no label can show: the
+        // captions come back as after a stopped run.
+        lastDesign_.reset();
+        presenter_.showNoDesign();
         return;
     }
-    write_isolated_bar_texts(
-        *this, footing::isolated_bar_texts(state_.As, position, state_.L, state_.B, state_.cover, state_.tRC));
+    presenter_.showBarChoice(*bars);
 }
-
-void MomentFootingScreen::resetOutputs() { reset_outputs(*this, reset_captions()); }

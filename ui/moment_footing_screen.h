@@ -5,19 +5,23 @@
 // plans, the steel with its bars, the three checks and the quantities beside
 // the sketch; a bar pick recomputes the bars. Form12 runs the uniform-stress
 // design, Form13 the non-uniform one; nothing else differs but the sketch.
+#include <optional>
+
 #include "core/moment_footing.h"
 #include "ui/design_screen.h"
+#include "ui/isolated_output_frame.h"
 #include "ui/isolated_screen_parts.h"
+#include "ui/moment_footing_presenter.h"
 #include "ui/moment_footing_sketch.h"
-
-class BarBox;
 
 class MomentFootingScreen : public DesignScreen {
     Q_OBJECT
 public:
     explicit MomentFootingScreen(MomentFootingKind kind, QWidget* parent = nullptr);
 
-    const footing::MomentFootingState& state() const { return state_; }
+    // True while the outputs come from a completed design: bar picks then
+    // recompute the bars from it.
+    bool designValid() const { return lastDesign_.has_value(); }
 
 private:
     // Events.
@@ -25,13 +29,14 @@ private:
     void circularOption(bool ticked);
     void barChoice(int position);
 
-    void writeResults(const footing::MomentFootingResult& r);
-    void resetOutputs();
+    footing::MomentFootingInput readInput() const;
 
     const MomentFootingKind kind_;
-    footing::MomentFootingState state_{};
-
     IsolatedInputs inputs_;
-    BarBox* bars_ = nullptr;
+    IsolatedOutputLabels outputs_;
     MomentFootingSketch sketch_;
+    MomentFootingPresenter presenter_;
+
+    // The last completed design, which the bar picks use.
+    std::optional<footing::MomentFootingResult> lastDesign_;
 };

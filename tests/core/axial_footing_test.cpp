@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/numbers.h"
+#include "result_fields.h"
 
 namespace footing {
 namespace {
+
+using R = AxialFootingResult;
+using Change = std::function<void(AxialFootingInput&)>;
 
 AxialFootingInput defaults() {
     AxialFootingInput in;
@@ -18,163 +23,137 @@ AxialFootingInput defaults() {
     return in;
 }
 
-AxialFootingResult completed(const AxialFootingInput& in) {
-    const AxialFootingOutcome outcome = design_axial_footing(in);
-    EXPECT_TRUE(std::holds_alternative<AxialFootingResult>(outcome));
-    return std::holds_alternative<AxialFootingResult>(outcome) ? std::get<AxialFootingResult>(outcome)
-                                                               : AxialFootingResult{};
+AxialFootingInput with(const Change& change) {
+    AxialFootingInput in = defaults();
+    change(in);
+    return in;
 }
 
-TEST(AxialFooting, DefaultInputsThroughEveryStep) {
-    const AxialFootingResult r = completed(defaults());
-    EXPECT_EQ(r.A, 8.0);
-    EXPECT_EQ(PlainNumber(r.L1), "3");
-    EXPECT_EQ(PlainNumber(r.B1), "2.7");
-    EXPECT_EQ(PlainNumber(r.L), "2.2");
-    EXPECT_EQ(PlainNumber(r.B), "1.9");
-    EXPECT_EQ(PlainNumber(r.x), "0.8");
-    EXPECT_NEAR(r.qu, 35.885, 0.0005);
-    EXPECT_NEAR(r.Mu, 11.483, 0.0005);
-    EXPECT_EQ(r.d, 55);
-    EXPECT_NEAR(r.C1, 8.115, 0.0005);
-    EXPECT_EQ(r.w, 0.125);
-    EXPECT_EQ(PlainNumber(RoundEven(r.As_req, 2)), "8.25");
-    EXPECT_NEAR(r.qsu, 0.343, 0.0005);
-    EXPECT_NEAR(r.qcu, 0.980, 0.0005);
-    EXPECT_NEAR(r.qpu, 0.522, 0.0005);
-    EXPECT_NEAR(r.qpcu, 1.286, 0.0005);
-    EXPECT_NEAR(r.fb, 8.33, 0.005);
-    EXPECT_NEAR(r.fbu, 22.33, 0.005);
-    EXPECT_EQ(PlainNumber(r.V_pc), "3.24");
-    EXPECT_EQ(PlainNumber(r.V_rc), "2.508");
-    EXPECT_STREQ(shear_verdict(r), "shear stress is safe ");
-    EXPECT_STREQ(punching_verdict(r), "punch stress is safe");
-    EXPECT_EQ(bearing_verdict(r), "bearing stress is safe");
-    const IsolatedBarTexts bars = isolated_bar_texts(r.As_req, 0, r.L, r.B, r.cover, r.tRC);
-    EXPECT_EQ(bars.per_metre, "use 8 bars/m");
-    EXPECT_EQ(bars.over_L, " 17  bar/L");
-    EXPECT_EQ(bars.over_B, " 15  bar/B");
-    EXPECT_EQ(bars.weight, " 86.95  Kg steel");
-    EXPECT_EQ(PaddedNumber(RoundEven(r.weight, 2)), " 86.95");
+Field<R> per_metre(const char* printed) { return {"per_metre", [](const R& r) { return r.bars.counts.per_metre; }, printed}; }
+Field<R> over_L(const char* printed) { return {"over_L", [](const R& r) { return r.bars.counts.over_L; }, printed}; }
+Field<R> over_B(const char* printed) { return {"over_B", [](const R& r) { return r.bars.counts.over_B; }, printed}; }
+Field<R> weight(const char* printed) { return {"W", [](const R& r) { return r.bars.W; }, printed}; }
+
+// The worked footings, every value the run finds, to the digits they print.
+struct Case {
+    const char* name;
+    Change change;
+    std::vector<Field<R>> expected;
+};
+
+const std::vector<Case>& worked_footings() {
+    static const std::vector<Case> cases = {
+        {"defaults: a 60 x 30 column, the minimum steel governs", [](auto&) {},
+         {{"A", &R::A, "8"}, {"L1_first", &R::L1_first, "~2.978"}, {"B1_first", &R::B1_first, "~2.678"},
+          {"L1_rounded", &R::L1_rounded, "3"}, {"B1_rounded", &R::B1_rounded, "2.7"},
+          {"plan_growth_steps", &R::plan_growth_steps, "0"}, {"L1_grown", &R::L1_grown, "3"},
+          {"B1_grown", &R::B1_grown, "2.7"}, {"L_inside_pc", &R::L_inside_pc, "2.2"},
+          {"B_inside_pc", &R::B_inside_pc, "1.9"}, {"minimum_size_applied", &R::minimum_size_applied, "false"},
+          {"L1", &R::L1, "3"}, {"B1", &R::B1, "2.7"}, {"L", &R::L, "2.2"}, {"B", &R::B, "1.9"},
+          {"t1", &R::t1, "40"}, {"tRC", &R::tRC, "60"}, {"cover", &R::cover, "5"},
+          {"qu", &R::qu, "~35.885"}, {"x", &R::x, "0.8"}, {"Mu", &R::Mu, "~11.483"}, {"d", &R::d, "55"},
+          {"C1", &R::C1, "~8.115"}, {"xi", &R::xi, "0.125"}, {"jf", &R::jf, "~0.8261"},
+          {"As_flexure", &R::As_flexure, "~7.02"}, {"As_min", &R::As_min, "8.25"},
+          {"minimum_steel_governs", &R::minimum_steel_governs, "true"}, {"As", &R::As, "8.25"},
+          {"shear_section_beyond_edge", &R::shear_section_beyond_edge, "false"}, {"Qu", &R::Qu, "~18.84"},
+          {"qsu", &R::qsu, "~0.343"}, {"qcu", &R::qcu, "~0.980"}, {"shear_safe", &R::shear_safe, "true"},
+          {"punching_section_beyond_edge", &R::punching_section_beyond_edge, "false"}, {"Ap", &R::Ap, "9775"},
+          {"p", &R::p, "400"}, {"Vp", &R::Vp, "~114.92"}, {"qpu", &R::qpu, "~0.522"},
+          {"shape_factor", &R::shape_factor, "1"}, {"shape_factor_taken", &R::shape_factor_taken, "1"},
+          {"shape_factor_limited", &R::shape_factor_limited, "false"}, {"qpcu", &R::qpcu, "~1.286"},
+          {"punching_safe", &R::punching_safe, "true"}, {"A1", &R::A1, "1800"}, {"A2", &R::A2, "~4.18"},
+          {"fb", &R::fb, "~8.33"}, {"bearing_ratio_root", &R::bearing_ratio_root, "~4.82"},
+          {"bearing_ratio", &R::bearing_ratio, "2"}, {"fbu", &R::fbu, "~22.33"},
+          {"bearing_safe", &R::bearing_safe, "true"}, {"As_dowel", &R::As_dowel, "0"},
+          {"V_pc", &R::V_pc, "3.24"}, {"V_rc", &R::V_rc, "2.508"}, per_metre("8"), over_L("17"), over_B("15"),
+          weight("~86.95"), {"a", [](const R& r) { return r.bars.a; }, "~1.1314"}}},
+        {"circular column of 60: shape factor 1.5 limited to 1", [](auto& in) { in.circular = true; },
+         {{"L1_first", &R::L1_first, "~2.828"}, {"L1", &R::L1, "2.85"}, {"B1", &R::B1, "2.85"},
+          {"L", &R::L, "2.05"}, {"B", &R::B, "2.05"}, {"x", &R::x, "0.725"}, {"As", &R::As, "8.25"},
+          {"minimum_steel_governs", &R::minimum_steel_governs, "true"}, {"A1", &R::A1, "3600"},
+          {"shape_factor", &R::shape_factor, "1.5"}, {"shape_factor_taken", &R::shape_factor_taken, "1"},
+          {"shape_factor_limited", &R::shape_factor_limited, "true"}, {"qpcu", &R::qpcu, "~1.286"},
+          per_metre("8"), over_L("16"), over_B("16"), weight("~86.69")}},
+        {"Pw 20: the minimum size takes over", [](auto& in) { in.Pw = 20; },
+         {{"A", &R::A, "1.6"}, {"L1_rounded", &R::L1_rounded, "1.45"}, {"B1_rounded", &R::B1_rounded, "1.15"},
+          {"L_inside_pc", &R::L_inside_pc, "0.65"}, {"minimum_size_applied", &R::minimum_size_applied, "true"},
+          {"L", &R::L, "1.2"}, {"B", &R::B, "0.9"}, {"L1", &R::L1, "2"}, {"B1", &R::B1, "1.7"},
+          {"x", &R::x, "0.3"}, per_metre("8"), over_L("9"), over_B("7")}},
+        {"Pw 300: the plan grows once, punching and bearing fail", [](auto& in) { in.Pw = 300; },
+         {{"A", &R::A, "24"}, {"L1_rounded", &R::L1_rounded, "5.05"}, {"B1_rounded", &R::B1_rounded, "4.75"},
+          {"plan_growth_steps", &R::plan_growth_steps, "1"}, {"L1", &R::L1, "5.1"}, {"B1", &R::B1, "4.8"},
+          {"L", &R::L, "4.3"}, {"B", &R::B, "4"}, {"x", &R::x, "1.85"}, {"qpu", &R::qpu, "~1.929"},
+          {"punching_safe", &R::punching_safe, "false"}, {"shear_safe", &R::shear_safe, "true"},
+          {"fb", &R::fb, "25"}, {"fbu", &R::fbu, "~22.33"}, {"bearing_safe", &R::bearing_safe, "false"},
+          {"As_dowel_computed", &R::As_dowel_computed, "13.33"}, {"As_dowel_min", &R::As_dowel_min, "9"},
+          {"dowel_minimum_governs", &R::dowel_minimum_governs, "false"}, {"As_dowel", &R::As_dowel, "13.33"}}},
+        {"Pw 20, cover 0: the critical sections reach the edge", [](auto& in) { in.Pw = 20; in.cover = 0; },
+         {{"L", &R::L, "1.2"}, {"x", &R::x, "0.3"}, {"d", &R::d, "60"},
+          {"shear_section_beyond_edge", &R::shear_section_beyond_edge, "true"}, {"qsu", &R::qsu, "0"},
+          {"punching_section_beyond_edge", &R::punching_section_beyond_edge, "true"}, {"qpu", &R::qpu, "0"},
+          {"Ap", &R::Ap, "0"}, {"shear_safe", &R::shear_safe, "true"}, {"punching_safe", &R::punching_safe, "true"},
+          {"As", &R::As, "9"}, {"minimum_steel_governs", &R::minimum_steel_governs, "true"}}},
+        {"Pw 300 on a circular column of 40, the hidden side 30 plays no part",
+         [](auto& in) { in.Pw = 300; in.circular = true; in.t = 40; },
+         {{"L", &R::L, "4.1"}, {"B", &R::B, "4.1"}, {"x", &R::x, "1.85"}, {"A1", &R::A1, "1600"},
+          {"fb", &R::fb, "28.125"}, {"As_dowel_computed", &R::As_dowel_computed, "25.74"},
+          {"As_dowel_min", &R::As_dowel_min, "8"}, {"As_dowel", &R::As_dowel, "25.74"},
+          {"punching_safe", &R::punching_safe, "false"}}},
+        {"a column wider than long: factor 2.5 limited to 1", [](auto& in) { in.t = 30; in.b = 60; },
+         {{"shape_factor", &R::shape_factor, "2.5"}, {"shape_factor_taken", &R::shape_factor_taken, "1"},
+          {"shape_factor_limited", &R::shape_factor_limited, "true"}, {"qpcu", &R::qpcu, "~1.286"},
+          {"qpu", &R::qpu, "~0.522"}, {"punching_safe", &R::punching_safe, "true"}}},
+        {"tRC 20: a depth coefficient of 2.213 passes", [](auto& in) { in.tRC = 20; },
+         {{"C1", &R::C1, "~2.213"}}},
+    };
+    return cases;
 }
 
-// The plan texts and the check verdicts of the worked footings.
 TEST(AxialFooting, WorkedFootings) {
-    struct Case {
-        const char* name;
-        AxialFootingInput in;
-        const char *L1, *B1, *L, *B, *x, *As;
-        const char *shear, *punch, *bearing;
-        double per_metre, over_L, over_B;
-    };
-    auto with = [](auto change) { AxialFootingInput in = defaults(); change(in); return in; };
-    const Case cases[] = {
-        {"circular 60", with([](auto& in) { in.circular = true; }),
-         "2.85", "2.85", "2.05", "2.05", "0.725", "8.25",
-         "shear stress is safe ", "punch stress is safe", "bearing stress is safe", 8, 16, 16},
-        {"Pw 20 minimum size", with([](auto& in) { in.Pw = 20; }),
-         "2", "1.7", "1.2", "0.9", "0.3", "8.25",
-         "shear stress is safe ", "punch stress is safe", "bearing stress is safe", 8, 9, 7},
-        {"Pw 300 growth, punching and dowels", with([](auto& in) { in.Pw = 300; }),
-         "5.1", "4.8", "4.3", "4", "1.85", nullptr,
-         "shear stress is safe ", "punch stress is unsafe", "As dowel  13.33cm2", 0, 0, 0},
-        {"Pw 20 cover 0: shear and punching at the face", with([](auto& in) { in.Pw = 20; in.cover = 0; }),
-         "2", "1.7", "1.2", "0.9", "0.3", "9",
-         "shear stress is safe ", "punch stress is safe", "bearing stress is safe", 0, 0, 0},
-        {"Pw 300 circular 40, hidden side 30", with([](auto& in) { in.Pw = 300; in.circular = true; in.t = 40; }),
-         nullptr, nullptr, "4.1", "4.1", "1.85", nullptr,
-         nullptr, "punch stress is unsafe", "As dowel  25.74cm2", 0, 0, 0},
-    };
-    for (const Case& c : cases) {
+    for (const Case& c : worked_footings()) {
         SCOPED_TRACE(c.name);
-        const AxialFootingResult r = completed(c.in);
-        if (c.L1) { EXPECT_EQ(PlainNumber(r.L1), c.L1); }
-        if (c.B1) { EXPECT_EQ(PlainNumber(r.B1), c.B1); }
-        EXPECT_EQ(PlainNumber(r.L), c.L);
-        EXPECT_EQ(PlainNumber(r.B), c.B);
-        EXPECT_EQ(PlainNumber(r.x), c.x);
-        if (c.As) { EXPECT_EQ(PlainNumber(RoundEven(r.As_req, 2)), c.As); }
-        if (c.shear) { EXPECT_STREQ(shear_verdict(r), c.shear); }
-        EXPECT_STREQ(punching_verdict(r), c.punch);
-        EXPECT_EQ(bearing_verdict(r), c.bearing);
-        if (c.per_metre > 0) {
-            EXPECT_EQ(r.bars.per_metre, c.per_metre);
-            EXPECT_EQ(r.bars.over_L, c.over_L);
-            EXPECT_EQ(r.bars.over_B, c.over_B);
-        }
+        const AxialFootingOutcome outcome = design_axial_footing(with(c.change));
+        ASSERT_TRUE(std::holds_alternative<R>(outcome));
+        expect_fields(std::get<R>(outcome), c.expected);
     }
 }
 
-TEST(AxialFooting, CircularColumnWeightAndPunchingValues) {
-    AxialFootingInput in = defaults();
-    in.circular = true;
-    EXPECT_EQ(RoundEven(completed(in).weight, 2), 86.69);
-
-    in = defaults();
-    in.Pw = 300;
-    const AxialFootingResult r = completed(in);
-    EXPECT_NEAR(r.qpu, 1.929, 0.0005);
-    EXPECT_NEAR(r.fb, 25.0, 1e-9);
-
-    in = defaults();
-    in.Pw = 20;
-    in.cover = 0;
-    const AxialFootingResult at_face = completed(in);
-    EXPECT_EQ(at_face.qsu, 0);
-    EXPECT_EQ(at_face.qpu, 0);
+TEST(AxialFooting, ThinSlabStopsWithTheThicknessRaisedByFive) {
+    const AxialFootingOutcome outcome = design_axial_footing(with([](auto& in) { in.tRC = 19; }));
+    ASSERT_TRUE(std::holds_alternative<DepthNotAdequate>(outcome));
+    const DepthNotAdequate& stop = std::get<DepthNotAdequate>(outcome);
+    EXPECT_EQ(stop.section, DepthSection::Footing);
+    EXPECT_NEAR(stop.C1, 2.066, 0.0005);
+    EXPECT_EQ(stop.thickness, 19);
+    EXPECT_EQ(stop.raised, 24);
 }
 
-TEST(AxialFooting, ColumnWiderAcrossTakesTheLimitedPunchingStrength) {
-    AxialFootingInput in = defaults();
-    in.t = 30;
-    in.b = 60;
-    const AxialFootingResult r = completed(in);
-    EXPECT_NEAR(r.qpcu, 1.286, 0.0005);  // shape factor 2.5 limited to 1
-    EXPECT_NEAR(r.qpu, 0.522, 0.0005);
-    EXPECT_STREQ(punching_verdict(r), "punch stress is safe");
-}
-
-TEST(AxialFooting, DepthEdgeRaisesTheThicknessByFive) {
-    AxialFootingInput in = defaults();
-    in.tRC = 20;
-    const AxialFootingResult passes = completed(in);
-    EXPECT_NEAR(passes.C1, 2.213, 0.0005);
-
-    in.tRC = 19;
-    const AxialFootingOutcome outcome = design_axial_footing(in);
-    ASSERT_TRUE(std::holds_alternative<AxialDepthUnsafe>(outcome));
-    EXPECT_EQ(PlainNumber(std::get<AxialDepthUnsafe>(outcome).raised_tRC), "24");
-}
-
-// A stress equal to its strength is unsafe: drive the shear stress onto its limit.
-TEST(AxialFooting, StressEqualToItsStrengthIsUnsafe) {
-    AxialFootingResult r;
-    r.qsu = r.qcu = 0.98;
-    r.qpu = r.qpcu = 1.286;
-    EXPECT_STREQ(shear_verdict(r), "shear stress is unsafe ");
-    EXPECT_STREQ(punching_verdict(r), "punch stress is unsafe");
-}
-
-TEST(AxialFooting, RefusedOrDegenerateInputsEndAsInputError) {
-    auto with = [](auto change) { AxialFootingInput in = defaults(); change(in); return in; };
-    const AxialFootingInput cases[] = {
-        with([](auto& in) { in.Pw = 0; }),
-        with([](auto& in) { in.b = read_number(""); in.circular = true; }),  // the hidden side still checked
-        with([](auto& in) { in.cover = -1; }),
-        with([](auto& in) { in.Pw = read_number("1e400"); }),
-        with([](auto& in) { in.t = 1e9; in.b = 1; }),             // plan growth would never end
-        with([](auto& in) { in.Pw = 1e20; in.tRC = 1e12; }),     // more bars than a whole number holds
+// Refused inputs, inputs that leave no footing to design, a footing that
+// would be shorter than its column, and a raise lost in rounding.
+TEST(AxialFooting, EndsAsInputError) {
+    const std::pair<const char*, Change> cases[] = {
+        {"no load", [](auto& in) { in.Pw = 0; }},
+        {"the hidden side still checked", [](auto& in) { in.b = read_number(""); in.circular = true; }},
+        {"negative cover", [](auto& in) { in.cover = -1; }},
+        {"a load beyond the double range", [](auto& in) { in.Pw = read_number("1e400"); }},
+        {"plan growth that would never end", [](auto& in) { in.t = 1e9; in.b = 1; }},
+        {"more bars than a whole number holds", [](auto& in) { in.Pw = 1e20; in.tRC = 1e12; }},
+        {"a slab under 1 cm rounds the length below a 60.5 cm column",
+         [](auto& in) { in.Pw = 10; in.t = 60.5; in.tRC = 0.4; in.cover = 0; }},
+        {"the same on a circular column", [](auto& in) { in.Pw = 10; in.t = 60.5; in.tRC = 0.4; in.cover = 0; in.circular = true; }},
+        {"a +5 cm raise lost at 1E+17", [](auto& in) { in.tRC = 1e17; in.cover = 2e17; }},
     };
-    for (const AxialFootingInput& in : cases)
-        EXPECT_TRUE(std::holds_alternative<AxialInputError>(design_axial_footing(in)));
+    for (const auto& [name, change] : cases)
+        EXPECT_TRUE(std::holds_alternative<InputError>(design_axial_footing(with(change)))) << name;
 }
 
-// Whatever is typed, a completed run never holds a non-finite or non-positive size.
+// Whatever is typed, a completed run carries its column with finite numbers,
+// and a stop raises the thickness to a value that shows differently.
 TEST(AxialFooting, AnyTypedTextEndsInAnOrderlyOutcome) {
-    const std::vector<std::string> texts = {"", "abc", "&HFFFF", "1e400", "-0", "1e300", "1e-300",
-                                            "0.0001", "5", "100", "99999999", "1e15", "4.9e-324"};
+    const std::vector<std::string> texts = {"", "abc", "&HFFFF", "1e400", "-0", "1e300", "1e-300", "0.0001",
+                                            "0.4", "5", "60.5", "100", "99999999", "1e15", "1e17", "4.9e-324"};
     for (const std::string& a : texts)
-        for (const std::string& b : texts) {
+        for (const std::string& b : texts)
             for (int field = 0; field < 9; ++field) {
                 AxialFootingInput in = defaults();
                 double* fields[] = {&in.Pw, &in.t, &in.b, &in.fcu, &in.fy, &in.qall, &in.t1, &in.tRC, &in.cover};
@@ -182,15 +161,33 @@ TEST(AxialFooting, AnyTypedTextEndsInAnOrderlyOutcome) {
                 *fields[(field + 1) % 9] = read_number(b);
                 in.circular = field % 2 == 0;
                 const AxialFootingOutcome outcome = design_axial_footing(in);
-                if (const auto* r = std::get_if<AxialFootingResult>(&outcome)) {
+                if (const auto* r = std::get_if<R>(&outcome)) {
                     EXPECT_TRUE(r->L > 0 && r->B > 0 && r->L1 > 0 && r->B1 > 0) << a << ' ' << b << ' ' << field;
-                    EXPECT_TRUE(std::isfinite(r->weight) && std::isfinite(r->As_dowel)) << a << ' ' << b;
+                    EXPECT_GE(r->x, 0) << a << ' ' << b << ' ' << field;
+                    EXPECT_TRUE(std::isfinite(r->bars.W) && std::isfinite(r->As_dowel)) << a << ' ' << b;
                 }
-                if (const auto* raised = std::get_if<AxialDepthUnsafe>(&outcome)) {
-                    EXPECT_TRUE(std::isfinite(raised->raised_tRC));
+                if (const auto* stop = std::get_if<DepthNotAdequate>(&outcome)) {
+                    EXPECT_NE(PlainNumber(stop->raised), PlainNumber(stop->thickness)) << a << ' ' << b;
                 }
             }
-        }
+}
+
+// A bar pick recomputes the mesh from the run's As, L, B, cover and tRC.
+TEST(AxialFooting, BarChoiceOfACompletedRun) {
+    const R r = std::get<R>(design_axial_footing(defaults()));
+    struct Case { int position; double per_metre, over_L, over_B, W; };
+    const Case cases[] = {{0, 8, 17, 15, 86.95}, {1, 5, 11, 9, 96.79}, {3, 5, 11, 9, 183}};
+    for (const Case& c : cases) {
+        const std::optional<MeshBars> bars = axial_bar_choice(r, c.position);
+        ASSERT_TRUE(bars) << c.position;
+        EXPECT_EQ(bars->position, c.position);
+        EXPECT_EQ(bars->counts.per_metre, c.per_metre) << c.position;
+        EXPECT_EQ(bars->counts.over_L, c.over_L) << c.position;
+        EXPECT_EQ(bars->counts.over_B, c.over_B) << c.position;
+        EXPECT_EQ(RoundEven(bars->W, 2), c.W) << c.position;
+    }
+    EXPECT_FALSE(axial_bar_choice(r, 6));
+    EXPECT_FALSE(axial_bar_choice(r, -1));
 }
 
 }  // namespace

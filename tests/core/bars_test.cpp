@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "core/numbers.h"
 
@@ -32,20 +33,38 @@ TEST(FootingBars, CountsLengthsAndWeight) {
     EXPECT_EQ(RoundEven(steel_weight(bar_area(1.2), bars, 2.2, 1.9, 5, 60), 2), 86.95);
 }
 
-TEST(IsolatedBarTexts, AsTheScreensWriteThem) {
-    struct Case { int position; const char* per_metre; const char* over_L; const char* over_B; const char* weight; };
+// The mesh of a footing in every catalogue bar, as a bar pick recomputes it.
+TEST(MeshBars, CountsAndWeightByCataloguePosition) {
+    struct Case { int position; double per_metre, over_L, over_B, W; };
     const Case cases[] = {
-        {0, "use 8 bars/m", " 17  bar/L", " 15  bar/B", " 86.95  Kg steel"},
-        {1, "use 5 bars/m", " 11  bar/L", " 9  bar/B", " 96.79  Kg steel"},
-        {3, "use 5 bars/m", " 11  bar/L", " 9  bar/B", " 183  Kg steel"},
+        {0, 8, 17, 15, 86.95}, {1, 5, 11, 9, 96.79}, {3, 5, 11, 9, 183},
     };
     for (const Case& c : cases) {
-        const IsolatedBarTexts texts = isolated_bar_texts(8.25, c.position, 2.2, 1.9, 5, 60);
-        EXPECT_EQ(texts.per_metre, c.per_metre) << c.position;
-        EXPECT_EQ(texts.over_L, c.over_L) << c.position;
-        EXPECT_EQ(texts.over_B, c.over_B) << c.position;
-        EXPECT_EQ(texts.weight, c.weight) << c.position;
+        const std::optional<MeshBars> mesh = mesh_bars(8.25, c.position, 2.2, 1.9, 5, 60);
+        ASSERT_TRUE(mesh) << c.position;
+        EXPECT_EQ(mesh->position, c.position);
+        EXPECT_EQ(mesh->a, bar_area(BarCatalogue[static_cast<std::size_t>(c.position)].diameter_cm));
+        EXPECT_EQ(mesh->counts.per_metre, c.per_metre) << c.position;
+        EXPECT_EQ(mesh->counts.over_L, c.over_L) << c.position;
+        EXPECT_EQ(mesh->counts.over_B, c.over_B) << c.position;
+        EXPECT_EQ(RoundEven(mesh->W, 2), c.W) << c.position;
     }
+}
+
+// Nothing showable: a position outside the catalogue, a count no label can
+// show as a whole number, or a weight past the double range. The 12 mm bar
+// gives the largest counts but not the largest weight: at a slab thickness
+// near the double range its mesh weighs a finite 8.5E+307 kg, the 28 mm one
+// overflows.
+TEST(MeshBars, NothingShowableOutsideTheRange) {
+    EXPECT_FALSE(mesh_bars(8.25, -1, 2.2, 1.9, 5, 60));
+    EXPECT_FALSE(mesh_bars(8.25, 6, 2.2, 1.9, 5, 60));
+    EXPECT_FALSE(mesh_bars(1e20, 0, 2.2, 1.9, 5, 60));
+    EXPECT_FALSE(mesh_bars(8.25, 0, 2.2, 1.9, 500, 60));  // covers wider than the footing: no bar
+    const std::optional<MeshBars> twelve = mesh_bars(8.25, 0, 2.2, 1.9, 5, 1.5e308);
+    ASSERT_TRUE(twelve);
+    EXPECT_TRUE(std::isfinite(twelve->W));
+    EXPECT_FALSE(mesh_bars(8.25, 5, 2.2, 1.9, 5, 1.5e308));
 }
 
 }  // namespace

@@ -7,20 +7,23 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/isolated_footing.h"
 #include "core/numbers.h"
 #include "core/section.h"
+#include "result_fields.h"
 
 namespace footing {
 namespace {
 
-using Design = MomentFootingResult (*)(const MomentFootingInput&, MomentFootingState&);
+using R = MomentFootingResult;
+using Design = MomentFootingOutcome (*)(const MomentFootingInput&);
 using Change = std::function<void(MomentFootingInput&)>;
 
 MomentFootingInput defaults() {
     MomentFootingInput in;
-    in.Mw = 10; in.Pw = 100; in.t = 60; in.b = 30; in.Fcu = 250; in.Fy = 3600;
+    in.Mw = 10; in.Pw = 100; in.t = 60; in.b = 30; in.fcu = 250; in.fy = 3600;
     in.qall = 1.25; in.t1 = 40; in.tRC = 60; in.cover = 5;
     return in;
 }
@@ -31,209 +34,166 @@ MomentFootingInput with(const Change& change) {
     return in;
 }
 
-std::string round2(double x) { return PlainNumber(RoundEven(x, 2)); }
-
-// Every number of a completed run is finite and every side positive; the
-// footing's own geometry holds together.
-void expect_sound(const MomentFootingResult& r, const MomentFootingInput& in) {
-    ASSERT_EQ(r.outcome, MomentFootingOutcome::Completed);
-    for (double v : {r.A, r.L1, r.B1, r.L, r.B, r.x_long, r.x_short, r.qu, r.Mu, r.C1, r.xi, r.As, r.qsu,
-                     r.qcu, r.qpu, r.qpcu, r.fb, r.fbu, r.As_dowel, r.W, r.V_pc, r.V_rc})
-        EXPECT_TRUE(std::isfinite(v));
-    for (double side : {r.L1, r.B1, r.L, r.B, r.x_long}) EXPECT_GT(side, 0);
-    EXPECT_NEAR(r.L1, r.L + in.t1 / 50, 1e-9);
-    EXPECT_NEAR(r.B1, r.B + in.t1 / 50, 1e-9);
-    EXPECT_NEAR(r.x_long + r.x_short, r.L - in.t / 100, 1e-9);
+// The depth coefficient a run reached, completed or stopped at the depth check.
+double C1_of(const MomentFootingOutcome& outcome) {
+    if (const auto* r = std::get_if<R>(&outcome)) return r->C1;
+    if (const auto* stop = std::get_if<DepthNotAdequate>(&outcome)) return stop->C1;
+    return std::nan("");
 }
 
-// The worked examples: plan, steel, projections as the sketch shows them,
-// bars and weight, to the digits they print.
+Field<R> per_metre(const char* printed) { return {"per_metre", [](const R& r) { return r.bars.counts.per_metre; }, printed}; }
+Field<R> over_L(const char* printed) { return {"over_L", [](const R& r) { return r.bars.counts.over_L; }, printed}; }
+Field<R> over_B(const char* printed) { return {"over_B", [](const R& r) { return r.bars.counts.over_B; }, printed}; }
+Field<R> weight(const char* printed) { return {"W", [](const R& r) { return r.bars.W; }, printed}; }
+
+// The worked footings, every value the run finds, to the digits they print.
 struct Case {
     const char* name;
     Design design;
     Change change;
-    const char* L1; const char* B1; const char* L; const char* B;
-    const char* shown_long; const char* shown_short;
-    const char* As;  // RoundEven to 2
-    const char* per_metre; const char* over_L; const char* over_B; const char* weight;
+    std::vector<Field<R>> expected;
 };
 
-const Case kCases[] = {
-    {"uniform, defaults", design_uniform_stress_footing, [](auto&) {},
-     "3", "2.7", "2.2", "1.9", "0.9", "0.7", "8.89", "use 8 bars/m", " 17  bar/L", " 15  bar/B", " 86.95  Kg steel"},
-    {"uniform, circular column", design_uniform_stress_footing, [](auto& in) { in.circular = true; },
-     "2.85", "2.85", "2.05", "2.05", "0.82", "0.63", "8.25", "use 8 bars/m", " 16  bar/L", " 16  bar/B", " 86.69  Kg steel"},
-    {"uniform, Mw 60 lengthens the footing", design_uniform_stress_footing, [](auto& in) { in.Mw = 60; },
-     "3.25", "2.5", "2.45", "1.7", "1.52", "0.33", "26.05", "use 24 bars/m", " 57  bar/L", " 39  bar/B", nullptr},
-    {"uniform, qall 50: minimum length, then lengthened and widened", design_uniform_stress_footing,
-     [](auto& in) { in.qall = 50; }, "2.25", "1.75", "1.45", "0.95", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"non-uniform, defaults", design_nonuniform_stress_footing, [](auto&) {},
-     "3.3", "2.9", "2.5", "2.1", "0.95", "0.95", "9.77", "use 9 bars/m", " 22  bar/L", " 18  bar/B", " 117.95  Kg steel"},
-    {"non-uniform, circular column keeps plan and steel", design_nonuniform_stress_footing,
-     [](auto& in) { in.circular = true; },
-     "3.3", "2.9", "2.5", "2.1", "0.95", "0.95", "9.77", "use 9 bars/m", " 22  bar/L", " 18  bar/B", " 117.95  Kg steel"},
-    {"non-uniform, Mw 60 with tension at the low edge", design_nonuniform_stress_footing, [](auto& in) { in.Mw = 60; },
-     "4.1", "3.7", "3.3", "2.9", nullptr, nullptr, "18.26", "use 17 bars/m", " 55  bar/L", " 48  bar/B", nullptr},
-    {"non-uniform, qall 50: minimum length", design_nonuniform_stress_footing, [](auto& in) { in.qall = 50; },
-     "2", "1.7", "1.2", "0.9", nullptr, nullptr, "8.25", nullptr, nullptr, nullptr, nullptr},
-};
+const std::vector<Case>& worked_footings() {
+    static const std::vector<Case> cases = {
+        {"uniform, defaults: the plan of the axial footing stands", design_uniform_stress_footing, [](auto&) {},
+         {{"e", &R::e, "0.1"}, {"d", &R::d, "55"}, {"A", &R::A, "8"}, {"L1_first", &R::L1_first, "~2.978"},
+          {"B1_first", &R::B1_first, "~2.678"}, {"L1_rounded", &R::L1_rounded, "3"},
+          {"B1_rounded", &R::B1_rounded, "2.7"}, {"plan_growth_steps", &R::plan_growth_steps, "0"},
+          {"L1_grown", &R::L1_grown, "3"}, {"B1_grown", &R::B1_grown, "2.7"},
+          {"L_inside_pc", &R::L_inside_pc, "2.2"}, {"B_inside_pc", &R::B_inside_pc, "1.9"},
+          {"minimum_length_applied", &R::minimum_length_applied, "false"},
+          {"x_short_first", &R::x_short_first, "0.7"}, {"lengthened", &R::lengthened, "false"},
+          {"widened", &R::widened, "false"}, {"L1", &R::L1, "3"}, {"B1", &R::B1, "2.7"}, {"L", &R::L, "2.2"},
+          {"B", &R::B, "1.9"}, {"x_long", &R::x_long, "0.9"}, {"x_short", &R::x_short, "0.7"},
+          {"qu", &R::qu, "~35.885"}, {"q1u", &R::q1u, "0"}, {"qd", &R::qd, "0"}, {"Mu", &R::Mu, "~14.533"},
+          {"C1", &R::C1, "~7.21"}, {"xi", &R::xi, "0.125"}, {"jf", &R::jf, "~0.8261"},
+          {"As_flexure", &R::As_flexure, "~8.885"}, {"As_min", &R::As_min, "8.25"},
+          {"minimum_steel_governs", &R::minimum_steel_governs, "false"}, {"As", &R::As, "~8.885"},
+          {"q_shear", &R::q_shear, "~35.885"}, {"Qu", &R::Qu, "~22.43"}, {"qsu", &R::qsu, "~0.408"},
+          {"qcu", &R::qcu, "~0.980"}, {"shear_safe", &R::shear_safe, "true"}, {"Ap", &R::Ap, "9775"},
+          {"p", &R::p, "400"}, {"Vp", &R::Vp, "~114.92"}, {"qpu", &R::qpu, "~0.522"},
+          {"shape_factor", &R::shape_factor, "1"}, {"qpcu", &R::qpcu, "~1.286"},
+          {"punching_safe", &R::punching_safe, "true"}, {"A1", &R::A1, "1800"}, {"fb", &R::fb, "~8.33"},
+          {"bearing_ratio", &R::bearing_ratio, "2"}, {"fbu", &R::fbu, "~22.33"},
+          {"bearing_safe", &R::bearing_safe, "true"}, {"V_pc", &R::V_pc, "3.24"}, {"V_rc", &R::V_rc, "2.508"},
+          per_metre("8"), over_L("17"), over_B("15"), weight("~86.95")}},
+        {"uniform, circular column: shape factor 1.5 limited to 1", design_uniform_stress_footing,
+         [](auto& in) { in.circular = true; },
+         {{"L1", &R::L1, "2.85"}, {"B1", &R::B1, "2.85"}, {"L", &R::L, "2.05"}, {"B", &R::B, "2.05"},
+          {"x_long", &R::x_long, "0.825"}, {"As", &R::As, "8.25"},
+          {"minimum_steel_governs", &R::minimum_steel_governs, "true"}, {"shape_factor", &R::shape_factor, "1.5"},
+          {"shape_factor_taken", &R::shape_factor_taken, "1"}, {"shape_factor_limited", &R::shape_factor_limited, "true"},
+          per_metre("8"), over_L("16"), over_B("16"), weight("~86.69")}},
+        {"uniform, Mw 60: lengthened for the short projection", design_uniform_stress_footing,
+         [](auto& in) { in.Mw = 60; },
+         {{"e", &R::e, "0.6"}, {"x_short_first", &R::x_short_first, "~0.2"}, {"lengthened", &R::lengthened, "true"},
+          {"L", &R::L, "2.45"}, {"L1", &R::L1, "3.25"}, {"B1_from_area", &R::B1_from_area, "2.5"},
+          {"width_growth_steps", &R::width_growth_steps, "0"}, {"B1", &R::B1, "2.5"}, {"B", &R::B, "1.7"},
+          {"B_least", &R::B_least, "0.95"}, {"widened", &R::widened, "false"}, {"x_long", &R::x_long, "1.525"},
+          {"x_short", &R::x_short, "~0.325"}, {"As", &R::As, "~26.05"}, per_metre("24"), over_L("57"),
+          over_B("39")}},
+        {"uniform, qall 50: minimum length, then lengthened and widened", design_uniform_stress_footing,
+         [](auto& in) { in.qall = 50; },
+         {{"A", &R::A, "0.2"}, {"plan_growth_steps", &R::plan_growth_steps, "1"}, {"L1_grown", &R::L1_grown, "0.65"},
+          {"B1_grown", &R::B1_grown, "0.35"}, {"minimum_length_applied", &R::minimum_length_applied, "true"},
+          {"x_short_first", &R::x_short_first, "~0.2"}, {"lengthened", &R::lengthened, "true"},
+          {"B1_from_area", &R::B1_from_area, "0.1"}, {"widened", &R::widened, "true"}, {"L", &R::L, "1.45"},
+          {"B", &R::B, "0.95"}, {"L1", &R::L1, "2.25"}, {"B1", &R::B1, "1.75"}}},
+        {"non-uniform, defaults", design_nonuniform_stress_footing, [](auto&) {},
+         {{"A", &R::A, "0"}, {"L1_start", &R::L1_start, "1.4"}, {"B1_start", &R::B1_start, "~8.163"},
+          {"lengthening_steps", &R::lengthening_steps, "5"}, {"squaring_steps", &R::squaring_steps, "1"},
+          {"L1_first", &R::L1_first, "~3.3"}, {"B1_first", &R::B1_first, "~2.865"},
+          {"L1_rounded", &R::L1_rounded, "3.3"}, {"B1_rounded", &R::B1_rounded, "2.9"},
+          {"plan_growth_steps", &R::plan_growth_steps, "0"}, {"L1", &R::L1, "3.3"}, {"B1", &R::B1, "2.9"},
+          {"L", &R::L, "2.5"}, {"B", &R::B, "2.1"}, {"lengthened", &R::lengthened, "false"},
+          {"q1u", &R::q1u, "~35.43"}, {"q2u", &R::q2u, "~21.71"}, {"qu", &R::qu, "~28.57"},
+          {"x_long", &R::x_long, "0.95"}, {"x_short", &R::x_short, "0.95"}, {"qf", &R::qf, "~35.43"},
+          {"qd", &R::qd, "~40.29"}, {"Mu", &R::Mu, "~15.99"}, {"C1", &R::C1, "~6.88"}, {"As", &R::As, "~9.77"},
+          {"q_shear", &R::q_shear, "~37.86"}, {"shear_safe", &R::shear_safe, "true"}, {"qpu", &R::qpu, "~0.555"},
+          {"punching_safe", &R::punching_safe, "true"}, {"bearing_safe", &R::bearing_safe, "true"},
+          {"V_pc", &R::V_pc, "3.828"}, {"V_rc", &R::V_rc, "3.15"}, per_metre("9"), over_L("22"), over_B("18"),
+          weight("~117.95")}},
+        {"non-uniform, circular column keeps plan and steel", design_nonuniform_stress_footing,
+         [](auto& in) { in.circular = true; },
+         {{"L", &R::L, "2.5"}, {"B", &R::B, "2.1"}, {"As", &R::As, "~9.77"}, {"fb", &R::fb, "~4.17"},
+          {"qpu", &R::qpu, "~0.605"}, {"qpcu", &R::qpcu, "~1.286"}, per_metre("9"), over_L("22"), over_B("18")}},
+        {"non-uniform, Mw 60 with tension at the low edge", design_nonuniform_stress_footing,
+         [](auto& in) { in.Mw = 60; },
+         {{"L1_start", &R::L1_start, "4.4"}, {"B1_start", &R::B1_start, "~3.31"},
+          {"lengthening_steps", &R::lengthening_steps, "0"}, {"squaring_steps", &R::squaring_steps, "3"},
+          {"B1_first", &R::B1_first, "~3.66"}, {"L1", &R::L1, "4.1"}, {"B1", &R::B1, "3.7"}, {"L", &R::L, "3.3"},
+          {"B", &R::B, "2.9"}, {"q2u", &R::q2u, "~-1.42"}, {"Mu", &R::Mu, "~29.86"}, {"As", &R::As, "~18.26"},
+          per_metre("17"), over_L("55"), over_B("48")}},
+        {"non-uniform, qall 50: minimum length", design_nonuniform_stress_footing, [](auto& in) { in.qall = 50; },
+         {{"L1_grown", &R::L1_grown, "0.8"}, {"B1_grown", &R::B1_grown, "0.45"},
+          {"L_inside_pc", &R::L_inside_pc, "~0.000"}, {"minimum_length_applied", &R::minimum_length_applied, "true"},
+          {"L", &R::L, "1.2"}, {"B", &R::B, "0.9"}, {"L1", &R::L1, "2"}, {"B1", &R::B1, "1.7"},
+          {"As", &R::As, "8.25"}, {"minimum_steel_governs", &R::minimum_steel_governs, "true"}}},
+        {"uniform, failed bearing gives dowels", design_uniform_stress_footing,
+         [](auto& in) { in.fcu = 150; in.Pw = 200; in.qall = 2; in.tRC = 100; },
+         {{"fb", &R::fb, "~16.67"}, {"fbu", &R::fbu, "~13.4"}, {"bearing_safe", &R::bearing_safe, "false"},
+          {"As_dowel_computed", &R::As_dowel_computed, "16.33"}, {"As_dowel", &R::As_dowel, "16.33"},
+          {"As", &R::As, "14.25"}}},
+        {"non-uniform, failed bearing gives dowels", design_nonuniform_stress_footing,
+         [](auto& in) { in.fcu = 150; in.Pw = 200; in.qall = 2; in.tRC = 100; },
+         {{"fb", &R::fb, "~16.67"}, {"fbu", &R::fbu, "~13.4"}, {"bearing_safe", &R::bearing_safe, "false"},
+          {"As_dowel", &R::As_dowel, "16.33"}, {"As", &R::As, "14.25"}}},
+    };
+    return cases;
+}
 
-TEST(MomentFooting, WorkedExamples) {
-    for (const Case& c : kCases) {
+TEST(MomentFooting, WorkedFootings) {
+    for (const Case& c : worked_footings()) {
         SCOPED_TRACE(c.name);
         const MomentFootingInput in = with(c.change);
-        MomentFootingState state;
-        const MomentFootingResult r = c.design(in, state);
-        expect_sound(r, in);
-        EXPECT_EQ(PlainNumber(r.L1), c.L1);
-        EXPECT_EQ(PlainNumber(r.B1), c.B1);
-        EXPECT_EQ(PlainNumber(r.L), c.L);
-        EXPECT_EQ(PlainNumber(r.B), c.B);
-        const IsolatedBarTexts bars = isolated_bar_texts(r.As, 0, r.L, r.B, r.cover, r.tRC);
-        const std::pair<std::string, const char*> printed[] = {
-            {PlainNumber(r.shown_x_long), c.shown_long}, {PlainNumber(r.shown_x_short), c.shown_short},
-            {round2(r.As), c.As}, {bars.per_metre, c.per_metre}, {bars.over_L, c.over_L},
-            {bars.over_B, c.over_B}, {bars.weight, c.weight},
-        };
-        for (const auto& [actual, expected] : printed) {
-            if (expected) {
-                EXPECT_EQ(actual, expected);
-            }
-        }
-        EXPECT_EQ(bars.weight, PaddedNumber(RoundEven(r.W, 2)) + "  Kg steel");
-        EXPECT_EQ(r.bars.per_metre, footing_bar_counts(r.As, 0, r.L, r.B, r.cover).per_metre);
+        const MomentFootingOutcome outcome = c.design(in);
+        ASSERT_TRUE(std::holds_alternative<R>(outcome));
+        const R& r = std::get<R>(outcome);
+        expect_fields(r, c.expected);
+        // The plan holds together: the blinding projects t1 beyond the footing,
+        // the projections fill the length beside the column.
+        EXPECT_NEAR(r.L1, r.L + in.t1 / 50, 1e-9);
+        EXPECT_NEAR(r.B1, r.B + in.t1 / 50, 1e-9);
+        EXPECT_NEAR(r.x_long + r.x_short, r.L - in.t / 100, 1e-9);
     }
 }
 
-TEST(MomentFooting, UniformDefaultsThroughEveryStep) {
-    MomentFootingState state;
-    const MomentFootingResult r = design_uniform_stress_footing(defaults(), state);
-    EXPECT_EQ(r.A, 8.0);
-    EXPECT_EQ(r.e, 0.1);
-    EXPECT_EQ(round2(r.x_short), "0.7");
-    EXPECT_EQ(round2(r.x_long), "0.9");
-    EXPECT_NEAR(r.qu, 35.885, 0.0005);
-    EXPECT_NEAR(r.Mu, 14.533, 0.0005);
-    EXPECT_NEAR(r.C1, 7.21, 0.005);
-    EXPECT_EQ(r.xi, 0.125);
-    EXPECT_NEAR(r.As, 8.885, 0.0005);
-    EXPECT_NEAR(r.qsu, 0.408, 0.0005);
-    EXPECT_NEAR(r.qcu, 0.98, 0.005);
-    EXPECT_NEAR(r.qpu, 0.522, 0.0005);
-    EXPECT_NEAR(r.qpcu, 1.286, 0.0005);
-    EXPECT_NEAR(r.fb, 8.33, 0.005);
-    EXPECT_NEAR(r.fbu, 22.33, 0.005);
-    EXPECT_EQ(PlainNumber(r.V_pc) + "  m3 of pc", "3.24  m3 of pc");
-    EXPECT_EQ(PlainNumber(r.V_rc) + "  m3 of Rc", "2.508  m3 of Rc");
-    EXPECT_STREQ(shear_verdict(r), "shear stress is safe ");
-    EXPECT_STREQ(punching_verdict(r), "punch stress is safe");
-    EXPECT_EQ(bearing_verdict(r), "bearing stress is safe");
-    // Only the non-uniform design fills the edge pressures.
-    EXPECT_EQ(r.q1u, 0);
-    EXPECT_EQ(r.qd, 0);
-}
-
-TEST(MomentFooting, NonUniformDefaultsThroughEveryStep) {
-    MomentFootingState state;
-    const MomentFootingResult r = design_nonuniform_stress_footing(defaults(), state);
-    EXPECT_NEAR(r.q1u, 35.43, 0.005);
-    EXPECT_NEAR(r.q2u, 21.71, 0.005);
-    EXPECT_NEAR(r.qu, 28.57, 0.005);
-    EXPECT_EQ(PlainNumber(r.x_long), "0.95");
-    EXPECT_EQ(r.x_short, r.x_long);
-    EXPECT_NEAR(r.qf, 35.43, 0.005);
-    EXPECT_NEAR(r.qd, 40.29, 0.005);
-    EXPECT_NEAR(r.Mu, 15.99, 0.005);
-    EXPECT_NEAR(r.C1, 6.88, 0.005);
-    EXPECT_NEAR(r.qpu, 0.555, 0.0005);
-    EXPECT_LT(r.qsu, r.qcu);
-    EXPECT_EQ(PlainNumber(r.V_pc), "3.828");
-    EXPECT_EQ(PlainNumber(r.V_rc), "3.15");
-    EXPECT_STREQ(shear_verdict(r), "shear stress is safe ");
-    EXPECT_STREQ(punching_verdict(r), "punch stress is safe");
-    EXPECT_EQ(bearing_verdict(r), "bearing stress is safe");
-}
-
-TEST(MomentFooting, NonUniformCircularColumnChangesOnlyBearingAndPunching) {
-    MomentFootingState state;
-    const MomentFootingResult r = design_nonuniform_stress_footing(with([](auto& in) { in.circular = true; }), state);
-    EXPECT_NEAR(r.fb, 4.17, 0.005);
-    EXPECT_NEAR(r.qpu, 0.605, 0.0005);
-    EXPECT_NEAR(r.qpcu, 1.286, 0.0005);  // circular shape factor limited to 1
-}
-
-TEST(MomentFooting, NegativeLowEdgePressureStillCompletes) {
-    MomentFootingState state;
-    const MomentFootingResult r = design_nonuniform_stress_footing(with([](auto& in) { in.Mw = 60; }), state);
-    ASSERT_EQ(r.outcome, MomentFootingOutcome::Completed);
-    EXPECT_NEAR(r.q2u, -1.42, 0.005);
-    EXPECT_NEAR(r.Mu, 29.86, 0.005);
-}
-
-TEST(MomentFooting, FailedBearingGivesDowels) {
-    const MomentFootingInput in = with([](auto& in) { in.Fcu = 150; in.Pw = 200; in.qall = 2; in.tRC = 100; });
+TEST(MomentFooting, ThinSlabStopsWithTheThicknessRaisedByFive) {
     for (Design design : {design_uniform_stress_footing, design_nonuniform_stress_footing}) {
-        MomentFootingState state;
-        const MomentFootingResult r = design(in, state);
-        ASSERT_EQ(r.outcome, MomentFootingOutcome::Completed);
-        EXPECT_NEAR(r.fb, 16.67, 0.005);
-        EXPECT_NEAR(r.fbu, 13.4, 0.005);
-        EXPECT_FALSE(r.bearing_safe);
-        EXPECT_EQ(bearing_verdict(r), "As dowel  16.33cm2");
-        EXPECT_EQ(round2(r.As), "14.25");
+        const MomentFootingOutcome outcome = design(with([](auto& in) { in.tRC = 20; in.cover = 4; }));
+        ASSERT_TRUE(std::holds_alternative<DepthNotAdequate>(outcome));
+        const DepthNotAdequate& stop = std::get<DepthNotAdequate>(outcome);
+        EXPECT_EQ(stop.section, DepthSection::Footing);
+        EXPECT_LT(stop.C1, 2.2);
+        EXPECT_EQ(stop.thickness, 20);
+        EXPECT_EQ(stop.raised, 25);
     }
-}
-
-TEST(MomentFooting, ThinSlabIsADepthFailureWithTheThicknessRaised) {
-    for (Design design : {design_uniform_stress_footing, design_nonuniform_stress_footing}) {
-        MomentFootingState state;
-        design(defaults(), state);
-        ASSERT_TRUE(state.DesignValid);
-        const MomentFootingResult r = design(with([](auto& in) { in.tRC = 20; in.cover = 4; }), state);
-        EXPECT_EQ(r.outcome, MomentFootingOutcome::DepthFailure);
-        EXPECT_EQ(r.raised_tRC, 25);
-        EXPECT_LT(r.C1, 2.2);
-        EXPECT_FALSE(state.DesignValid);
-        EXPECT_EQ(state.tRC, 20);  // kept once the inputs passed the check
-        EXPECT_EQ(state.cover, 4);
-    }
-    MomentFootingState state;
-    EXPECT_NEAR(design_uniform_stress_footing(with([](auto& in) { in.tRC = 20; }), state).C1, 1.97, 0.005);
+    EXPECT_NEAR(C1_of(design_uniform_stress_footing(with([](auto& in) { in.tRC = 20; }))), 1.97, 0.005);
 }
 
 // C1 of exactly 2.2 is adequate; one step below it is not.
 TEST(MomentFooting, DepthCoefficientOfExactly2Point2Passes) {
     for (Design design : {design_uniform_stress_footing, design_nonuniform_stress_footing}) {
-        MomentFootingState state;
         MomentFootingInput in = defaults();
-        const MomentFootingResult first = design(in, state);
-        // Fcu does not move the moment, only the coefficient: walk it to the edge.
+        const R first = std::get<R>(design(in));
+        // fcu does not move the moment, only the coefficient: walk it to the edge.
         double fcu = 1000 * first.Mu * (2.2 / first.d) * (2.2 / first.d);
-        in.Fcu = fcu;
-        for (int step = 0; step < 40 && design(in, state).C1 < 2.2; ++step) in.Fcu = fcu = std::nextafter(fcu, 1e9);
-        for (int step = 0; step < 40 && design(in, state).C1 > 2.2; ++step) in.Fcu = fcu = std::nextafter(fcu, 0.0);
-        const MomentFootingResult edge = design(in, state);
-        ASSERT_EQ(edge.C1, 2.2);
-        EXPECT_EQ(edge.outcome, MomentFootingOutcome::Completed);
-        in.Fcu = std::nextafter(fcu, 0.0);
-        const MomentFootingResult below = design(in, state);
-        ASSERT_LT(below.C1, 2.2);
-        EXPECT_EQ(below.outcome, MomentFootingOutcome::DepthFailure);
+        in.fcu = fcu;
+        for (int step = 0; step < 40 && C1_of(design(in)) < 2.2; ++step) in.fcu = fcu = std::nextafter(fcu, 1e9);
+        for (int step = 0; step < 40 && C1_of(design(in)) > 2.2; ++step) in.fcu = fcu = std::nextafter(fcu, 0.0);
+        const MomentFootingOutcome edge = design(in);
+        ASSERT_EQ(C1_of(edge), 2.2);
+        EXPECT_TRUE(std::holds_alternative<R>(edge));
+        in.fcu = std::nextafter(fcu, 0.0);
+        const MomentFootingOutcome below = design(in);
+        ASSERT_LT(C1_of(below), 2.2);
+        EXPECT_TRUE(std::holds_alternative<DepthNotAdequate>(below));
     }
 }
 
-TEST(MomentFooting, StressEqualToItsStrengthIsUnsafe) {
-    MomentFootingResult r;
-    r.qsu = r.qcu = 0.98;
-    r.qpu = r.qpcu = 1.286;
-    EXPECT_STREQ(shear_verdict(r), "shear stress is unsafe ");
-    EXPECT_STREQ(punching_verdict(r), "punch stress is unsafe");
-    r.qsu = std::nextafter(0.98, 0.0);
-    r.qpu = std::nextafter(1.286, 0.0);
-    EXPECT_STREQ(shear_verdict(r), "shear stress is safe ");
-    EXPECT_STREQ(punching_verdict(r), "punch stress is safe");
-
-    // Bearing: a load whose stress on a 60 x 30 column equals the capped strength.
+// Bearing: a load whose stress on a 60 x 30 column equals the capped strength is unsafe.
+TEST(MomentFooting, BearingStressEqualToItsStrengthIsUnsafe) {
     const double fbu = bearing_strength(150, 2);
     double Pw = fbu * 1800 / 150;
     for (int step = 0; step < 40 && bearing_stress(Pw, 1800) != fbu; ++step)
@@ -248,22 +208,22 @@ TEST(MomentFooting, StressEqualToItsStrengthIsUnsafe) {
 // write it: at a strength that falls between the last digits of the two
 // orders, only the written order gives the verdict.
 TEST(MomentFooting, PunchingVerdictAtTheLastDigit) {
-    struct Edge { const char* name; Design design; Change change; const char* verdict; };
+    struct Edge { const char* name; Design design; Change change; bool safe; };
     const Edge cases[] = {
         {"uniform, safe only as written", design_uniform_stress_footing,
-         [](auto& in) { in.Pw = 85; in.b = 25; in.Fcu = 33.062758439287514; }, "punch stress is safe"},
+         [](auto& in) { in.Pw = 85; in.b = 25; in.fcu = 33.062758439287514; }, true},
         {"uniform, unsafe as written", design_uniform_stress_footing,
-         [](auto& in) { in.Pw = 92.5; in.b = 35; in.Fcu = 29.629161497095936; }, "punch stress is unsafe"},
+         [](auto& in) { in.Pw = 92.5; in.b = 35; in.fcu = 29.629161497095936; }, false},
         {"non-uniform, safe only as written", design_nonuniform_stress_footing,
-         [](auto& in) { in.Pw = 92.5; in.Fcu = 38.28453942044456; }, "punch stress is safe"},
+         [](auto& in) { in.Pw = 92.5; in.fcu = 38.28453942044456; }, true},
     };
     for (const Edge& c : cases) {
         SCOPED_TRACE(c.name);
-        MomentFootingState state;
-        const MomentFootingResult r = c.design(with(c.change), state);
-        ASSERT_EQ(r.outcome, MomentFootingOutcome::Completed);
+        const MomentFootingOutcome outcome = c.design(with(c.change));
+        ASSERT_TRUE(std::holds_alternative<R>(outcome));
+        const R& r = std::get<R>(outcome);
         EXPECT_NEAR(r.qpu, r.qpcu, 1e-15);  // on the edge
-        EXPECT_STREQ(punching_verdict(r), c.verdict);
+        EXPECT_EQ(r.punching_safe, c.safe);
     }
 }
 
@@ -274,35 +234,20 @@ TEST(MomentFooting, CircularPunchingAsWritten) {
         for (const auto& [column, slab] : {std::pair{47.300000000000026, 50.05}, std::pair{57.1, 50.05},
                                            std::pair{60.6, 50.05}}) {
             const double t = column, tRC = slab;  // lambdas may not capture structured bindings (clang 14)
-            MomentFootingState state;
             const MomentFootingInput in = with([&](auto& in) { in.circular = true; in.t = t; in.tRC = tRC; });
-            const MomentFootingResult r = design(in, state);
-            ASSERT_EQ(r.outcome, MomentFootingOutcome::Completed);
-            const double R = (t + r.d) / 2;
-            const double Ap = 22 * (R * R) / 7;
-            const double p = 44 * R / 7;
+            const MomentFootingOutcome outcome = design(in);
+            ASSERT_TRUE(std::holds_alternative<R>(outcome));
+            const R& r = std::get<R>(outcome);
+            const double radius = (t + r.d) / 2;
+            const double Ap = 22 * (radius * radius) / 7;
+            const double p = 44 * radius / 7;
+            EXPECT_EQ(r.Ap, Ap);
+            EXPECT_EQ(r.p, p);
             EXPECT_EQ(r.qpu, 10 * (1.5 * in.Pw - r.qu * Ap / 10000) / (p * r.d / 10000) / 1000);
-            // The axial footing's helper takes the square first as well.
-            EXPECT_EQ(punching_stress(in.Pw, r.qu, r.x_long, t, in.b, r.d, true, PunchingLoadOrder::AreaFirst), r.qpu);
+            // The axial footing's order gives the same for a circle.
+            EXPECT_EQ(punching_check(in.Pw, r.qu, r.x_long, t, in.b, r.d, in.fcu, true, PunchingLoadOrder::AreaFirst).qpu,
+                      r.qpu);
         }
-    }
-}
-
-TEST(MomentFooting, StateFollowsTheRun) {
-    for (Design design : {design_uniform_stress_footing, design_nonuniform_stress_footing}) {
-        MomentFootingState state;
-        const MomentFootingResult r = design(defaults(), state);
-        EXPECT_TRUE(state.DesignValid);
-        EXPECT_EQ(state.As, r.As);  // unrounded
-        EXPECT_EQ(state.L, r.L);
-        EXPECT_EQ(state.B, r.B);
-        EXPECT_EQ(state.cover, 5);
-        EXPECT_EQ(state.tRC, 60);
-
-        // A failed check neither keeps the typed cover nor leaves the flag up.
-        design(with([](auto& in) { in.Mw = 0; in.cover = 7; }), state);
-        EXPECT_FALSE(state.DesignValid);
-        EXPECT_EQ(state.cover, 5);
     }
 }
 
@@ -314,7 +259,7 @@ TEST(MomentFooting, InputErrors) {
         [](auto& in) { in.Mw = -10; },
         [](auto& in) { in.Pw = 0; },
         [](auto& in) { in.circular = true; in.b = 0; },
-        [](auto& in) { in.Fcu = 0; },
+        [](auto& in) { in.fcu = 0; },
         [](auto& in) { in.qall = 0; },
         [](auto& in) { in.tRC = 0; },
         [](auto& in) { in.cover = -1; },
@@ -322,18 +267,14 @@ TEST(MomentFooting, InputErrors) {
         [](auto& in) { in.Mw = std::numeric_limits<double>::quiet_NaN(); },
     };
     for (Design design : {design_uniform_stress_footing, design_nonuniform_stress_footing}) {
-        for (const Change& change : errors) {
-            MomentFootingState state;
-            EXPECT_EQ(design(with(change), state).outcome, MomentFootingOutcome::InputError);
-            EXPECT_FALSE(state.DesignValid);
-        }
-        MomentFootingState state;
-        EXPECT_EQ(design(with([](auto& in) { in.cover = 0; }), state).outcome, MomentFootingOutcome::Completed);
+        for (const Change& change : errors) EXPECT_TRUE(std::holds_alternative<InputError>(design(with(change))));
+        EXPECT_TRUE(std::holds_alternative<R>(design(with([](auto& in) { in.cover = 0; }))));
     }
 }
 
 // Inputs that pass the check but leave no footing to design end as input
-// errors, never as a completed run with a zero, negative or infinite size.
+// errors, never as a completed run with a zero, negative or infinite size, a
+// footing shorter than its column, or a raise that changes nothing.
 TEST(MomentFooting, DegenerateInputsEndAsInputErrors) {
     struct Degenerate { const char* name; Design design; Change change; };
     const Degenerate cases[] = {
@@ -352,28 +293,36 @@ TEST(MomentFooting, DegenerateInputsEndAsInputErrors) {
         {"non-uniform: an eccentricity of a million km", design_nonuniform_stress_footing,
          [](auto& in) { in.Mw = 1e12; in.Pw = 1; }},
         {"uniform: a steel so weak no label can show its bar count", design_uniform_stress_footing,
-         [](auto& in) { in.Fy = 1e-6; }},
+         [](auto& in) { in.fy = 1e-6; }},
         {"non-uniform: a steel so weak no label can show its bar count", design_nonuniform_stress_footing,
-         [](auto& in) { in.Fy = 1e-6; }},
+         [](auto& in) { in.fy = 1e-6; }},
+        {"non-uniform: a slab under 1 cm rounds the length below a 60.5 cm column", design_nonuniform_stress_footing,
+         [](auto& in) { in.Mw = 0.001; in.Pw = 10; in.t = 60.5; in.tRC = 0.4; in.cover = 0; }},
+        {"uniform: a cover far above the slab leaves the column off the footing", design_uniform_stress_footing,
+         [](auto& in) { in.qall = 5.9686559553774661; in.cover = 183.84593022164427; }},
+        {"uniform: a +5 cm raise lost at 1E+17", design_uniform_stress_footing,
+         [](auto& in) { in.tRC = 1e17; in.cover = 2e17; }},
+        {"non-uniform: a +5 cm raise lost at 1E+17", design_nonuniform_stress_footing,
+         [](auto& in) { in.tRC = 1e17; in.cover = 2e17; }},
     };
-    for (const Degenerate& c : cases) {
-        SCOPED_TRACE(c.name);
-        MomentFootingState state;
-        EXPECT_EQ(c.design(with(c.change), state).outcome, MomentFootingOutcome::InputError);
-        EXPECT_FALSE(state.DesignValid);
-    }
+    for (const Degenerate& c : cases)
+        EXPECT_TRUE(std::holds_alternative<InputError>(c.design(with(c.change)))) << c.name;
 }
 
-TEST(MomentFooting, ShortProjectionRuleLengthensOnlyWhenNeeded) {
-    MomentFootingState state;
-    // Default plan: the short side 0.7 m is above d/2 + 5 cm; the plan of
-    // the axial footing stands.
-    EXPECT_EQ(PlainNumber(design_uniform_stress_footing(defaults(), state).L), "2.2");
-    // Mw 60: 0.2 m < 0.325 m, so L = RoundUpTo5cm((60 + 120 + 55 + 10)/100).
-    const MomentFootingResult r = design_uniform_stress_footing(with([](auto& in) { in.Mw = 60; }), state);
-    EXPECT_EQ(r.e, 0.6);
-    EXPECT_GE(100 * r.x_short, r.d / 2 + 5);
-    EXPECT_NEAR(r.x_long - r.x_short, 2 * r.e, 1e-9);
+// A bar pick recomputes the mesh from the run's As, L, B, cover and tRC.
+TEST(MomentFooting, BarChoiceOfACompletedRun) {
+    const R r = std::get<R>(design_uniform_stress_footing(defaults()));
+    struct Case { int position; double per_metre, over_L, over_B, W; };
+    const Case cases[] = {{0, 8, 17, 15, 86.95}, {1, 5, 11, 9, 96.79}, {5, 5, 11, 9, 296.42}};
+    for (const Case& c : cases) {
+        const std::optional<MeshBars> bars = moment_bar_choice(r, c.position);
+        ASSERT_TRUE(bars) << c.position;
+        EXPECT_EQ(bars->counts.per_metre, c.per_metre) << c.position;
+        EXPECT_EQ(bars->counts.over_L, c.over_L) << c.position;
+        EXPECT_EQ(bars->counts.over_B, c.over_B) << c.position;
+        EXPECT_EQ(RoundEven(bars->W, 2), c.W) << c.position;
+    }
+    EXPECT_FALSE(moment_bar_choice(r, 6));
 }
 
 }  // namespace

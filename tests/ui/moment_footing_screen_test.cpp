@@ -1,5 +1,6 @@
 // Form12 and Form13 driven as a user drives them: typing into their boxes by
 // name, clicking "design", picking bars from the list, and reading the labels.
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
@@ -43,6 +44,14 @@ public:
         scribbleOver(kResultCaptions);
         scribbleOver(kResetOnly);
     }
+    // The name of a label that shows a negative number, "inf" or "nan"; empty when none does.
+    QString labelWithAbsurdNumber() {
+        static const QRegularExpression absurd(QStringLiteral("-\\s*\\.?\\d|inf|nan"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        for (const QLabel* l : screen.findChildren<QLabel*>())
+            if (absurd.match(l->text()).hasMatch()) return l->objectName() + QStringLiteral(": ") + l->text();
+        return {};
+    }
 };
 
 }  // namespace
@@ -68,6 +77,8 @@ private slots:
     void enterRunsTheDesignAndEscEndsTheProgram();
     void depthFailureShowsTheRealMessageBox();
     void inputControlsStandAtTheirPlaces();
+    void footingThatCannotBeBuiltIsAnInputError_data();
+    void footingThatCannotBeBuiltIsAnInputError();
 };
 
 void MomentFootingScreenTest::bothFormsArePluggedIn() {
@@ -114,7 +125,7 @@ void MomentFootingScreenTest::startsWithDefaultsAndCaptions() {
     QVERIFY(f.shapeVisible("Shape1"));
     QVERIFY(f.shapeVisible("Shape28"));
     QVERIFY(!f.shapeVisible("Shape29"));
-    QVERIFY(!f.screen.state().DesignValid);
+    QVERIFY(!f.screen.designValid());
 }
 
 void MomentFootingScreenTest::liveLabelsCopyTheTextAsTyped() {
@@ -161,7 +172,7 @@ void MomentFootingScreenTest::defaultDesignWritesEveryResult() {
         QCOMPARE(f.label(expected[i].toLatin1().constData()), expected[i + 1]);
     QCOMPARE(f.combo()->currentText(), QStringLiteral(" 12 mm"));
     QVERIFY(f.messages.entries.isEmpty());
-    QVERIFY(f.screen.state().DesignValid);
+    QVERIFY(f.screen.designValid());
 }
 
 void MomentFootingScreenTest::barPickRecomputesOnlyTheBars_data() {
@@ -215,7 +226,7 @@ void MomentFootingScreenTest::barPickWithoutAValidDesignOnlyRestoresResultCaptio
     } else if (before == u"circular") {
         f.clickCircular();
     }
-    QVERIFY(!f.screen.state().DesignValid);
+    QVERIFY(!f.screen.designValid());
     f.scribbleOverResults();
     pickFromPopup(f.combo(), 1);
     f.verify(kResultCaptions);
@@ -245,12 +256,12 @@ void MomentFootingScreenTest::thinSlabRaisesTheThicknessThenTheNextRunPasses() {
     QCOMPARE(f.label("Label24"), QStringLiteral("25"));
     f.verifyReset();
     QCOMPARE(f.label("Label54"), QStringLiteral("Mw = 10 ton.m"));  // left as it is
-    QVERIFY(!f.screen.state().DesignValid);
+    QVERIFY(!f.screen.designValid());
 
     f.design();
     QCOMPARE(f.messages.entries.size(), 1);
     QCOMPARE(f.label("Label48"), QStringLiteral("0.25"));
-    QVERIFY(f.screen.state().DesignValid);
+    QVERIFY(f.screen.designValid());
 }
 
 void MomentFootingScreenTest::circularOptionSwapsTheColumn() {
@@ -268,7 +279,7 @@ void MomentFootingScreenTest::circularOptionSwapsTheColumn() {
     QVERIFY(f.text(3)->isHidden());
     QVERIFY(f.labelWidget("Label4")->isHidden());
     f.verifyReset();
-    QVERIFY(!f.screen.state().DesignValid);
+    QVERIFY(!f.screen.designValid());
 
     f.design();
     QCOMPARE(f.label("Label46"), QStringLiteral("2.05"));
@@ -288,7 +299,7 @@ void MomentFootingScreenTest::circularOptionSwapsTheColumn() {
     QVERIFY(!f.text(3)->isHidden());
     QVERIFY(!f.labelWidget("Label4")->isHidden());
     f.verifyReset();
-    QVERIFY(!f.screen.state().DesignValid);
+    QVERIFY(!f.screen.designValid());
 }
 
 void MomentFootingScreenTest::inputErrorsResetTheOutputs_data() {
@@ -318,7 +329,7 @@ void MomentFootingScreenTest::inputErrorsResetTheOutputs() {
     f.verifyReset();
     QCOMPARE(f.text(box)->text(), typed);  // the typed text stays
     QCOMPARE(f.text(8)->text(), QStringLiteral("60"));
-    QVERIFY(!f.screen.state().DesignValid);
+    QVERIFY(!f.screen.designValid());
 }
 
 void MomentFootingScreenTest::enterRunsTheDesignAndEscEndsTheProgram() {
@@ -387,6 +398,35 @@ void MomentFootingScreenTest::inputControlsStandAtTheirPlaces() {
     f.clickCircular();
     QLabel* side = f.labelWidget("Label3");
     QVERIFY(side->fontMetrics().horizontalAdvance(side->text()) <= side->width());
+}
+
+// A footing shorter than its column, and a +5 cm raise that would not change
+// the thickness shown, end as "input data error" with the boxes as typed.
+void MomentFootingScreenTest::footingThatCannotBeBuiltIsAnInputError_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QStringList>("typed");  // "box=text"
+    const QStringList shortFooting = {"1=10", "10=0.001", "2=60.5", "3=30", "4=250", "5=3600",
+                                      "6=1.25",  "7=40",     "8=0.4",  "9=0"};
+    QTest::newRow("Form13, slab under 1 cm: L 0.6 m under a 60.5 cm column") << "Form13" << shortFooting;
+    QTest::newRow("Form12, raise lost at 1E+17") << "Form12" << QStringList{"8=1e17", "9=2e17"};
+    QTest::newRow("Form13, raise lost at 1E+17") << "Form13" << QStringList{"8=1e17", "9=2e17"};
+}
+
+void MomentFootingScreenTest::footingThatCannotBeBuiltIsAnInputError() {
+    QFETCH(QString, form);
+    QFETCH(QStringList, typed);
+    Screen f(kind_of(form));
+    f.design();
+    for (const QString& entry : typed) f.type(entry.section(u'=', 0, 0).toInt(), entry.section(u'=', 1));
+    const QString thickness = f.text(8)->text();
+    f.design();
+    QCOMPARE(f.messages.entries.size(), 1);
+    QCOMPARE(f.messages.entries[0].prompt, kInputDataError);
+    QCOMPARE(f.text(8)->text(), thickness);
+    QCOMPARE(f.label("Label24"), thickness);
+    f.verifyReset();
+    QCOMPARE(f.labelWithAbsurdNumber(), QString());
+    QVERIFY(!f.screen.designValid());
 }
 
 QTEST_MAIN(MomentFootingScreenTest)

@@ -1,0 +1,48 @@
+#pragma once
+// What the three isolated-footing screens show of a design run: the results
+// in the order a completed run writes them, the bar texts of a pick, the
+// message of a stopped run with the raised thickness written back, and the
+// captions the outputs return to.
+#include "core/design_stop.h"
+#include "ui/isolated_output_frame.h"
+#include "ui/isolated_screen_parts.h"
+
+class QLineEdit;
+class QWidget;
+
+namespace footing {
+struct IsolatedFootingTexts;
+struct IsolatedBarTexts;
+}  // namespace footing
+
+class IsolatedFootingPresenter {
+public:
+    IsolatedFootingPresenter(QWidget* screen, const IsolatedOutputLabels& outputs, const IsolatedSketchLabels& sketch,
+                             QLineEdit* rcThicknessBox);
+
+    // The tables with their sketch labels, the projections, the quantities,
+    // the verdicts, the steel, " 12 mm" in the bar box, then the bars.
+    void showResults(const footing::IsolatedFootingTexts& texts) const;
+    // The bars per metre, over L, over B and the steel weight.
+    void showBars(const footing::IsolatedBarTexts& texts) const;
+    // "input data error", then the outputs reset.
+    void showInputError() const;
+    // The depth message, then the raised thickness into its box (whose
+    // Change updates the sketch), then the outputs reset.
+    void showDepthNotAdequate(const footing::DepthNotAdequate& stop) const;
+
+    // After a stopped run or a change of the column shape: the tables
+    // emptied and every caption back, the sketch's included.
+    void resetOutputs() const;
+    // The steel, check and quantity labels back to their captions.
+    void restoreResultCaptions() const;
+    // The sketch's plan dimensions back to "L1", "L", "B1", "B" and its
+    // projections emptied.
+    void restoreSketchCaptions() const;
+
+private:
+    QWidget* screen_;
+    IsolatedOutputLabels outputs_;
+    IsolatedSketchLabels sketch_;
+    QLineEdit* rcThicknessBox_;
+};
