@@ -59,9 +59,12 @@ void size_rc_footing(const AxialFootingInput& in, AxialFootingResult& r) {
 
 // The footing must stand and carry its column: RoundUpTo5cm drops the
 // fraction of a centimetre, so a slab under 1 cm thick can round the
-// minimum length below the column side and leave a negative cantilever.
-bool footing_carries_column(const AxialFootingResult& r) {
-    return r.L > 0 && r.B > 0 && projection_reaches_past_column(r.x);
+// minimum length below the column side and leave a negative cantilever; a
+// thick blinding can likewise leave B narrower than a wide column.
+bool footing_carries_column(const AxialFootingInput& in, const AxialFootingResult& r) {
+    const double column_width = in.circular ? in.t : in.b;
+    return r.L > 0 && r.B > 0 && projection_reaches_past_column(r.x) &&
+           projection_reaches_past_column((r.B - column_width / 100) / 2);
 }
 
 // Depth check and steel of the 1 m strip at the column face; the stop when
@@ -157,7 +160,7 @@ AxialFootingOutcome design_axial_footing(const AxialFootingInput& in) {
     r.cover = in.cover;
     if (!size_pc_blinding(in, r)) return InputError{};
     size_rc_footing(in, r);
-    if (!footing_carries_column(r)) return InputError{};
+    if (!footing_carries_column(in, r)) return InputError{};
 
     if (std::optional<AxialFootingOutcome> stop = design_strip(in, r)) return *stop;
     check_shear(in, r);

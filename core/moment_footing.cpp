@@ -148,9 +148,12 @@ bool size_nonuniform_plan(const MomentFootingInput& in, MomentFootingResult& r) 
 
 // The footing must carry its column: RoundUpTo5cm drops the fraction of a
 // centimetre, so a slab under 1 cm thick can round the minimum length below
-// the column side and leave a negative projection.
-bool footing_carries_column(const MomentFootingResult& r) {
-    return projection_reaches_past_column(r.x_short) && projection_reaches_past_column(r.x_long);
+// the column side and leave a negative projection; a small load on a weak
+// soil can likewise size B narrower than the column across it.
+bool footing_carries_column(const MomentFootingInput& in, const MomentFootingResult& r) {
+    const double column_width = in.circular ? in.t : in.b;
+    return projection_reaches_past_column(r.x_short) && projection_reaches_past_column(r.x_long) &&
+           projection_reaches_past_column((r.B - column_width / 100) / 2);
 }
 
 // Uniform stress: the pressure under the footing centred on the resultant,
@@ -282,7 +285,7 @@ MomentFootingOutcome design_uniform_stress_footing(const MomentFootingInput& in)
     if (!lengthen_for_short_projection(in, r)) return InputError{};
     if (!plan_is_sound(r)) return InputError{};
     r.x_long = (r.L - in.t / 100) / 2 + r.e;
-    if (!footing_carries_column(r)) return InputError{};
+    if (!footing_carries_column(in, r)) return InputError{};
 
     load_uniform_strip(in, r);
     if (std::optional<MomentFootingOutcome> stop = design_strip(in, r)) return *stop;
@@ -298,7 +301,7 @@ MomentFootingOutcome design_nonuniform_stress_footing(const MomentFootingInput& 
     if (!plan_is_sound(r)) return InputError{};
     r.x_long = (r.L - in.t / 100) / 2;
     r.x_short = r.x_long;
-    if (!footing_carries_column(r)) return InputError{};
+    if (!footing_carries_column(in, r)) return InputError{};
 
     load_nonuniform_strip(in, r);
     if (std::optional<MomentFootingOutcome> stop = design_strip(in, r)) return *stop;

@@ -300,6 +300,8 @@ TEST(MomentFooting, DegenerateInputsEndAsInputErrors) {
          [](auto& in) { in.Mw = 0.001; in.Pw = 10; in.t = 60.5; in.tRC = 0.4; in.cover = 0; }},
         {"uniform: a cover far above the slab leaves the column off the footing", design_uniform_stress_footing,
          [](auto& in) { in.qall = 5.9686559553774661; in.cover = 183.84593022164427; }},
+        {"non-uniform: a small load on weak soil sizes B (0.25 m) under a 30 cm column", design_nonuniform_stress_footing,
+         [](auto& in) { in.Pw = 5; in.Mw = 0.5; in.qall = 0.5; in.t = 25; in.b = 30; }},
         {"uniform: a +5 cm raise lost at 1E+17", design_uniform_stress_footing,
          [](auto& in) { in.tRC = 1e17; in.cover = 2e17; }},
         {"non-uniform: a +5 cm raise lost at 1E+17", design_nonuniform_stress_footing,
