@@ -13,9 +13,6 @@ namespace {
 
 // Least steel of the footing as a whole beam: 0.15 % of its section b d.
 constexpr double kBeamMinimumSteelRatio = 0.0015;
-// The column-shape factor 0.5 + b/t is taken up to this value by the
-// punching strength (the code's least expression); shown beside it.
-constexpr double kPunchingShapeFactorLimit = 1.0;
 // A footing flush with column 2's outer face comes out of the subtractions
 // of a2 a few 1e-17 m either side of 0; only a real shortfall counts.
 constexpr double kFlushTolerance = 1e-9;  // m
@@ -76,11 +73,6 @@ CombinedFootingOutcome depth_stop(DepthSection section, const SectionDesign& des
     return DepthNotAdequate{section, design.depth_coefficient, tRC, *raised};
 }
 
-// The steel of design_section before its minimum, written as it computes it.
-double moment_steel(double M, const SectionDesign& section, double fy, double d) {
-    return M * 100000 / (section.lever_factor * fy * d);
-}
-
 // Punching round one column on the critical perimeter at d/2: the footing's
 // end cuts the perimeter unless the overhang a reaches past it.
 ColumnPunching punching_at(double P, double t, double b, double a, double fcu, const CombinedFootingSizes& s) {
@@ -100,8 +92,9 @@ ColumnPunching punching_at(double P, double t, double b, double a, double fcu, c
     p.Ap = p.side * (b + d) / 100;
     p.Qp = kUltimateLoadFactor * P - s.qu * p.Ap;
     p.qp = (p.Qp / (p.bo * d / 100)) / 100;
-    p.shape_factor = 0.5 + b / t;
-    p.shape_factor_limited = std::min(p.shape_factor, kPunchingShapeFactorLimit);
+    const PunchingShapeFactor factor = punching_shape_factor(t, b, false);
+    p.shape_factor = factor.written;
+    p.shape_factor_limited = factor.taken;
     p.qpcu = punching_strength(t, b, fcu, false);
     p.safe = p.qp < p.qpcu;
     return p;
@@ -188,7 +181,7 @@ LongitudinalDesign design_longitudinal(const CombinedFootingInput& in, const Com
     lon.As_top_minimum = kBeamMinimumSteelRatio * lon.b * s.d;
     lon.top = design_section(lon.M_top, lon.b, s.d, in.fcu, in.fy, lon.As_top_minimum);
     if (!lon.top.adequate) return lon;
-    lon.As_top_moment = moment_steel(lon.M_top, lon.top, in.fy, s.d);
+    lon.As_top_moment = lon.top.As_flexure;
     lon.top_minimum_governs = lon.As_top_minimum > lon.As_top_moment;
     lon.As_top = lon.top.As / s.rc_B;
     lon.M_bottom = s.wu * (s.a2_inner * s.a2_inner) / 2 - kUltimateLoadFactor * in.P2 * in.t2 / 200;
@@ -250,7 +243,7 @@ TransverseBeam design_transverse_beam(double P, double t, double b, double a, do
     beam.As_minimum = kSlabMinimumSteelPerDepth * beam.width * d;
     beam.section = design_section(beam.M, 100, d, fcu, fy, beam.As_minimum);
     if (!beam.section.adequate) return beam;
-    beam.As_moment = moment_steel(beam.M, beam.section, fy, d);
+    beam.As_moment = beam.section.As_flexure;
     beam.minimum_governs = beam.As_minimum > beam.As_moment;
     beam.As = beam.section.As;
     return beam;
