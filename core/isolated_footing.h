@@ -86,4 +86,35 @@ struct ColumnBearing {
 ColumnBearing column_bearing(double Pw, double t, double b, bool circular, double L, double B, double fcu,
                              double fy);
 
+// Both isolated results carry the punching and bearing figures under the
+// same field names; these write them from the shared checks.
+template <class Result>
+void record_punching(const Punching& punching, Result& r) {
+    r.punching_section_beyond_edge = punching.section_beyond_edge;
+    r.Ap = punching.Ap;
+    r.p = punching.p;
+    r.Vp = punching.Vp;
+    r.qpu = punching.qpu;
+    r.shape_factor = punching.shape_factor;
+    r.shape_factor_taken = punching.shape_factor_taken;
+    r.shape_factor_limited = punching.shape_factor_limited;
+    r.qpcu = punching.qpcu;
+    r.punching_safe = punching.safe;
+}
+
+template <class Result>
+void record_bearing(const ColumnBearing& bearing, Result& r) {
+    r.A1 = bearing.A1;
+    r.A2 = bearing.A2;
+    r.fb = bearing.fb;
+    r.bearing_ratio_root = bearing.ratio_root;
+    r.bearing_ratio = bearing.ratio;
+    r.fbu = bearing.fbu;
+    r.bearing_safe = bearing.safe;
+    r.As_dowel_computed = bearing.As_dowel_computed;
+    r.As_dowel_min = bearing.As_dowel_min;
+    r.dowel_minimum_governs = bearing.dowel_minimum_governs;
+    r.As_dowel = bearing.As_dowel;
+}
+
 }  // namespace footing

@@ -214,32 +214,13 @@ void check_shear(const MomentFootingInput& in, MomentFootingResult& r, double q)
 void check_punching(const MomentFootingInput& in, MomentFootingResult& r) {
     const Punching punching = punching_check(in.Pw, r.qu, r.x_long, in.t, in.b, r.d, in.fcu, in.circular,
                                              PunchingLoadOrder::LeftToRight);
-    r.punching_section_beyond_edge = punching.section_beyond_edge;
-    r.Ap = punching.Ap;
-    r.p = punching.p;
-    r.Vp = punching.Vp;
-    r.qpu = punching.qpu;
-    r.shape_factor = punching.shape_factor;
-    r.shape_factor_taken = punching.shape_factor_taken;
-    r.shape_factor_limited = punching.shape_factor_limited;
-    r.qpcu = punching.qpcu;
-    r.punching_safe = punching.safe;
+    record_punching(punching, r);
 }
 
 // Bearing of the column on the footing, with dowels when it fails.
 void check_bearing(const MomentFootingInput& in, MomentFootingResult& r) {
     const ColumnBearing bearing = column_bearing(in.Pw, in.t, in.b, in.circular, r.L, r.B, in.fcu, in.fy);
-    r.A1 = bearing.A1;
-    r.A2 = bearing.A2;
-    r.fb = bearing.fb;
-    r.bearing_ratio_root = bearing.ratio_root;
-    r.bearing_ratio = bearing.ratio;
-    r.fbu = bearing.fbu;
-    r.bearing_safe = bearing.safe;
-    r.As_dowel_computed = bearing.As_dowel_computed;
-    r.As_dowel_min = bearing.As_dowel_min;
-    r.dowel_minimum_governs = bearing.dowel_minimum_governs;
-    r.As_dowel = bearing.As_dowel;
+    record_bearing(bearing, r);
 }
 
 // Concrete volumes of the blinding and the footing.
