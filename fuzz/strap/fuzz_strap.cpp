@@ -259,6 +259,17 @@ void choose_every_bar(const StrapFootingResult& r) {
             shown(strap_bent_bar_text(*bent, r.web->bent_angle));
         }
     }
+    // Choosing the first bar again shows what the run showed.
+    const auto same = [](const FootingBars& a, const std::optional<FootingBars>& b) {
+        return b && a.per_metre == b->per_metre && a.over_L == b->over_L && a.over_B == b->over_B;
+    };
+    const std::optional<StrapBars> strap = strap_beam_bars(r, 0);
+    if (!same(r.footings.strip1.bars, strap_footing1_bars(r, 0)) ||
+        !same(r.footings.strip2.bars, strap_footing2_bars(r, 0)) ||
+        !(strap && strap->top == r.flexure.bars.top && strap->bottom == r.flexure.bars.bottom) ||
+        (r.web && r.web->bent_bars && strap_bent_bars(r, 0) != r.web->bent_count))
+        fuzz::broken("the first bar chosen again shows the run's own bars", "position 0");
+
     for (int position : kOutside) {
         if (strap_footing1_bars(r, position) || strap_footing2_bars(r, position) || strap_beam_bars(r, position) ||
             strap_bent_bars(r, position))
@@ -287,6 +298,7 @@ void check_stop(const StrapFootingStop& stop) {
     if (stop.flexure) show_flexure(*stop.flexure);
     if (stop.shear) show_shear(*stop.shear, std::nullopt);
     const StopMessage message = strap_stop_message(stop.reason);
+    if (message.prompt.empty() || message.title.empty()) fuzz::broken("every stop shows a message", "prompt");
     shown(message.prompt);
     shown(message.title);
 
@@ -302,11 +314,13 @@ void check_stop(const StrapFootingStop& stop) {
     }
 }
 
-// ---------------------------------------------------- calculation sheet
-// CALCULATION SHEET (HTML): render the sheet of `outcome` here and check it
-// like the screen's texts (no nan/inf anywhere in the document). Left for the
-// sheet's own change; the screen's texts above are already checked.
+// ==================================================== calculation sheet
+// TODO(sheet): render the calculation sheet (HTML) of `outcome` here, for a
+// completed result and for a stop alike, and require every produced text to
+// be free of nan/inf (fuzz::require_shown_finite on the whole document). Link
+// the sheet library in fuzz/CMakeLists.txt when it comes.
 void check_sheet(const StrapFootingInput& /*in*/, const StrapFootingOutcome& /*outcome*/) {}
+// ==================================================== calculation sheet
 
 }  // namespace
 
