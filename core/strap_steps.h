@@ -35,7 +35,8 @@ bool footing_shorter_than_column(double rc_L, double rc_B, double column_t, doub
 
 // How a section fared in bending.
 enum class BendingCheck {
-    OutOfDomain,  // no positive finite moment, or steel that is not finite: the inputs left the design's range
+    OutOfDomain,  // no positive finite moment, a depth coefficient or steel that is not finite: the inputs
+                  // left the design's range
     TooShallow,   // C1 below 2.2
     Adequate,
 };

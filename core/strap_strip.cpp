@@ -19,6 +19,12 @@ bool designable_moment(double M, double fcu, double b) {
     return std::isfinite(M) && M > 0 && std::isfinite(depth_term) && depth_term > 0;
 }
 
+// A depth coefficient the depth check can judge. A depth of the order of
+// 1E+308 cm (a cover or thickness at the end of the number range) over a
+// small moment overflows it to an infinity, which would pass or fail the
+// check for no engineering reason and could be printed nowhere.
+bool judgeable_depth_coefficient(double C1) { return std::isfinite(C1); }
+
 // The strip's width: 1 m, in cm.
 constexpr double kStripWidth = 100;
 
@@ -30,6 +36,7 @@ SectionInBending design_in_bending(double M, double b, double d, double fcu, dou
     SectionInBending out;
     if (!designable_moment(M, fcu, b)) return out;
     const SectionDesign section = design_section(M, b, d, fcu, fy, 0);
+    if (!judgeable_depth_coefficient(section.depth_coefficient)) return out;
     out.steel.C1 = section.depth_coefficient;
     if (!section.adequate) {
         out.check = BendingCheck::TooShallow;

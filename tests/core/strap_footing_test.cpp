@@ -400,6 +400,10 @@ TEST(StrapRun, StopsCarryTheirNumbersAndWhatTheyReached) {
         // a long, heavily loaded footing leaves no positive strap moment.
         {"no strap moment", [](StrapFootingInput& in) { in.t1 = 1000; in.P2 = 500; },
          input, any, 0, 0, 0, true, false, false},
+        // d = 1 - 1E+308 cm over a 5 mm cantilever overflows the depth coefficient.
+        {"cover at the end of the number range",
+         [](StrapFootingInput& in) { in.b1 = 149; in.footing1_thickness = 1; in.cover = 1e308; },
+         input, any, 0, 0, 0, false, false, false},
     };
     for (const StopCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -34,6 +34,12 @@ TEST(StrapFootingStrip, MomentDepthSteelAndShear) {
         {"thickness equal to the cover", 5, 0.6, qu1, 5, shallow, 0, 5.6, 0.0, 0, 0, 0, false, false},
         // No moment: the depth coefficient is undefined.
         {"no cantilever", 60, 0, qu1, 5, BendingCheck::OutOfDomain, 55, 0, 0, 0, 0, 0, false, false},
+        // A depth at the end of the number range over a small moment overflows
+        // C1 either way: no depth check can judge it.
+        {"cover at the end of the number range", 60, 0.01, qu1, 1e308, BendingCheck::OutOfDomain, -1e308, 0.0016,
+         0, 0, 0, 0, false, false},
+        {"thickness at the end of the number range", 1e308, 0.01, qu1, 5, BendingCheck::OutOfDomain, 1e308, 0.0016,
+         0, 0, 0, 0, false, false},
     };
     for (const StripCase& c : cases) {
         SCOPED_TRACE(c.name);

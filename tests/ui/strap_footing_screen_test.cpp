@@ -325,6 +325,10 @@ void StrapFootingScreenTest::stopsShowTheirMessageRaiseAndReset_data() {
     QTest::newRow("strap raise lost: footings shown under the message")
         << QStringList{"12=1e17", "13=1e-300"} << "input data error" << 0 << "" << ""
         << QStringList{"2.7", "shear stress is safe ", "TOP RFT", " "} << true;
+    // A cover at the end of the number range overflows the depth coefficient:
+    // no thickness raise could ever answer it.
+    QTest::newRow("cover 1e308 over a 5 mm cantilever")
+        << QStringList{"3=149", "14=1", "18=1e308"} << "input data error" << 0 << "" << "" << nothing << false;
 }
 
 void StrapFootingScreenTest::stopsShowTheirMessageRaiseAndReset() {
