@@ -35,21 +35,21 @@ void add_inputs(Sheet& sheet, const StrapFootingInput& in) {
     sheet.input("t2", "column 2 side along the strap", in.t2, "cm");
     sheet.input("b2", "column 2 side across the strap", in.b2, "cm");
     sheet.input("fy", "yield stress of the main steel", in.fy, "kg/cm²");
-    sheet.input("fy_stirrups", "yield stress of the stirrups", in.fy_stirrups, "kg/cm²");
+    sheet.input("fys", "yield stress of the stirrups", in.fy_stirrups, "kg/cm²");
     sheet.input("qall", "allowable soil pressure", in.qall, "kg/cm²");
     sheet.input("fcu", "concrete cube strength", in.fcu, "kg/cm²");
-    sheet.input("spacing", "column centre to column centre", in.spacing, "m");
-    sheet.input("strap_thickness", "strap beam depth", in.strap_thickness, "cm");
-    sheet.input("strap_width", "strap beam width", in.strap_width, "cm");
-    sheet.input("footing1_thickness", "RC thickness of footing 1", in.footing1_thickness, "cm");
-    sheet.input("footing2_thickness", "RC thickness of footing 2", in.footing2_thickness, "cm");
-    sheet.input("pc_extension", "PC projection beyond the RC footing, also the PC thickness", in.pc_extension,
+    sheet.input("S", "column centre to column centre", in.spacing, "m");
+    sheet.input("ts", "strap beam depth", in.strap_thickness, "cm");
+    sheet.input("bs", "strap beam width", in.strap_width, "cm");
+    sheet.input("tRC1", "RC thickness of footing 1", in.footing1_thickness, "cm");
+    sheet.input("tRC2", "RC thickness of footing 2", in.footing2_thickness, "cm");
+    sheet.input("tPC", "PC projection beyond the RC footing, also the PC thickness", in.pc_extension,
                 "cm");
-    sheet.input("eccentricity", "centre of column 1 to centre of footing 1", in.eccentricity, "cm");
+    sheet.input("e", "centre of column 1 to centre of footing 1", in.eccentricity, "cm");
     sheet.input("cover", "concrete cover", in.cover, "cm");
-    sheet.input("stirrups_per_metre", "stirrups per metre of strap", in.stirrups_per_metre, "1/m");
-    sheet.input("stirrup_diameter", "stirrup diameter", in.stirrup_diameter, "mm");
-    sheet.input("stirrup_branches", "legs per stirrup", in.stirrup_branches, "");
+    sheet.input("n", "stirrups per metre of strap", in.stirrups_per_metre, "1/m");
+    sheet.input("φ", "stirrup diameter", in.stirrup_diameter, "mm");
+    sheet.input("legs", "legs per stirrup", in.stirrup_branches, "");
 }
 
 void add_reactions(Sheet& sheet, const StrapFootingInput& in, const StrapReactions& r) {
@@ -64,9 +64,9 @@ void add_reactions(Sheet& sheet, const StrapFootingInput& in, const StrapReactio
 
 void add_plan_rows(SheetSection& s, const StrapFootingPlanTexts& plan, double pc_extension, double thickness) {
     s.step("PC plan", "L1 × B1", {}, plan.pc_L + " × " + plan.pc_B, "m");
-    s.step("PC thickness", "t1 = pc_extension/100", fill("{}/100", {num(pc_extension)}), plan.pc_t, "m");
+    s.step("PC thickness", "t1 = tPC/100", fill("{}/100", {num(pc_extension)}), plan.pc_t, "m");
     s.step("RC plan", "L × B", {}, plan.rc_L + " × " + plan.rc_B, "m");
-    s.step("RC thickness", "t = thickness/100", fill("{}/100", {num(thickness)}), plan.rc_t, "m");
+    s.step("RC thickness", "t = tRC/100", fill("{}/100", {num(thickness)}), plan.rc_t, "m");
 }
 
 void add_exterior_sizes(Sheet& sheet, const StrapFootingInput& in, const StrapReactions& r,
@@ -80,15 +80,15 @@ void add_exterior_sizes(Sheet& sheet, const StrapFootingInput& in, const StrapRe
            fill("{} / (10 × {} × {})", {FixedNumber(r.R1, 2), num(in.qall), metres(z.pc_L)}), z.pc_B_required,
            "m", 4);
     s.step("PC width", "B1 up to 5 cm", FixedNumber(z.pc_B_required, 4), z.pc_B_rounded, "m", 2);
-    s.step("RC width from the PC", "B = B1 − pc_extension/50",
+    s.step("RC width from the PC", "B = B1 − tPC/50",
            fill("{} − {}/50", {metres(z.pc_B_rounded), num(in.pc_extension)}), z.rc_B_from_pc, "m", 2);
-    SheetRow& minimum = s.check("least RC width", "100·B ≥ b1 + thickness",
+    SheetRow& minimum = s.check("least RC width", "100·B ≥ b1 + tRC1",
                                 fill("{} + {} = {}", {num(in.b1), num(in.footing1_thickness), num(z.minimum_B)}),
                                 fill("{} {} {}", {FixedNumber(100 * z.rc_B_from_pc, 1),
                                                   z.minimum_B_governs ? "<" : "≥", num(z.minimum_B)}),
                                 "cm", !z.minimum_B_governs, kHolds);
     if (z.minimum_B_governs)
-        minimum.noted("least width governs: B = (b1 + thickness)/100 up to 5 cm, B1 = B + pc_extension/50");
+        minimum.noted("least width governs: B = (b1 + tRC1)/100 up to 5 cm, B1 = B + tPC/50");
     add_plan_rows(s, plan, in.pc_extension, in.footing1_thickness);
     s.step("cantilever across the strap", "x = (B − b1/100)/2", fill("({} − {}/100)/2", {metres(z.rc_B), num(in.b1)}),
            z.cantilever, "m", 3);
@@ -110,18 +110,19 @@ void add_interior_sizes(Sheet& sheet, const StrapFootingInput& in, const StrapRe
     SheetRow& area = s.step("area check", "L1·B1 ≥ A, both sides +5 cm until it holds",
                             fill("{} × {} ≥ {}", {metres(z.pc_L_grown), metres(z.pc_B_grown), FixedNumber(z.area, 2)}),
                             metres(z.pc_L_grown) + " × " + metres(z.pc_B_grown), "m");
-    if (z.area_steps > 0) area.noted("plan grown " + std::to_string(z.area_steps) + " steps of 5 cm");
-    s.step("RC sides from the PC", "L, B = L1, B1 − pc_extension/50",
+    if (z.area_steps == 1) area.noted("plan grown 1 step of 5 cm");
+    if (z.area_steps > 1) area.noted("plan grown " + std::to_string(z.area_steps) + " steps of 5 cm");
+    s.step("RC sides from the PC", "L, B = L1, B1 − tPC/50",
            fill("{}, {} − {}/50", {metres(z.pc_L_grown), metres(z.pc_B_grown), num(in.pc_extension)}),
            metres(z.rc_L_from_pc) + " × " + metres(z.rc_B_from_pc), "m");
-    SheetRow& minimum = s.check("least RC length", "100·L ≥ t2 + thickness",
+    SheetRow& minimum = s.check("least RC length", "100·L ≥ t2 + tRC2",
                                 fill("{} + {} = {}", {num(in.t2), num(in.footing2_thickness), num(z.minimum_L)}),
                                 fill("{} {} {}", {FixedNumber(100 * z.rc_L_from_pc, 1),
                                                   z.minimum_L_governs ? "<" : "≥", num(z.minimum_L)}),
                                 "cm", !z.minimum_L_governs, kHolds);
     if (z.minimum_L_governs)
-        minimum.noted("least length governs: L = (t2 + thickness)/100 up to 5 cm, B = L − t2/100 + b2/100, "
-                      "PC = RC + pc_extension/50");
+        minimum.noted("least length governs: L = (t2 + tRC2)/100 up to 5 cm, B = L − t2/100 + b2/100, "
+                      "PC = RC + tPC/50");
     add_plan_rows(s, plan, in.pc_extension, in.footing2_thickness);
     s.step("cantilever across the strap", "x = (B − b2/100)/2", fill("({} − {}/100)/2", {metres(z.rc_B), num(in.b2)}),
            z.cantilever, "m", 3);
@@ -156,7 +157,7 @@ void add_strip(Sheet& sheet, int number, const StrapFootingStrip& strip, bool ad
     const std::string n = std::to_string(number);
     SheetSection& s = sheet.section("Footing " + n + " strip: bending, depth, steel, one-way shear",
                                     "a strip 1 m wide cantilevering across the strap from the column face");
-    s.step("effective depth", "d = thickness − cover", fill("{} − {}", {num(strip.thickness), num(strip.cover)}),
+    s.step("effective depth", "d = tRC − cover", fill("{} − {}", {num(strip.thickness), num(strip.cover)}),
            strip.d, "cm", 2);
     s.step("moment at the column face", "Mu = qu" + n + "·x²/2", fill("{} × {}² / 2", {f3(qu), f3(cantilever)}),
            strip.Mu, "t.m/m", 3);
@@ -190,7 +191,7 @@ void add_flexure(Sheet& sheet, const StrapFootingInput& in, const StrapFootings&
     s.step("largest moment", "Mmax = Pu1·(x0 − t1/200) − w1·x0²/2",
            fill("{} × ({} − {}/200) − {} × {}² / 2", {f3(x.Pu1), f3(x.x0), num(in.t1), f3(x.w1), f3(x.x0)}), x.Mmax,
            "t.m", 3);
-    s.step("effective depth", "ds = t − cover", fill("{} − {}", {num(x.thickness), num(in.cover)}), x.ds, "cm", 2);
+    s.step("effective depth", "ds = ts − cover", fill("{} − {}", {num(x.thickness), num(in.cover)}), x.ds, "cm", 2);
     s.step("minimum steel", "As,min = 0.0015·b·ds", fill("0.0015 × {} × {}", {num(x.width), num(x.ds)}),
            x.steel.As_min, "cm²", 3);
     add_bending(s, x.steel, true, "Mmax", x.Mmax, x.width, x.ds, in.fcu, in.fy, "cm²");
@@ -203,7 +204,6 @@ void add_flexure(Sheet& sheet, const StrapFootingInput& in, const StrapFootings&
 // Between qcu and qumax the web steel carries the shear.
 constexpr VerdictWords kStrapShearWords{"carried by the concrete", "section too small"};
 constexpr VerdictWords kWebSteelWords{"web steel needed", "section too small"};
-constexpr VerdictWords kStirrupWords{"stirrups suffice", "bent bars needed"};
 
 void add_shear(Sheet& sheet, const StrapFootingInput& in, const StrapFootings& f, const StrapBeamFlexure& x,
                const StrapBeamShear& sh, const StrapShearTexts& texts) {
@@ -251,17 +251,20 @@ void add_web_steel(Sheet& sheet, const StrapFootingInput& in, const StrapBeamShe
            4);
     s.step("stress left for the steel", "qsu = qu − 0.5·qcu", fill("{} − 0.5 × {}", {f3(sh.qu), f3(sh.qcu)}), w.q_su,
            "kg/cm²", 3);
-    s.step("stress the stirrups carry", "qst = legs·as·fy_stirrups/(1.15·s·b)",
+    s.step("stress the stirrups carry", "qst = legs·as·fys/(1.15·s·b)",
            fill("{} × {} × {} / (1.15 × {} × {})",
                 {num(in.stirrup_branches), FixedNumber(w.a_s, 4), num(in.fy_stirrups), FixedNumber(w.s, 2),
                  num(in.strap_width)}),
            w.q_st, "kg/cm²", 3);
-    s.check("stirrups check", "qst ≥ qsu", {}, f3(w.q_st) + (w.bent_bars ? " < " : " ≥ ") + f3(w.q_su), "kg/cm²",
-            !w.bent_bars, kStirrupWords);
+    // Stirrups falling short are no failure: bent bars take the rest.
+    s.step("stirrups against the stress", "qst ≥ qsu", {},
+           f3(w.q_st) + (w.bent_bars ? " < " : " ≥ ") + f3(w.q_su) + ": " +
+               (w.bent_bars ? "bent bars needed" : "stirrups suffice"),
+           "kg/cm²");
     if (w.bent_bars) {
         s.step("stress left for bent bars", "qb = qsu − qst", fill("{} − {}", {f3(w.q_su), f3(w.q_st)}), w.q_b,
                "kg/cm²", 3);
-        s.step("span over depth", "100·S/ds, under 7: 60°, else 45°", fill("100 × {} / {}", {num(in.spacing), num(x.ds)}),
+        s.step("span over depth", "100·S/ds; under 7: 60°, else 45°", fill("100 × {} / {}", {num(in.spacing), num(x.ds)}),
                w.span_ratio, "", 3);
         s.step("bent-bar angle", "sin, cos as charted",
                fill("sin = {}, cos = {}", {FixedNumber(w.sine, 7), FixedNumber(w.cosine, 7)}), num(w.bent_angle), "°");

@@ -72,7 +72,7 @@ TEST(StrapFootingSheet, DefaultDesignShowsTheWorkedExample) {
         {"Footing 1 strip", "shear strength", "0.980 N/mm²", ""},
         {"Footing 1 strip", "shear as shown", "shear stress is safe ", ""},
         {"Footing 2 (", "required area", "5.0667 m²", ""},
-        {"Footing 2 (", "area check", "2.60 × 2.00 m", "plan grown 1 steps of 5 cm"},
+        {"Footing 2 (", "area check", "2.60 × 2.00 m", "plan grown 1 step of 5 cm"},
         {"Footing 2 (", "RC plan", "2 × 1.4 m", ""},
         {"Footing 2 (", "ultimate soil pressure", "40.714 t/m²", ""},
         {"Footing 2 strip", "moment at the column face", "6.158 t.m/m", ""},
@@ -101,10 +101,9 @@ TEST(StrapFootingSheet, DefaultDesignShowsTheWorkedExample) {
         EXPECT_EQ(row->result_with_unit(), e.result);
         EXPECT_EQ(row->note, e.note);
     }
-    const SheetRow* stirrups = find_row(sheet, "Stirrups", "stirrups check");
+    const SheetRow* stirrups = find_row(sheet, "Stirrups", "stirrups against the stress");
     ASSERT_NE(stirrups, nullptr);
-    EXPECT_EQ(stirrups->verdict, Verdict::Unsafe);
-    EXPECT_EQ(stirrups->verdict_word, "bent bars needed");
+    EXPECT_EQ(stirrups->result, "4.897 < 8.347: bent bars needed");
 }
 
 TEST(StrapFootingSheet, RulesThatChangeAValueAreNoted) {
