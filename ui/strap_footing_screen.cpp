@@ -9,6 +9,7 @@
 #include "ui/bar_box.h"
 #include "ui/form_controls.h"
 #include "ui/messages.h"
+#include "ui/sheet_button.h"
 #include "ui/sketch_canvas.h"
 #include "ui/twips.h"
 
@@ -76,6 +77,10 @@ StrapFootingScreen::StrapFootingScreen(QWidget* parent) : DesignScreen(design_sc
     sketch_ = build_strap_footing_sketch(this);
     presenter_ = std::make_unique<StrapFootingPresenter>(footing1_, footing2_, strap_, sketch_);
     connectLiveLabels();
+    // Right of the strap's As box, over the TOP RFT box's column: free space
+    // inside the strap frame.
+    sheetButton_ = new SheetButton(this, twipsRect(11640, 5160, 1935, 330));
+    sheetButton_->setSketch(widget_sketch(this, sketch_.canvas->geometry()));
 
     connect(designButton_, &QPushButton::clicked, this, &StrapFootingScreen::designRun);
     connect(footing1_.barBox, &BarBox::picked, this, &StrapFootingScreen::footing1BarChoice);
@@ -255,15 +260,25 @@ footing::StrapFootingInput StrapFootingScreen::readInput() const {
 }
 
 void StrapFootingScreen::designRun() {
-    const footing::StrapFootingOutcome outcome = footing::design_strap_footing(readInput());
+    lastInput_ = readInput();
+    const footing::StrapFootingOutcome outcome = footing::design_strap_footing(lastInput_);
+    lastOutcome_ = outcome;
+    // Every run shows its bars in the first catalogue bar.
+    barPositions_ = {};
     if (const auto* stop = std::get_if<footing::StrapFootingStop>(&outcome)) {
         stopped(*stop);
+        updateSheet();
         return;
     }
     lastResult_ = std::get<footing::StrapFootingResult>(outcome);
     const std::optional<footing::StrapWebSteel>& web = lastResult_->web;
     bentBarChoiceOffered_ = web && web->bent_bars;
     presenter_->showResult(*lastResult_);
+    updateSheet();
+}
+
+void StrapFootingScreen::updateSheet() {
+    if (lastOutcome_) sheetButton_->setSheet(footing::strap_footing_sheet(lastInput_, *lastOutcome_, barPositions_));
 }
 
 void StrapFootingScreen::stopped(const footing::StrapFootingStop& stop) {
@@ -287,6 +302,8 @@ void StrapFootingScreen::footing1BarChoice(int position) {
         presenter_->restoreFootingCaptions();
     } else if (const auto bars = footing::strap_footing1_bars(*lastResult_, position)) {
         presenter_->showFooting1Bars(*bars);
+        barPositions_.footing1 = position;
+        updateSheet();
     }
 }
 
@@ -295,6 +312,8 @@ void StrapFootingScreen::footing2BarChoice(int position) {
         presenter_->restoreFootingCaptions();
     } else if (const auto bars = footing::strap_footing2_bars(*lastResult_, position)) {
         presenter_->showFooting2Bars(*bars);
+        barPositions_.footing2 = position;
+        updateSheet();
     }
 }
 
@@ -304,6 +323,8 @@ void StrapFootingScreen::bentBarChoice(int position) {
         presenter_->clearBentBars();
     } else if (const auto count = footing::strap_bent_bars(*lastResult_, position)) {
         presenter_->showBentBars(*count, lastResult_->web->bent_angle);
+        barPositions_.bent = position;
+        updateSheet();
     }
 }
 
@@ -312,5 +333,7 @@ void StrapFootingScreen::strapBarChoice(int position) {
         presenter_->restoreStrapCaptions();
     } else if (const auto bars = footing::strap_beam_bars(*lastResult_, position)) {
         presenter_->showStrapBars(*bars);
+        barPositions_.strap = position;
+        updateSheet();
     }
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/strap_footing.h"
+#include "sheet/strap_footing_sheet.h"
 #include "ui/design_screen.h"
 #include "ui/strap_footing_presenter.h"
 #include "ui/strap_footing_sketch.h"
@@ -16,6 +17,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class SheetButton;
 
 class StrapFootingScreen : public DesignScreen {
     Q_OBJECT
@@ -45,9 +47,16 @@ private:
     void footing2BarChoice(int position);
     void bentBarChoice(int position);
     void strapBarChoice(int position);
+    // The calculation sheet of the last run with the bars now shown.
+    void updateSheet();
 
     std::optional<footing::StrapFootingResult> lastResult_;
     bool bentBarChoiceOffered_ = true;
+    // The last run and the bar each box shows, for the calculation sheet.
+    footing::StrapFootingInput lastInput_{};
+    std::optional<footing::StrapFootingOutcome> lastOutcome_;
+    footing::StrapBarPositions barPositions_{};
+    SheetButton* sheetButton_ = nullptr;
 
     // The input boxes, one per field of the input record.
     struct InputBoxes {

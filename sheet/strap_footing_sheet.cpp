@@ -1,0 +1,444 @@
+#include "sheet/strap_footing_sheet.h"
+
+#include <string>
+#include <variant>
+
+#include "core/bars.h"
+#include "core/strap_steps.h"
+#include "display/strap_footing_texts.h"
+#include "sheet/sheet_text.h"
+
+namespace footing {
+namespace {
+
+// Footing sizes in m to the centimetre, strip depths in cm as typed.
+std::string metres(double x) { return FixedNumber(x, 2); }
+std::string num(double x) { return ShortNumber(x); }
+std::string f3(double x) { return FixedNumber(x, 3); }
+
+const char* bar_name(int position) {
+    if (position < 0 || position >= static_cast<int>(BarCatalogue.size())) return "";
+    return BarCatalogue[static_cast<std::size_t>(position)].text;
+}
+
+std::string bars_note(int position) {
+    std::string text = bar_name(position);
+    const std::size_t first = text.find_first_not_of(' ');
+    return (first == std::string::npos ? text : text.substr(first)) + " bars";
+}
+
+void add_inputs(Sheet& sheet, const StrapFootingInput& in) {
+    sheet.input("P1", "working load of column 1 (at the boundary)", in.P1, "t");
+    sheet.input("t1", "column 1 side along the strap", in.t1, "cm");
+    sheet.input("b1", "column 1 side across the strap", in.b1, "cm");
+    sheet.input("P2", "working load of column 2", in.P2, "t");
+    sheet.input("t2", "column 2 side along the strap", in.t2, "cm");
+    sheet.input("b2", "column 2 side across the strap", in.b2, "cm");
+    sheet.input("fy", "yield stress of the main steel", in.fy, "kg/cm²");
+    sheet.input("fys", "yield stress of the stirrups", in.fy_stirrups, "kg/cm²");
+    sheet.input("qall", "allowable soil pressure", in.qall, "kg/cm²");
+    sheet.input("fcu", "concrete cube strength", in.fcu, "kg/cm²");
+    sheet.input("S", "column centre to column centre", in.spacing, "m");
+    sheet.input("ts", "strap beam depth", in.strap_thickness, "cm");
+    sheet.input("bs", "strap beam width", in.strap_width, "cm");
+    sheet.input("tRC1", "RC thickness of footing 1", in.footing1_thickness, "cm");
+    sheet.input("tRC2", "RC thickness of footing 2", in.footing2_thickness, "cm");
+    sheet.input("tPC", "PC projection beyond the RC footing, also the PC thickness", in.pc_extension,
+                "cm");
+    sheet.input("e", "centre of column 1 to centre of footing 1", in.eccentricity, "cm");
+    sheet.input("cover", "concrete cover", in.cover, "cm");
+    sheet.input("n", "stirrups per metre of strap", in.stirrups_per_metre, "1/m");
+    sheet.input("φ", "stirrup diameter", in.stirrup_diameter, "mm");
+    sheet.input("legs", "legs per stirrup", in.stirrup_branches, "");
+}
+
+void add_reactions(Sheet& sheet, const StrapFootingInput& in, const StrapReactions& r) {
+    SheetSection& s = sheet.section("Soil reactions", "the strap balances the eccentric load of column 1");
+    s.step("reaction under footing 1", "R1 = P1·S/(S − e/100)",
+           fill("{} × {} / ({} − {}/100)", {num(in.P1), num(in.spacing), num(in.spacing), num(in.eccentricity)}),
+           r.R1_exact, "t", 4);
+    s.step("rounded", "R1 to 2 decimals", FixedNumber(r.R1_exact, 4), r.R1, "t", 2);
+    s.step("reaction under footing 2", "R2 = (P1 + P2) − R1",
+           fill("({} + {}) − {}", {num(in.P1), num(in.P2), FixedNumber(r.R1, 2)}), r.R2, "t", 2);
+}
+
+void add_plan_rows(SheetSection& s, const StrapFootingPlanTexts& plan, double pc_extension, double thickness) {
+    s.step("PC plan", "L1 × B1", {}, plan.pc_L + " × " + plan.pc_B, "m");
+    s.step("PC thickness", "t1 = tPC/100", fill("{}/100", {num(pc_extension)}), plan.pc_t, "m");
+    s.step("RC plan", "L × B", {}, plan.rc_L + " × " + plan.rc_B, "m");
+    s.step("RC thickness", "t = tRC/100", fill("{}/100", {num(thickness)}), plan.rc_t, "m");
+}
+
+void add_exterior_sizes(Sheet& sheet, const StrapFootingInput& in, const StrapReactions& r,
+                        const ExteriorFootingSizes& z, const StrapFootingPlanTexts& plan) {
+    SheetSection& s = sheet.section("Footing 1 (exterior): PC and RC plans",
+                                    "L along the strap, B across it; PC projects across the strap only");
+    s.step("PC length", "L1 = 2·(e + t1/2)/100, up to 5 cm",
+           fill("2 × ({} + {}/2)/100 = {}", {num(in.eccentricity), num(in.t1), FixedNumber(z.pc_L_required, 4)}),
+           z.pc_L, "m", 2);
+    s.step("PC width required", "B1 = R1/(10·qall·L1)",
+           fill("{} / (10 × {} × {})", {FixedNumber(r.R1, 2), num(in.qall), metres(z.pc_L)}), z.pc_B_required,
+           "m", 4);
+    s.step("PC width", "B1 up to 5 cm", FixedNumber(z.pc_B_required, 4), z.pc_B_rounded, "m", 2);
+    s.step("RC width from the PC", "B = B1 − tPC/50",
+           fill("{} − {}/50", {metres(z.pc_B_rounded), num(in.pc_extension)}), z.rc_B_from_pc, "m", 2);
+    SheetRow& minimum = s.check("least RC width", "100·B ≥ b1 + tRC1",
+                                fill("{} + {} = {}", {num(in.b1), num(in.footing1_thickness), num(z.minimum_B)}),
+                                fill("{} {} {}", {FixedNumber(100 * z.rc_B_from_pc, 1),
+                                                  z.minimum_B_governs ? "<" : "≥", num(z.minimum_B)}),
+                                "cm", !z.minimum_B_governs, kHolds);
+    if (z.minimum_B_governs)
+        minimum.noted("least width governs: B = (b1 + tRC1)/100 up to 5 cm, B1 = B + tPC/50");
+    add_plan_rows(s, plan, in.pc_extension, in.footing1_thickness);
+    s.step("cantilever across the strap", "x = (B − b1/100)/2", fill("({} − {}/100)/2", {metres(z.rc_B), num(in.b1)}),
+           z.cantilever, "m", 3);
+    s.step("ultimate soil pressure", "qu1 = 1.5·R1/(L·B)",
+           fill("1.5 × {} / ({} × {})", {FixedNumber(r.R1, 2), metres(z.rc_L), metres(z.rc_B)}), z.qu, "t/m²", 3);
+}
+
+void add_interior_sizes(Sheet& sheet, const StrapFootingInput& in, const StrapReactions& r,
+                        const InteriorFootingSizes& z, const StrapFootingPlanTexts& plan) {
+    SheetSection& s = sheet.section("Footing 2 (interior): PC and RC plans",
+                                    "centred under column 2, equal projections; PC projects on every side");
+    s.step("required area", "A = R2/(10·qall)", fill("{} / (10 × {})", {FixedNumber(r.R2, 2), num(in.qall)}),
+           z.area_required, "m²", 4);
+    s.step("rounded", "A to 2 decimals", FixedNumber(z.area_required, 4), z.area, "m²", 2);
+    s.step("PC sides required", "L1, B1 = √A ± (t2 − b2)/200",
+           fill("√{} ± ({} − {})/200", {FixedNumber(z.area, 2), num(in.t2), num(in.b2)}),
+           FixedNumber(z.pc_L_required, 4) + " × " + FixedNumber(z.pc_B_required, 4), "m");
+    s.step("PC sides", "L1, B1 up to 5 cm", {}, metres(z.pc_L_rounded) + " × " + metres(z.pc_B_rounded), "m");
+    SheetRow& area = s.step("area check", "L1·B1 ≥ A, both sides +5 cm until it holds",
+                            fill("{} × {} ≥ {}", {metres(z.pc_L_grown), metres(z.pc_B_grown), FixedNumber(z.area, 2)}),
+                            metres(z.pc_L_grown) + " × " + metres(z.pc_B_grown), "m");
+    if (z.area_steps == 1) area.noted("plan grown 1 step of 5 cm");
+    if (z.area_steps > 1) area.noted("plan grown " + std::to_string(z.area_steps) + " steps of 5 cm");
+    s.step("RC sides from the PC", "L, B = L1, B1 − tPC/50",
+           fill("{}, {} − {}/50", {metres(z.pc_L_grown), metres(z.pc_B_grown), num(in.pc_extension)}),
+           metres(z.rc_L_from_pc) + " × " + metres(z.rc_B_from_pc), "m");
+    SheetRow& minimum = s.check("least RC length", "100·L ≥ t2 + tRC2",
+                                fill("{} + {} = {}", {num(in.t2), num(in.footing2_thickness), num(z.minimum_L)}),
+                                fill("{} {} {}", {FixedNumber(100 * z.rc_L_from_pc, 1),
+                                                  z.minimum_L_governs ? "<" : "≥", num(z.minimum_L)}),
+                                "cm", !z.minimum_L_governs, kHolds);
+    if (z.minimum_L_governs)
+        minimum.noted("least length governs: L = (t2 + tRC2)/100 up to 5 cm, B = L − t2/100 + b2/100, "
+                      "PC = RC + tPC/50");
+    add_plan_rows(s, plan, in.pc_extension, in.footing2_thickness);
+    s.step("cantilever across the strap", "x = (B − b2/100)/2", fill("({} − {}/100)/2", {metres(z.rc_B), num(in.b2)}),
+           z.cantilever, "m", 3);
+    s.step("ultimate soil pressure", "qu2 = 1.5·R2/(L·B)",
+           fill("1.5 × {} / ({} × {})", {FixedNumber(r.R2, 2), metres(z.rc_L), metres(z.rc_B)}), z.qu, "t/m²", 3);
+}
+
+// Depth check, lever arm and steel of a section; the steel rows only when the
+// depth is adequate. M in t.m, b and d in cm.
+void add_bending(SheetSection& s, const StrapSectionSteel& steel, bool adequate, const std::string& M_symbol, double M,
+                 double b, double d, double fcu, double fy, const std::string& As_unit) {
+    const bool deep_enough = steel.C1 >= 2.2;
+    s.check("depth check", "C1 = d/√(" + M_symbol + "·10⁵/(fcu·b)) ≥ 2.2",
+            fill("{} / √({} × 10⁵ / ({} × {}))", {num(d), f3(M), num(fcu), num(b)}),
+            FixedNumber(steel.C1, 3) + (deep_enough ? " ≥ 2.2" : " < 2.2"), "", deep_enough, kAdequacy);
+    if (!adequate) return;
+    SheetRow& ratio = s.step("neutral-axis ratio", "w = (2.5 − √(6.25 − 28/C1²))/2, at least 0.125",
+                             fill("(2.5 − √(6.25 − 28/{}²))/2", {f3(steel.C1)}), steel.neutral_axis_ratio, "", 4);
+    if (steel.neutral_axis_ratio == 0.125) ratio.noted("least ratio 0.125 taken");
+    s.step("lever factor", "jf = (1 − 0.4·w)/1.15", fill("(1 − 0.4 × {})/1.15", {FixedNumber(steel.neutral_axis_ratio, 4)}),
+           steel.lever_factor, "", 4);
+    s.step("steel for the moment", "As = " + M_symbol + "·10⁵/(jf·fy·d)",
+           fill("{} × 10⁵ / ({} × {} × {})", {f3(M), FixedNumber(steel.lever_factor, 4), num(fy), num(d)}),
+           steel.As_calculated, As_unit, 3);
+    SheetRow& taken = s.step("steel taken", "As = max(As, As,min)",
+                             fill("max({}, {})", {f3(steel.As_calculated), f3(steel.As_min)}), steel.As, As_unit, 3);
+    if (steel.minimum_governs) taken.noted("minimum steel governs");
+}
+
+void add_strip(Sheet& sheet, int number, const StrapFootingStrip& strip, bool adequate, double cantilever, double qu,
+               const StrapFootingInput& in, const StrapFootingFrameTexts* texts) {
+    const std::string n = std::to_string(number);
+    SheetSection& s = sheet.section("Footing " + n + " strip: bending, depth, steel, one-way shear",
+                                    "a strip 1 m wide cantilevering across the strap from the column face");
+    s.step("effective depth", "d = tRC − cover", fill("{} − {}", {num(strip.thickness), num(strip.cover)}),
+           strip.d, "cm", 2);
+    s.step("moment at the column face", "Mu = qu" + n + "·x²/2", fill("{} × {}² / 2", {f3(qu), f3(cantilever)}),
+           strip.Mu, "t.m/m", 3);
+    s.step("minimum steel", "As,min = 0.15·d", fill("0.15 × {}", {num(strip.d)}), strip.steel.As_min, "cm²/m", 3);
+    add_bending(s, strip.steel, adequate, "Mu", strip.Mu, 100, strip.d, in.fcu, in.fy, "cm²/m");
+    if (!adequate) return;
+    if (texts) s.item("As as shown", texts->As, "cm²/m");
+    if (strip.shear_section_on_footing) {
+        s.step("one-way shear at d/2", "qsu = qu" + n + "·(x − d/200)/(d/100)/100",
+               fill("{} × ({} − {}/200) / ({}/100) / 100", {f3(qu), f3(cantilever), num(strip.d), num(strip.d)}),
+               strip.qsu, "N/mm²", 3);
+    } else {
+        s.step("one-way shear at d/2", "x ≤ d/200", fill("{} ≤ {}/200", {f3(cantilever), num(strip.d)}), strip.qsu,
+               "N/mm²", 3)
+            .noted("the section at d/2 lies beyond the footing: no shear");
+    }
+    s.step("shear strength", "qcu = 0.24·√(fcu/10/1.5)", fill("0.24 × √({}/10/1.5)", {num(in.fcu)}), strip.qcu,
+           "N/mm²", 3);
+    s.check("one-way shear check", "qsu < qcu", {},
+            f3(strip.qsu) + (strip.shear_safe ? " < " : " ≥ ") + f3(strip.qcu), "N/mm²", strip.shear_safe);
+    if (texts) s.item("shear as shown", texts->shear_verdict);
+}
+
+void add_flexure(Sheet& sheet, const StrapFootingInput& in, const StrapFootings& f, const StrapBeamFlexure& x,
+                 const StrapBeamTexts* texts) {
+    SheetSection& s = sheet.section("Strap beam flexure", "soil load under footing 1 against column 1's load");
+    s.step("column 1 ultimate load", "Pu1 = 1.5·P1", fill("1.5 × {}", {num(in.P1)}), x.Pu1, "t", 3);
+    s.step("soil load per metre of strap", "w1 = qu1·B", fill("{} × {}", {f3(f.sizes1.qu), metres(f.sizes1.rc_B)}),
+           x.w1, "t/m", 3);
+    s.step("section of zero shear", "x0 = Pu1/w1", fill("{} / {}", {f3(x.Pu1), f3(x.w1)}), x.x0, "m", 3);
+    s.step("largest moment", "Mmax = Pu1·(x0 − t1/200) − w1·x0²/2",
+           fill("{} × ({} − {}/200) − {} × {}² / 2", {f3(x.Pu1), f3(x.x0), num(in.t1), f3(x.w1), f3(x.x0)}), x.Mmax,
+           "t.m", 3);
+    s.step("effective depth", "ds = ts − cover", fill("{} − {}", {num(x.thickness), num(in.cover)}), x.ds, "cm", 2);
+    s.step("minimum steel", "As,min = 0.0015·b·ds", fill("0.0015 × {} × {}", {num(x.width), num(x.ds)}),
+           x.steel.As_min, "cm²", 3);
+    add_bending(s, x.steel, true, "Mmax", x.Mmax, x.width, x.ds, in.fcu, in.fy, "cm²");
+    if (texts) {
+        s.item("strap section as shown, t × b", texts->thickness + " × " + texts->width, "cm");
+        s.item("top steel As as shown", texts->As, "cm²");
+    }
+}
+
+// Between qcu and qumax the web steel carries the shear.
+constexpr VerdictWords kStrapShearWords{"carried by the concrete", "section too small"};
+constexpr VerdictWords kWebSteelWords{"web steel needed", "section too small"};
+
+void add_shear(Sheet& sheet, const StrapFootingInput& in, const StrapFootings& f, const StrapBeamFlexure& x,
+               const StrapBeamShear& sh, const StrapShearTexts& texts) {
+    SheetSection& s = sheet.section("Strap beam shear", "stresses in kg/cm², at d/2 from the governing column face");
+    s.step("shear at the inner face of column 1", "Q1 = Pu1 − w1·t1/100",
+           fill("{} − {} × {}/100", {f3(x.Pu1), f3(x.w1), num(in.t1)}), sh.Q1, "t", 3);
+    s.step("column 2 ultimate load", "Pu2 = 1.5·P2", fill("1.5 × {}", {num(in.P2)}), sh.Pu2, "t", 3);
+    s.step("soil load per metre under footing 2", "w2 = qu2·B", fill("{} × {}", {f3(f.sizes2.qu), metres(f.sizes2.rc_B)}),
+           sh.w2, "t/m", 3);
+    s.step("shear at the face of column 2", "Q2 = Pu2 − w2·(L/2 + t2/200)",
+           fill("{} − {} × ({}/2 + {}/200)", {f3(sh.Pu2), f3(sh.w2), metres(f.sizes2.rc_L), num(in.t2)}), sh.Q2, "t",
+           3);
+    if (sh.footing1_governs)
+        s.step("shear at d/2", "Qc = Q1 − 0.005·ds·w1 (Q1 > Q2)", fill("{} − 0.005 × {} × {}", {f3(sh.Q1), num(x.ds), f3(x.w1)}),
+               sh.Qc, "t", 3);
+    else
+        s.step("shear at d/2", "Qc = Q2 − 0.005·ds·w2 (Q2 ≥ Q1)", fill("{} − 0.005 × {} × {}", {f3(sh.Q2), num(x.ds), f3(sh.w2)}),
+               sh.Qc, "t", 3);
+    s.step("shear stress", "qu = 1000·Qc/(b·ds)", fill("1000 × {} / ({} × {})", {f3(sh.Qc), num(in.strap_width), num(x.ds)}),
+           sh.qu, "kg/cm²", 3);
+    s.step("concrete shear strength", "qcu = 0.75·√(fcu/1.5)", fill("0.75 × √({}/1.5)", {num(in.fcu)}), sh.qcu,
+           "kg/cm²", 3);
+    s.step("upper limit", "qumax = 2.2·√(fcu/1.5)", fill("2.2 × √({}/1.5)", {num(in.fcu)}), sh.qumax, "kg/cm²", 3);
+    switch (sh.verdict) {
+        case StrapShearVerdict::Unsafe:
+            s.check("shear check", "qu < qumax", {}, f3(sh.qu) + " ≥ " + f3(sh.qumax), "kg/cm²", false, kStrapShearWords);
+            break;
+        case StrapShearVerdict::Safe:
+            s.check("shear check", "qu ≤ qcu", {}, f3(sh.qu) + " ≤ " + f3(sh.qcu), "kg/cm²", true, kStrapShearWords);
+            break;
+        case StrapShearVerdict::WebSteel:
+            s.check("shear check", "qcu < qu < qumax", {}, f3(sh.qcu) + " < " + f3(sh.qu) + " < " + f3(sh.qumax),
+                    "kg/cm²", true, kWebSteelWords);
+            break;
+    }
+    s.item("shear as shown", texts.verdict);
+    if (!texts.advice.empty() && sh.verdict != StrapShearVerdict::WebSteel) s.item("advice as shown", texts.advice);
+}
+
+void add_web_steel(Sheet& sheet, const StrapFootingInput& in, const StrapBeamShear& sh, const StrapBeamFlexure& x,
+                   const StrapWebSteel& w, const StrapShearTexts& texts) {
+    SheetSection& s = sheet.section("Stirrups and bent bars", "stresses in kg/cm²; bent bars 12 mm");
+    s.step("stirrup spacing", "s = 100/n", fill("100 / {}", {num(in.stirrups_per_metre)}), w.s, "cm", 2);
+    s.step("one stirrup leg", "as = (φ/10)²·22/28", fill("({}/10)² × 22/28", {num(in.stirrup_diameter)}), w.a_s, "cm²",
+           4);
+    s.step("stress left for the steel", "qsu = qu − 0.5·qcu", fill("{} − 0.5 × {}", {f3(sh.qu), f3(sh.qcu)}), w.q_su,
+           "kg/cm²", 3);
+    s.step("stress the stirrups carry", "qst = legs·as·fys/(1.15·s·b)",
+           fill("{} × {} × {} / (1.15 × {} × {})",
+                {num(in.stirrup_branches), FixedNumber(w.a_s, 4), num(in.fy_stirrups), FixedNumber(w.s, 2),
+                 num(in.strap_width)}),
+           w.q_st, "kg/cm²", 3);
+    // Stirrups falling short are no failure: bent bars take the rest.
+    s.step("stirrups against the stress", "qst ≥ qsu", {},
+           f3(w.q_st) + (w.bent_bars ? " < " : " ≥ ") + f3(w.q_su) + ": " +
+               (w.bent_bars ? "bent bars needed" : "stirrups suffice"),
+           "kg/cm²");
+    if (w.bent_bars) {
+        s.step("stress left for bent bars", "qb = qsu − qst", fill("{} − {}", {f3(w.q_su), f3(w.q_st)}), w.q_b,
+               "kg/cm²", 3);
+        s.step("span over depth", "100·S/ds; under 7: 60°, else 45°", fill("100 × {} / {}", {num(in.spacing), num(x.ds)}),
+               w.span_ratio, "", 3);
+        s.step("bent-bar angle", "sin, cos as charted",
+               fill("sin = {}, cos = {}", {FixedNumber(w.sine, 7), FixedNumber(w.cosine, 7)}), num(w.bent_angle), "°");
+        if (w.both_legs)
+            s.step("bent-bar area", "A = 1.15·qb·b·ds/(fy·(sin + cos))",
+                   fill("1.15 × {} × {} × {} / ({} × ({} + {}))",
+                        {f3(w.q_b), num(in.strap_width), num(x.ds), num(in.fy), FixedNumber(w.sine, 7),
+                         FixedNumber(w.cosine, 7)}),
+                   w.A, "cm²", 4)
+                .noted("qb > qcu: both legs of the bend counted");
+        else
+            s.step("bent-bar area", "A = 1.15·qb·b·ds/(fy·sin)",
+                   fill("1.15 × {} × {} × {} / ({} × {})",
+                        {f3(w.q_b), num(in.strap_width), num(x.ds), num(in.fy), FixedNumber(w.sine, 7)}),
+                   w.A, "cm²", 4);
+        s.step("rounded", "A to 2 decimals", FixedNumber(w.A, 4), w.bent_As, "cm²", 2);
+        s.step("12 mm bent bars", "n = Int(A/a) + 1, at least 2", fill("{} / 1.131", {FixedNumber(w.bent_As, 2)}),
+               num(w.bent_count), "");
+    }
+    s.item("advice as shown", texts.advice);
+}
+
+void add_footing_bars(SheetSection& s, int number, const StrapFootingBarTexts& texts, const std::string& bar) {
+    const std::string n = "footing " + std::to_string(number) + ", " + bar + ": ";
+    s.item(n + "bars per metre (As/a, up)", texts.per_metre);
+    s.item(n + "bars over L (n·(L − 2·cover/100), up)", texts.over_L);
+    s.item(n + "bars over B (n·(B − 2·cover/100), up)", texts.over_B);
+}
+
+const char* kOutOfRange = "bar count out of range";
+
+void add_bars(Sheet& sheet, const StrapFootingResult& r, const StrapBarPositions& p) {
+    SheetSection& s = sheet.section("Bars", "for the bar diameters chosen");
+    if (const auto bars = strap_footing1_bars(r, p.footing1))
+        add_footing_bars(s, 1, strap_footing_bar_texts(*bars), bars_note(p.footing1));
+    else
+        s.item("footing 1 bars", kNoValue).noted(kOutOfRange);
+    if (const auto bars = strap_footing2_bars(r, p.footing2))
+        add_footing_bars(s, 2, strap_footing_bar_texts(*bars), bars_note(p.footing2));
+    else
+        s.item("footing 2 bars", kNoValue).noted(kOutOfRange);
+    if (const auto bars = strap_beam_bars(r, p.strap)) {
+        const StrapBeamBarTexts texts = strap_beam_bar_texts(*bars);
+        s.item("strap, " + bars_note(p.strap) + ": top (Int(As/a) + 1, at least 2)", texts.top);
+        s.item("strap, " + bars_note(p.strap) + ": bottom (Int(0.2·top) + 1, at least 2)", texts.bottom);
+    } else {
+        s.item("strap bars", kNoValue).noted(kOutOfRange);
+    }
+    if (r.web && r.web->bent_bars) {
+        if (const auto count = strap_bent_bars(r, p.bent))
+            s.item("bent bars, " + bars_note(p.bent) + " (Int(A/a) + 1, at least 2)",
+                   strap_bent_bar_text(*count, r.web->bent_angle));
+        else
+            s.item("bent bars", kNoValue).noted(kOutOfRange);
+    }
+}
+
+// The 12 mm bars a stopped run showed for the footings it completed.
+void add_reached_bars(Sheet& sheet, const StrapFootingsTexts& texts, const StrapBeamFlexure* flexure) {
+    SheetSection& s = sheet.section("Bars", "12 mm bars");
+    add_footing_bars(s, 1, texts.footing1.bars, "12 mm bars");
+    add_footing_bars(s, 2, texts.footing2.bars, "12 mm bars");
+    if (!flexure) return;
+    const StrapBeamBarTexts beam = strap_beam_bar_texts(flexure->bars);
+    s.item("strap, 12 mm bars: top", beam.top);
+    s.item("strap, 12 mm bars: bottom", beam.bottom);
+}
+
+void add_footings(Sheet& sheet, const StrapFootingInput& in, const StrapFootings& f, const StrapFootingsTexts& texts) {
+    add_reactions(sheet, in, f.reactions);
+    add_exterior_sizes(sheet, in, f.reactions, f.sizes1, texts.footing1.plan);
+    add_strip(sheet, 1, f.strip1, true, f.sizes1.cantilever, f.sizes1.qu, in, &texts.footing1);
+    add_interior_sizes(sheet, in, f.reactions, f.sizes2, texts.footing2.plan);
+    add_strip(sheet, 2, f.strip2, true, f.sizes2.cantilever, f.sizes2.qu, in, &texts.footing2);
+}
+
+// A run that stopped before both footings were designed carries none of
+// them; the sheet takes the run's own steps as far as they go.
+void add_footing_steps_reached(Sheet& sheet, const StrapFootingInput& in) {
+    if (!check_strap_inputs(in)) return;
+    const std::optional<StrapReactions> r = strap_reactions(in);
+    if (!r) return;
+    add_reactions(sheet, in, *r);
+    const std::optional<ExteriorFootingSizes> z1 = size_exterior_footing(in, *r);
+    if (!z1) return;
+    StrapFootings partial{*r, *z1, {}, {}, {}};
+    add_exterior_sizes(sheet, in, *r, *z1, strap_footings_texts(partial).footing1.plan);
+    const DesignedStrip s1 = design_footing_strip(in.footing1_thickness, z1->cantilever, z1->qu, in.cover, in.fcu, in.fy);
+    if (s1.check == BendingCheck::OutOfDomain) return;
+    add_strip(sheet, 1, s1.strip, s1.check == BendingCheck::Adequate, z1->cantilever, z1->qu, in, nullptr);
+    if (s1.check != BendingCheck::Adequate) return;
+    const std::optional<InteriorFootingSizes> z2 = size_interior_footing(in, *r);
+    if (!z2) return;
+    partial.sizes2 = *z2;
+    add_interior_sizes(sheet, in, *r, *z2, strap_footings_texts(partial).footing2.plan);
+    const DesignedStrip s2 = design_footing_strip(in.footing2_thickness, z2->cantilever, z2->qu, in.cover, in.fcu, in.fy);
+    if (s2.check == BendingCheck::OutOfDomain) return;
+    add_strip(sheet, 2, s2.strip, s2.check == BendingCheck::Adequate, z2->cantilever, z2->qu, in, nullptr);
+}
+
+std::string section_name(DepthSection section) {
+    if (section == DepthSection::Footing1) return "footing 1";
+    if (section == DepthSection::Footing2) return "footing 2";
+    return "the strap beam";
+}
+
+std::string thickness_name(DepthSection section) {
+    if (section == DepthSection::Footing1) return "RC thickness of footing 1";
+    if (section == DepthSection::Footing2) return "RC thickness of footing 2";
+    return "strap thickness";
+}
+
+void add_stop(Sheet& sheet, const StrapStopReason& reason) {
+    const std::string message = strap_stop_message(reason).prompt;
+    if (const auto* depth = std::get_if<DepthNotAdequate>(&reason)) {
+        sheet.stopped(fill("C1 = {} < 2.2: depth of {} not adequate (“{}”)",
+                           {FixedNumber(depth->C1, 2), section_name(depth->section), message}),
+                      fill("{} raised from {} to {} cm; design again",
+                           {thickness_name(depth->section), num(depth->thickness),
+                            strap_raised_thickness_text(*depth)}));
+    } else if (std::holds_alternative<StirrupDataMissing>(reason)) {
+        sheet.stopped("qcu < qu < qumax: the strap needs web steel, but the stirrup data are not all greater than 0 (“" +
+                          message + "”)",
+                      "enter stirrups per metre, diameter and legs; design again");
+    } else {
+        sheet.stopped("“" + message + "”: an input is not a positive number (the cover may be 0), or the inputs "
+                      "leave the design's range");
+    }
+}
+
+}  // namespace
+
+Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome& outcome,
+                          const StrapBarPositions& bars) {
+    Sheet sheet("Strap footing");
+    sheet.basis = {"Ultimate limit state, Egyptian code; ultimate load factor 1.5, γc = 1.5, γs = 1.15.",
+                   "Loads in t (1 t = 10 kN), lengths in m or cm as stated.",
+                   "Footing strips: shear stresses in N/mm² (fcu/10 taken as N/mm²). "
+                   "Strap beam: shear stresses in kg/cm²."};
+    add_inputs(sheet, in);
+
+    if (const auto* result = std::get_if<StrapFootingResult>(&outcome)) {
+        add_footings(sheet, in, result->footings, strap_footings_texts(result->footings));
+        const StrapBeamTexts beam = strap_beam_texts(result->flexure);
+        add_flexure(sheet, in, result->footings, result->flexure, &beam);
+        const StrapShearTexts texts = strap_shear_texts(result->shear, result->web);
+        add_shear(sheet, in, result->footings, result->flexure, result->shear, texts);
+        if (result->web) add_web_steel(sheet, in, result->shear, result->flexure, *result->web, texts);
+        add_bars(sheet, *result, bars);
+        sheet.figure("elevation and plan of both footings and the strap");
+        return sheet;
+    }
+
+    const StrapFootingStop& stop = std::get<StrapFootingStop>(outcome);
+    if (stop.footings) {
+        const StrapFootingsTexts texts = strap_footings_texts(*stop.footings);
+        add_footings(sheet, in, *stop.footings, texts);
+        if (stop.flexure) {
+            const StrapBeamTexts beam = strap_beam_texts(*stop.flexure);
+            add_flexure(sheet, in, *stop.footings, *stop.flexure, &beam);
+        }
+        if (stop.flexure && stop.shear)
+            add_shear(sheet, in, *stop.footings, *stop.flexure, *stop.shear, strap_shear_texts(*stop.shear, std::nullopt));
+        add_reached_bars(sheet, texts, stop.flexure ? &*stop.flexure : nullptr);
+    } else {
+        add_footing_steps_reached(sheet, in);
+    }
+    add_stop(sheet, stop.reason);
+    sheet.figure("elevation and plan of both footings and the strap");
+    return sheet;
+}
+
+Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome& outcome, int bar_position) {
+    return strap_footing_sheet(in, outcome, StrapBarPositions{bar_position, bar_position, bar_position, bar_position});
+}
+
+}  // namespace footing
