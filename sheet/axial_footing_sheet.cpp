@@ -42,9 +42,11 @@ void add_rc_plan(Sheet& sheet, const AxialFootingInput& in, const AxialFootingRe
                                               FixedNumber(r.B1_grown, 2), ShortNumber(in.t1)}),
            FixedNumber(r.L_inside_pc, 2) + " × " + FixedNumber(r.B_inside_pc, 2), "m");
     SheetRow& minimum = s.check("minimum size", "100·L ≥ t + tRC",
-                                fill("{} ≥ {} + {}", {FixedNumber(100 * r.L_inside_pc, 1), ShortNumber(in.t),
-                                                     ShortNumber(in.tRC)}),
-                                r.minimum_size_applied ? "raised" : "holds", "", !r.minimum_size_applied, kHolds);
+                                fill("100 × {} vs {} + {}", {FixedNumber(r.L_inside_pc, 2), ShortNumber(in.t),
+                                                            ShortNumber(in.tRC)}),
+                                FixedNumber(100 * r.L_inside_pc, 1) + (r.minimum_size_applied ? " < " : " ≥ ") +
+                                    ShortNumber(in.t + in.tRC),
+                                "cm", !r.minimum_size_applied, kHolds);
     if (r.minimum_size_applied) minimum.noted("length raised to the column plus the slab; B and the PC follow");
     s.item("PC footing L1 × B1 × t1", sides(texts.pc_length, texts.pc_width) + " × " + texts.pc_thickness, "m");
     s.item("RC footing L × B × tRC", sides(texts.rc_length, texts.rc_width) + " × " + texts.rc_thickness, "m");

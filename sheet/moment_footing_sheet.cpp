@@ -78,8 +78,9 @@ void add_rc_plan(Sheet& sheet, Stress stress, const MomentFootingInput& in, cons
                 {FixedNumber(r.L1_grown, 2), ShortNumber(in.t1), FixedNumber(r.B1_grown, 2), ShortNumber(in.t1)}),
            pair(r.L_inside_pc, r.B_inside_pc, 2), "m");
     SheetRow& minimum =
-        s.check("minimum length", "100·L ≥ t", fill("{} ≥ {}", {FixedNumber(100 * r.L_inside_pc, 1), ShortNumber(in.t)}),
-                r.minimum_length_applied ? "raised" : "holds", "", !r.minimum_length_applied, kHolds);
+        s.check("minimum length", "100·L ≥ t", fill("100 × {}", {FixedNumber(r.L_inside_pc, 2)}),
+                FixedNumber(100 * r.L_inside_pc, 1) + (r.minimum_length_applied ? " < " : " ≥ ") + ShortNumber(in.t),
+                "cm", !r.minimum_length_applied, kHolds);
     if (r.minimum_length_applied) minimum.noted("length raised to the column plus the slab, to 5 cm; B and the PC follow");
     if (stress == Stress::Uniform) {
         SheetRow& placement =

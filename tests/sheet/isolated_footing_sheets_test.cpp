@@ -74,7 +74,7 @@ TEST(IsolatedFootingSheets, WorkedExamplesShowTheirWorkingRowByRow) {
           {"rounded up to 5 cm", "3.00 × 2.70 m"},
           {"area check", "8.100 ≥ 8.00 m²"},
           {"plan inside the PC", "2.20 × 1.90 m", "3.00 − 40 / 50"},
-          {"minimum size", "holds", "220.0 ≥ 60 + 60"},
+          {"minimum size", "220.0 ≥ 120 cm", "100 × 2.20 vs 60 + 60"},
           {"ultimate pressure", "35.885 t/m²", "1.5 × 100 / (2.2 × 1.9)"},
           {"cantilever", "0.800 m"},
           {"moment per metre", "11.483 t.m/m", "35.885 × 0.800² / 2"},
@@ -138,7 +138,7 @@ TEST(IsolatedFootingSheets, WorkedExamplesShowTheirWorkingRowByRow) {
              return uniform_stress_footing_sheet(in, design_uniform_stress_footing(in), 0);
          },
          {{"area check", "0.227 ≥ 0.20 m²", "", "both sides grown 5 cm 1 time to carry A"},
-          {"minimum length", "raised", "", "length raised to the column plus the slab, to 5 cm; B and the PC follow"},
+          {"minimum length", "-15.0 < 60 cm", "", "length raised to the column plus the slab, to 5 cm; B and the PC follow"},
           {"least width", "0.950 m", "", "widened: B = 0.95 m"}}},
         {"non-uniform stress, defaults",
          [] {
