@@ -36,10 +36,9 @@ void add_input_error(Sheet& sheet) {
 
 void add_depth_stop(Sheet& sheet, const DepthNotAdequate& stop, const CommonInput& in) {
     SheetSection& s = sheet.section("Depth");
-    s.step("effective depth", "d = tRC − cover", fill("{} − {}", {ShortNumber(in.tRC), ShortNumber(in.cover)}),
-           in.tRC - in.cover, "cm", 2);
-    s.check("depth check", "C1 = d / √(1000·Mu/fcu) ≥ 2.2", "", FixedNumber(stop.C1, 2) + " < 2.2", "", false,
-            kAdequacy);
+    s.check("depth check", "C1 = d / √(1000·Mu/fcu) ≥ 2.2, d = tRC − cover",
+            fill("d = {} − {}", {ShortNumber(in.tRC), ShortNumber(in.cover)}), FixedNumber(stop.C1, 2) + " < 2.2", "",
+            false, kAdequacy);
     sheet.stopped(fill("C1 = {} < 2.2: depth not adequate ({})",
                        {FixedNumber(stop.C1, 2), isolated_stop_message(stop).prompt}),
                   fill("RC thickness raised from {} to {} cm; design again",

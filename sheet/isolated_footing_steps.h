@@ -50,8 +50,7 @@ void add_depth_and_steel(SheetSection& s, const CommonInput& in, const Result& r
         s.step("minimum steel", "As,min = 0.15·d", fill("0.15 × {}", {ShortNumber(r.d)}), r.As_min, "cm²/m", 2);
     if (r.minimum_steel_governs) minimum.noted("minimum steel governs");
     s.step("steel both ways", "As = max(As, As,min)",
-           fill("max({}, {})", {FixedNumber(r.As_flexure, 2), FixedNumber(r.As_min, 2)}), texts.steel_area,
-           "cm²/m");
+           fill("max({}, {})", {FixedNumber(r.As_flexure, 2), FixedNumber(r.As_min, 2)}), texts.steel_area, "cm²/m");
 }
 
 // One-way shear at d/2 from the column face over the cantilever x (m) under q.
@@ -62,8 +61,7 @@ void add_shear(SheetSection& s, const Result& r, double x, double q, const std::
            fill("{} × ({} − {} / 200)", {FixedNumber(q, 3), FixedNumber(x, 3), ShortNumber(r.d)}), r.Qu, "t/m", 3);
     SheetRow& shear = s.check("one-way shear at d/2", "qsu = Qu/(d/100)/100 < qcu = 0.24·√(fcu/15)",
                               fill("{} / {} / 100", {FixedNumber(r.Qu, 3), FixedNumber(r.d / 100, 2)}),
-                              fill("{} < {}", {FixedNumber(r.qsu, 3), FixedNumber(r.qcu, 3)}), "N/mm²",
-                              r.shear_safe);
+                              fill("{} < {}", {FixedNumber(r.qsu, 3), FixedNumber(r.qcu, 3)}), "N/mm²", r.shear_safe);
     if (r.shear_section_beyond_edge) shear.noted("the section at d/2 lies off the footing: qsu taken as 0");
     s.item("shear verdict", texts.shear);
 }
@@ -76,10 +74,10 @@ void add_punching(SheetSection& s, const CommonInput& in, const Result& r, const
         s.step("punching perimeter", "p = 44·r/7", fill("r = ({} + {}) / 2", {ShortNumber(in.t), ShortNumber(r.d)}),
                r.p, "cm", 1);
     } else {
-        s.step("punching area", "Ap = (t + d)·(b + d)",
-               fill("({} + {}) × ({} + {})",
-                    {ShortNumber(in.t), ShortNumber(r.d), ShortNumber(in.b), ShortNumber(r.d)}),
-               r.Ap, "cm²", 1);
+        s.step(
+            "punching area", "Ap = (t + d)·(b + d)",
+            fill("({} + {}) × ({} + {})", {ShortNumber(in.t), ShortNumber(r.d), ShortNumber(in.b), ShortNumber(r.d)}),
+            r.Ap, "cm²", 1);
         s.step("punching perimeter", "p = 2·((t + d) + (b + d))",
                fill("2 × (({} + {}) + ({} + {}))",
                     {ShortNumber(in.t), ShortNumber(r.d), ShortNumber(in.b), ShortNumber(r.d)}),
@@ -88,14 +86,16 @@ void add_punching(SheetSection& s, const CommonInput& in, const Result& r, const
     s.step("punching load", "Vp = 1.5·Pw − qu·Ap/10⁴",
            fill("1.5 × {} − {} × {} / 10000", {ShortNumber(in.Pw), FixedNumber(r.qu, 3), FixedNumber(r.Ap, 1)}), r.Vp,
            "t", 3);
-    SheetRow& factor = s.step("shape factor", in.circular ? "circular column: 1.5" : "0.5 + b/t",
-                              in.circular ? std::string("1.5")
-                                          : fill("0.5 + {} / {}", {ShortNumber(in.b), ShortNumber(in.t)}),
-                              FixedNumber(r.shape_factor, 3) + " → " + FixedNumber(r.shape_factor_taken, 3));
+    SheetRow& factor =
+        s.step("shape factor", in.circular ? "circular column: 1.5, limited to 1" : "0.5 + b/t, limited to 1",
+               in.circular ? std::string("1.5") : fill("0.5 + {} / {}", {ShortNumber(in.b), ShortNumber(in.t)}),
+               FixedNumber(r.shape_factor, 3) + " → " + FixedNumber(r.shape_factor_taken, 3));
     if (r.shape_factor_limited) factor.noted("limited to 1");
     SheetRow& punching =
         s.check("punching at d/2", "qpu = 10·Vp/(p·d/10⁴)/1000 < qpcu = 0.315·factor·√(fcu/15)",
-                fill("10 × {} / ({} × {} / 10000) / 1000", {FixedNumber(r.Vp, 3), FixedNumber(r.p, 1), ShortNumber(r.d)}),
+                fill("10 × {} / ({} × {} / 10000) / 1000; factor {} limited to 1: {}",
+                     {FixedNumber(r.Vp, 3), FixedNumber(r.p, 1), ShortNumber(r.d), FixedNumber(r.shape_factor, 3),
+                      FixedNumber(r.shape_factor_taken, 3)}),
                 fill("{} < {}", {FixedNumber(r.qpu, 3), FixedNumber(r.qpcu, 3)}), "N/mm²", r.punching_safe);
     if (r.punching_section_beyond_edge) punching.noted("the perimeter reaches past the edge: qpu taken as 0");
     s.item("punching verdict", texts.punching);
@@ -106,8 +106,8 @@ void add_bearing(SheetSection& s, const CommonInput& in, const Result& r, const 
     s.step("column area", in.circular ? "A1 = t·t" : "A1 = t·b",
            fill("{} × {}", {ShortNumber(in.t), ShortNumber(in.circular ? in.t : in.b)}), r.A1, "cm²", 1);
     s.step("footing area", "A2 = L·B", fill("{} × {}", {ShortNumber(r.L), ShortNumber(r.B)}), r.A2, "m²", 3);
-    s.step("bearing stress", "fb = 150·Pw/A1", fill("150 × {} / {}", {ShortNumber(in.Pw), FixedNumber(r.A1, 1)}),
-           r.fb, "N/mm²", 3);
+    s.step("bearing stress", "fb = 150·Pw/A1", fill("150 × {} / {}", {ShortNumber(in.Pw), FixedNumber(r.A1, 1)}), r.fb,
+           "N/mm²", 3);
     SheetRow& ratio = s.step("area ratio", "r = √(A2/(A1/10⁴)) ≤ 2",
                              fill("√({} / ({} / 10000))", {FixedNumber(r.A2, 3), FixedNumber(r.A1, 1)}),
                              FixedNumber(r.bearing_ratio_root, 3) + " → " + FixedNumber(r.bearing_ratio, 3));
@@ -120,8 +120,8 @@ void add_bearing(SheetSection& s, const CommonInput& in, const Result& r, const 
                fill("(15000 × {} − 100 × {} × {}) / (10 × {})",
                     {ShortNumber(in.Pw), FixedNumber(r.fbu, 3), FixedNumber(r.A1, 1), ShortNumber(in.fy)}),
                r.As_dowel_computed, "cm²", 2);
-        SheetRow& minimum = s.step("minimum dowels", "As,min = 0.005·A1",
-                                   fill("0.005 × {}", {FixedNumber(r.A1, 1)}), r.As_dowel_min, "cm²", 2);
+        SheetRow& minimum = s.step("minimum dowels", "As,min = 0.005·A1", fill("0.005 × {}", {FixedNumber(r.A1, 1)}),
+                                   r.As_dowel_min, "cm²", 2);
         if (r.dowel_minimum_governs) minimum.noted("minimum dowels govern");
     }
     s.item("bearing verdict", texts.bearing);

@@ -17,7 +17,9 @@ CommonInput common(const MomentFootingInput& in) {
     return {in.Pw, in.t, in.b, in.fcu, in.fy, in.qall, in.t1, in.tRC, in.cover, in.circular};
 }
 
-std::string pair(double a, double b, int decimals) { return FixedNumber(a, decimals) + " × " + FixedNumber(b, decimals); }
+std::string pair(double a, double b, int decimals) {
+    return FixedNumber(a, decimals) + " × " + FixedNumber(b, decimals);
+}
 
 std::string times(int n) { return std::to_string(n) + (n == 1 ? " time" : " times"); }
 
@@ -36,10 +38,9 @@ void add_uniform_pc_plan(Sheet& sheet, const MomentFootingInput& in, const Momen
            fill("√{} ± {}", {FixedNumber(r.A, 2), FixedNumber(half_difference, 3)}), pair(r.L1_first, r.B1_first, 3),
            "m");
     s.step("rounded up to 5 cm", "L1, B1 to whole 5 cm", "", pair(r.L1_rounded, r.B1_rounded, 2), "m");
-    SheetRow& area = s.check("area check", "L1·B1 ≥ A",
-                             fill("{} × {}", {FixedNumber(r.L1_grown, 2), FixedNumber(r.B1_grown, 2)}),
-                             FixedNumber(r.L1_grown * r.B1_grown, 3) + " ≥ " + FixedNumber(r.A, 2), "m²", true,
-                             kHolds);
+    SheetRow& area =
+        s.check("area check", "L1·B1 ≥ A", fill("{} × {}", {FixedNumber(r.L1_grown, 2), FixedNumber(r.B1_grown, 2)}),
+                FixedNumber(r.L1_grown * r.B1_grown, 3) + " ≥ " + FixedNumber(r.A, 2), "m²", true, kHolds);
     if (r.plan_growth_steps > 0) area.noted("both sides grown 5 cm " + times(r.plan_growth_steps) + " to carry A");
 }
 
@@ -81,15 +82,14 @@ void add_rc_plan(Sheet& sheet, Stress stress, const MomentFootingInput& in, cons
         s.check("minimum length", "100·L ≥ t", fill("100 × {}", {FixedNumber(r.L_inside_pc, 2)}),
                 FixedNumber(100 * r.L_inside_pc, 1) + (r.minimum_length_applied ? " < " : " ≥ ") + ShortNumber(in.t),
                 "cm", !r.minimum_length_applied, kHolds);
-    if (r.minimum_length_applied) minimum.noted("length raised to the column plus the slab, to 5 cm; B and the PC follow");
+    if (r.minimum_length_applied)
+        minimum.noted("length raised to the column plus the slab, to 5 cm; B and the PC follow");
     if (stress == Stress::Uniform) {
-        SheetRow& placement =
-            s.check("short projection", "x' = (L − t/100)/2 − e ≥ (d/2 + 5)/100",
-                    fill("({} − {}) / 2 − {}", {FixedNumber(r.L_inside_pc, 2), ShortNumber(in.t / 100),
-                                                FixedNumber(r.e, 4)}),
-                    FixedNumber(r.x_short_first, 3) + (r.lengthened ? " < " : " ≥ ") +
-                        FixedNumber((r.d / 2 + 5) / 100, 3),
-                    "m", !r.lengthened, kHolds);
+        SheetRow& placement = s.check(
+            "short projection", "x' = (L − t/100)/2 − e ≥ (d/2 + 5)/100",
+            fill("({} − {}) / 2 − {}", {FixedNumber(r.L_inside_pc, 2), ShortNumber(in.t / 100), FixedNumber(r.e, 4)}),
+            FixedNumber(r.x_short_first, 3) + (r.lengthened ? " < " : " ≥ ") + FixedNumber((r.d / 2 + 5) / 100, 3), "m",
+            !r.lengthened, kHolds);
         if (r.lengthened) {
             placement.noted("footing lengthened");
             s.step("lengthened", "L = (t + 200·e + d + 10)/100, to 5 cm",
@@ -100,9 +100,9 @@ void add_rc_plan(Sheet& sheet, Stress stress, const MomentFootingInput& in, cons
                                      FixedNumber(r.B1_from_area, 2), "m");
             if (r.width_growth_steps > 0) width.noted("B1 grown 5 cm " + times(r.width_growth_steps) + " to carry A");
             const std::string w = ShortNumber(in.circular ? in.t : in.b);
-            SheetRow& least = s.check("least width", "B ≥ (b + d + 10)/100",
-                                      fill("({} + {} + 10) / 100", {w, ShortNumber(r.d)}),
-                                      FixedNumber(r.B_least, 3) + " m", "", !r.widened, kHolds);
+            SheetRow& least =
+                s.check("least width", "B ≥ (b + d + 10)/100", fill("({} + {} + 10) / 100", {w, ShortNumber(r.d)}),
+                        FixedNumber(r.B_least, 3) + " m", "", !r.widened, kHolds);
             if (r.widened) least.noted("widened: B = " + FixedNumber(r.B, 2) + " m");
         }
     }
@@ -135,9 +135,9 @@ void add_nonuniform_bending(Sheet& sheet, const MomentFootingInput& in, const Mo
     const std::string base = fill("1.5 × {} / ({} × {})", {ShortNumber(in.Pw), ShortNumber(r.L), ShortNumber(r.B)});
     s.step("high-edge pressure", "q1u = 1.5·Pw/(L·B)·(1 + 6·e/L)",
            base + fill(" × (1 + 6 × {} / {})", {FixedNumber(r.e, 4), ShortNumber(r.L)}), r.q1u, "t/m²", 3);
-    SheetRow& low = s.step("low-edge pressure", "q2u = 1.5·Pw/(L·B)·(1 − 6·e/L)",
-                           base + fill(" × (1 − 6 × {} / {})", {FixedNumber(r.e, 4), ShortNumber(r.L)}), r.q2u,
-                           "t/m²", 3);
+    SheetRow& low =
+        s.step("low-edge pressure", "q2u = 1.5·Pw/(L·B)·(1 − 6·e/L)",
+               base + fill(" × (1 − 6 × {} / {})", {FixedNumber(r.e, 4), ShortNumber(r.L)}), r.q2u, "t/m²", 3);
     if (r.q2u < 0) low.noted("tension at the low edge, used as it is");
     s.step("mean pressure", "qu = (q1u + q2u)/2", fill("({} + {}) / 2", {FixedNumber(r.q1u, 3), FixedNumber(r.q2u, 3)}),
            r.qu, "t/m²", 3);
@@ -163,8 +163,8 @@ void add_checks(Sheet& sheet, Stress stress, const MomentFootingInput& in, const
                 const IsolatedFootingTexts& texts) {
     SheetSection& s = sheet.section("Checks");
     if (stress == Stress::NonUniform)
-        s.step("shear pressure", "q = (q1u + qd)/2", fill("({} + {}) / 2", {FixedNumber(r.q1u, 3), FixedNumber(r.qd, 3)}),
-               r.q_shear, "t/m²", 3);
+        s.step("shear pressure", "q = (q1u + qd)/2",
+               fill("({} + {}) / 2", {FixedNumber(r.q1u, 3), FixedNumber(r.qd, 3)}), r.q_shear, "t/m²", 3);
     add_shear(s, r, r.x_long, r.q_shear, "q", texts);
     add_punching(s, common(in), r, texts);
     add_bearing(s, common(in), r, texts);

@@ -19,15 +19,30 @@ using namespace footing;
 
 AxialFootingInput axial_defaults() {
     AxialFootingInput in;
-    in.Pw = 100; in.t = 60; in.b = 30; in.fcu = 250; in.fy = 3600; in.qall = 1.25; in.t1 = 40; in.tRC = 60;
+    in.Pw = 100;
+    in.t = 60;
+    in.b = 30;
+    in.fcu = 250;
+    in.fy = 3600;
+    in.qall = 1.25;
+    in.t1 = 40;
+    in.tRC = 60;
     in.cover = 5;
     return in;
 }
 
 MomentFootingInput moment_defaults() {
     MomentFootingInput in;
-    in.Mw = 10; in.Pw = 100; in.t = 60; in.b = 30; in.fcu = 250; in.fy = 3600; in.qall = 1.25; in.t1 = 40;
-    in.tRC = 60; in.cover = 5;
+    in.Mw = 10;
+    in.Pw = 100;
+    in.t = 60;
+    in.b = 30;
+    in.fcu = 250;
+    in.fy = 3600;
+    in.qall = 1.25;
+    in.t1 = 40;
+    in.tRC = 60;
+    in.cover = 5;
     return in;
 }
 
@@ -68,7 +83,10 @@ struct WorkedSheet {
 TEST(IsolatedFootingSheets, WorkedExamplesShowTheirWorkingRowByRow) {
     const std::vector<WorkedSheet> cases = {
         {"axial, defaults",
-         [] { const auto in = axial_defaults(); return axial_footing_sheet(in, design_axial_footing(in), 0); },
+         [] {
+             const auto in = axial_defaults();
+             return axial_footing_sheet(in, design_axial_footing(in), 0);
+         },
          {{"required area", "8.00 m²", "100 / (10 × 1.25)"},
           {"first sides", "2.978 × 2.678 m"},
           {"rounded up to 5 cm", "3.00 × 2.70 m"},
@@ -88,7 +106,7 @@ TEST(IsolatedFootingSheets, WorkedExamplesShowTheirWorkingRowByRow) {
           {"punching area", "9775.0 cm²"},
           {"punching perimeter", "400.0 cm"},
           {"shape factor", "1.000 → 1.000"},
-          {"punching at d/2", "0.522 < 1.286 N/mm²"},
+          {"punching at d/2", "0.522 < 1.286 N/mm²", "factor 1.000 limited to 1: 1.000"},
           {"area ratio", "4.819 → 2.000", "", "limited to 2"},
           {"bearing", "8.333 < 22.333 N/mm²"},
           {"bars per metre, both directions", "use 8 bars/m"},
@@ -105,10 +123,16 @@ TEST(IsolatedFootingSheets, WorkedExamplesShowTheirWorkingRowByRow) {
          },
          {{"shape factor", "1.500 → 1.000", "1.5", "limited to 1"}, {"column area", "3600.0 cm²", "60 × 60"}}},
         {"axial, 16 mm bars",
-         [] { const auto in = axial_defaults(); return axial_footing_sheet(in, design_axial_footing(in), 1); },
+         [] {
+             const auto in = axial_defaults();
+             return axial_footing_sheet(in, design_axial_footing(in), 1);
+         },
          {{"bars per metre, both directions", "use 5 bars/m"}}},
         {"uniform stress, defaults",
-         [] { const auto in = moment_defaults(); return uniform_stress_footing_sheet(in, design_uniform_stress_footing(in), 0); },
+         [] {
+             const auto in = moment_defaults();
+             return uniform_stress_footing_sheet(in, design_uniform_stress_footing(in), 0);
+         },
          {{"eccentricity", "0.1000 m", "10 / 100"},
           {"required area", "8.00 m²"},
           {"short projection", "0.700 ≥ 0.325 m"},
@@ -138,7 +162,8 @@ TEST(IsolatedFootingSheets, WorkedExamplesShowTheirWorkingRowByRow) {
              return uniform_stress_footing_sheet(in, design_uniform_stress_footing(in), 0);
          },
          {{"area check", "0.227 ≥ 0.20 m²", "", "both sides grown 5 cm 1 time to carry A"},
-          {"minimum length", "-15.0 < 60 cm", "", "length raised to the column plus the slab, to 5 cm; B and the PC follow"},
+          {"minimum length", "-15.0 < 60 cm", "",
+           "length raised to the column plus the slab, to 5 cm; B and the PC follow"},
           {"least width", "0.950 m", "", "widened: B = 0.95 m"}}},
         {"non-uniform stress, defaults",
          [] {
@@ -169,7 +194,10 @@ TEST(IsolatedFootingSheets, WorkedExamplesShowTheirWorkingRowByRow) {
         {"non-uniform stress, failed bearing gives dowels",
          [] {
              auto in = moment_defaults();
-             in.fcu = 150; in.Pw = 200; in.qall = 2; in.tRC = 100;
+             in.fcu = 150;
+             in.Pw = 200;
+             in.qall = 2;
+             in.tRC = 100;
              return nonuniform_stress_footing_sheet(in, design_nonuniform_stress_footing(in), 0);
          },
          {{"bearing", "16.667 < 13.400 N/mm²"},
@@ -201,7 +229,10 @@ TEST(IsolatedFootingSheets, WorkedExamplesShowTheirWorkingRowByRow) {
 // The verdict rows carry the check's outcome, in colour on the sheet.
 TEST(IsolatedFootingSheets, ChecksCarryTheirVerdicts) {
     auto in = moment_defaults();
-    in.fcu = 150; in.Pw = 200; in.qall = 2; in.tRC = 100;
+    in.fcu = 150;
+    in.Pw = 200;
+    in.qall = 2;
+    in.tRC = 100;
     const Sheet sheet = uniform_stress_footing_sheet(in, design_uniform_stress_footing(in), 0);
     EXPECT_EQ(find_row(sheet, "bearing")->verdict, Verdict::Unsafe);
     EXPECT_EQ(find_row(sheet, "one-way shear at d/2")->verdict, Verdict::Safe);
@@ -242,9 +273,12 @@ TEST(IsolatedFootingSheets, HoldEveryShownText) {
 // A stopped run's sheet ends where it stopped, saying why and what changed.
 TEST(IsolatedFootingSheets, StoppedRunsNameTheStop) {
     auto thin_axial = axial_defaults();
-    thin_axial.tRC = 20; thin_axial.cover = 4; thin_axial.Pw = 400;
+    thin_axial.tRC = 20;
+    thin_axial.cover = 4;
+    thin_axial.Pw = 400;
     auto thin_moment = moment_defaults();
-    thin_moment.tRC = 20; thin_moment.cover = 4;
+    thin_moment.tRC = 20;
+    thin_moment.cover = 4;
     auto bad_moment = moment_defaults();
     bad_moment.Mw = 0;
     struct Case {

@@ -37,7 +37,7 @@ void withScreen(const QString& form, Check&& check) {
         check(driver);
     } else {
         ScreenDriver<MomentFootingScreen> driver(form == u"Form12" ? MomentFootingKind::UniformStress
-                                                                    : MomentFootingKind::NonUniformStress);
+                                                                   : MomentFootingKind::NonUniformStress);
         check(driver);
     }
 }
@@ -89,7 +89,7 @@ void addForms() {
 class IsolatedFootingSheetButtonTest : public QObject {
     Q_OBJECT
 
-private slots:
+   private slots:
     void initTestCase() {
         QVERIFY(settingsDir.isValid());
         QCoreApplication::setOrganizationName(QStringLiteral("footing-tests"));
@@ -147,12 +147,15 @@ private slots:
         for (const char* form : {"Form11", "Form12", "Form13"}) {
             const QString f = QString::fromLatin1(form);
             QTest::addRow("%s defaults", form) << f << Typed{};
-            QTest::addRow("%s failed bearing", form)
-                << f << Typed{{4, QStringLiteral("150")}, {1, QStringLiteral("200")}, {6, QStringLiteral("2")},
-                              {8, QStringLiteral("100")}};
+            QTest::addRow("%s failed bearing", form) << f
+                                                     << Typed{{4, QStringLiteral("150")},
+                                                              {1, QStringLiteral("200")},
+                                                              {6, QStringLiteral("2")},
+                                                              {8, QStringLiteral("100")}};
         }
         QTest::addRow("Form12 lengthened") << QStringLiteral("Form12") << Typed{{10, QStringLiteral("60")}};
-        QTest::addRow("Form13 tension at the low edge") << QStringLiteral("Form13") << Typed{{10, QStringLiteral("60")}};
+        QTest::addRow("Form13 tension at the low edge")
+            << QStringLiteral("Form13") << Typed{{10, QStringLiteral("60")}};
     }
     void everyShownTextIsInTheSheet() {
         QFETCH(QString, form);
@@ -194,18 +197,20 @@ private slots:
             ScriptedSheetDialogs dialogs;
             ScopedSheetDialogs scoped(dialogs);
             dialogs.savePath = files.filePath(form + QStringLiteral(".pdf"));
-            QTest::mouseClick(sheetButton(d)->sheetWindow()->template findChild<QPushButton*>(QStringLiteral("savePdfButton")),
-                              Qt::LeftButton);
+            QTest::mouseClick(
+                sheetButton(d)->sheetWindow()->template findChild<QPushButton*>(QStringLiteral("savePdfButton")),
+                Qt::LeftButton);
             const QString info = run(QStringLiteral("pdfinfo"), {dialogs.savePath});
             const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
             QVERIFY(pages.hasMatch());
             QCOMPARE(pages.captured(1).toInt(), 3);
             const QString text = run(QStringLiteral("pdftotext"), {dialogs.savePath, QStringLiteral("-")}).simplified();
-            for (const QString& s : shown) QVERIFY2(text.contains(textOf(s)), qPrintable(s + QStringLiteral("\n") + text));
+            for (const QString& s : shown)
+                QVERIFY2(text.contains(textOf(s)), qPrintable(s + QStringLiteral("\n") + text));
         });
     }
 
-private:
+   private:
     QTemporaryDir settingsDir;
     QTemporaryDir files;
 };
