@@ -41,6 +41,7 @@ std::string html_sheet(const SheetRequest& row) {
     const AxialFootingInput in = read_input(row.inputs);
     Sheet sheet = axial_footing_sheet(in, design_axial_footing(in), row.bar_position);
     sheet.apply({{}, std::string(row.mark), {}, {}});
+    if (!row.corrections.empty()) sheet.basis.push_back("Designed again after: " + std::string(row.corrections));
     return render_html(sheet);
 }
 

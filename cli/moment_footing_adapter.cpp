@@ -46,6 +46,7 @@ std::string html_sheet(Design design, SheetBuilder build, const SheetRequest& ro
     const MomentFootingInput in = read_input(row.inputs);
     Sheet sheet = build(in, design(in), row.bar_position);
     sheet.apply({{}, std::string(row.mark), {}, {}});
+    if (!row.corrections.empty()) sheet.basis.push_back("Designed again after: " + std::string(row.corrections));
     return render_html(sheet);
 }
 

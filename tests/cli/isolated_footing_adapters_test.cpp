@@ -141,6 +141,8 @@ TEST(IsolatedFootingAdapters, SheetsNameTheFootingAndItsDesign) {
         EXPECT_NE(html.find(c.title), std::string::npos);
         EXPECT_NE(html.find("F7"), std::string::npos);
         EXPECT_NE(html.find("in 16 mm bars"), std::string::npos);
+        const std::string corrected = d.html_sheet({"F8", inputs, 0, "completed", "tRC 20 -> 60"});
+        EXPECT_NE(corrected.find("Designed again after: tRC 20 -&gt; 60"), std::string::npos);
     }
 }
 
