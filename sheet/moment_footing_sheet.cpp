@@ -56,8 +56,11 @@ void add_nonuniform_pc_plan(Sheet& sheet, const MomentFootingInput& in, const Mo
            r.B1_start, "m", 3);
     SheetRow& near_square = s.step("plan near a square", "L1 + 0.4 while L1 < B1; L1 − 0.1 while L1 − B1 > 0.5", "",
                                    pair(r.L1_first, r.B1_first, 3), "m");
-    if (r.lengthening_steps > 0) near_square.noted("L1 lengthened 0.4 m " + times(r.lengthening_steps));
-    if (r.squaring_steps > 0) near_square.noted("L1 shortened 0.1 m " + times(r.squaring_steps));
+    std::string changes;
+    if (r.lengthening_steps > 0) changes = "L1 lengthened 0.4 m " + times(r.lengthening_steps);
+    if (r.squaring_steps > 0)
+        changes += (changes.empty() ? "" : ", then ") + ("L1 shortened 0.1 m " + times(r.squaring_steps));
+    if (!changes.empty()) near_square.noted(changes);
     s.step("rounded up to 5 cm", "L1, B1 to whole 5 cm", "", pair(r.L1_rounded, r.B1_rounded, 2), "m");
     const double edge = in.Pw / (r.L1_grown * r.B1_grown) * (1 + 6 * r.e / r.L1_grown);
     SheetRow& pressure = s.check("edge pressure", "Pw/(L1·B1)·(1 + 6·e/L1) ≤ 10·qall",
