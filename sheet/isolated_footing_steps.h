@@ -31,11 +31,14 @@ void add_depth_stop(Sheet& sheet, const DepthNotAdequate& stop, const CommonInpu
 // "3 × 2.7 m" from two shown side texts.
 std::string sides(const std::string& L, const std::string& B);
 
-// The depth check and the steel of a 1 m strip, the moment found before.
+// The depth check and the steel of a 1 m strip, the moment found before;
+// the effective depth too unless an earlier section gave it.
 template <class Result>
-void add_depth_and_steel(SheetSection& s, const CommonInput& in, const Result& r, const IsolatedFootingTexts& texts) {
-    s.step("effective depth", "d = tRC − cover", fill("{} − {}", {ShortNumber(in.tRC), ShortNumber(in.cover)}), r.d,
-           "cm", 2);
+void add_depth_and_steel(SheetSection& s, const CommonInput& in, const Result& r, const IsolatedFootingTexts& texts,
+                         bool depth_shown_before = false) {
+    if (!depth_shown_before)
+        s.step("effective depth", "d = tRC − cover", fill("{} − {}", {ShortNumber(in.tRC), ShortNumber(in.cover)}),
+               r.d, "cm", 2);
     s.check("depth check", "C1 = d / √(1000·Mu/fcu) ≥ 2.2",
             fill("{} / √(1000 × {} / {})", {ShortNumber(r.d), FixedNumber(r.Mu, 3), ShortNumber(in.fcu)}),
             FixedNumber(r.C1, 2) + " ≥ 2.2", "", true, kAdequacy);

@@ -129,7 +129,7 @@ void add_uniform_bending(Sheet& sheet, const MomentFootingInput& in, const Momen
            fill("1.5 × {} / ({} × {})", {ShortNumber(in.Pw), ShortNumber(r.L), ShortNumber(r.B)}), r.qu, "t/m²", 3);
     s.step("moment per metre", "Mu = qu·x²/2", fill("{} × {}² / 2", {FixedNumber(r.qu, 3), FixedNumber(r.x_long, 3)}),
            r.Mu, "t.m/m", 3);
-    add_depth_and_steel(s, common(in), r, texts);
+    add_depth_and_steel(s, common(in), r, texts, true);
 }
 
 void add_nonuniform_bending(Sheet& sheet, const MomentFootingInput& in, const MomentFootingResult& r,
@@ -159,7 +159,7 @@ void add_nonuniform_bending(Sheet& sheet, const MomentFootingInput& in, const Mo
                 {FixedNumber(r.qf, 3), FixedNumber(r.x_long, 3), FixedNumber(r.q1u, 3), FixedNumber(r.qf, 3),
                  FixedNumber(r.x_long, 3)}),
            r.Mu, "t.m/m", 3);
-    add_depth_and_steel(s, common(in), r, texts);
+    add_depth_and_steel(s, common(in), r, texts, true);
 }
 
 void add_checks(Sheet& sheet, Stress stress, const MomentFootingInput& in, const MomentFootingResult& r,
