@@ -7,6 +7,9 @@
 #include "ui/bar_box.h"
 #include "ui/design_screen_layout.h"
 #include "ui/form_controls.h"
+#include "ui/sketch_canvas.h"
+#include "ui/twips.h"
+#include "sheet/axial_footing_sheet.h"
 
 namespace {
 
@@ -34,6 +37,9 @@ AxialFootingScreen::AxialFootingScreen(QWidget* parent)
     connect(inputs_.circular, &QCheckBox::clicked, this, &AxialFootingScreen::circularOption);
     connect(inputs_.design, &QPushButton::clicked, this, &AxialFootingScreen::designRun);
     connect(outputs_.barBox, &BarBox::picked, this, &AxialFootingScreen::barChoice);
+    // Under the sketch, beside the signature: it covers no control.
+    sheetButton_ = new SheetButton(this, twipsRect(kSheetButtonLeft, kSheetButtonTop, 1575, 375));
+    sheetButton_->setSketch(widget_sketch(this, sketch_.canvas->geometry()));
 }
 
 footing::AxialFootingInput AxialFootingScreen::readInput() const {
@@ -53,9 +59,12 @@ footing::AxialFootingInput AxialFootingScreen::readInput() const {
 
 void AxialFootingScreen::designRun() {
     lastDesign_.reset();
-    const footing::AxialFootingOutcome outcome = footing::design_axial_footing(readInput());
-    if (const auto* result = std::get_if<footing::AxialFootingResult>(&outcome)) lastDesign_ = *result;
-    presenter_.show(outcome);
+    lastInput_ = readInput();
+    lastOutcome_ = footing::design_axial_footing(lastInput_);
+    if (const auto* result = std::get_if<footing::AxialFootingResult>(&lastOutcome_)) lastDesign_ = *result;
+    presenter_.show(lastOutcome_);
+    // A design shows its mesh in 12 mm bars.
+    sheetButton_->setSheet(footing::axial_footing_sheet(lastInput_, lastOutcome_, 0));
 }
 
 void AxialFootingScreen::circularOption(bool ticked) {
@@ -75,4 +84,5 @@ void AxialFootingScreen::barChoice(int position) {
         return;
     }
     presenter_.showBarChoice(*bars);
+    sheetButton_->setSheet(footing::axial_footing_sheet(lastInput_, lastOutcome_, position));
 }

@@ -11,6 +11,7 @@
 #include "ui/design_screen.h"
 #include "ui/isolated_output_frame.h"
 #include "ui/isolated_screen_parts.h"
+#include "ui/sheet_button.h"
 
 class AxialFootingScreen : public DesignScreen {
     Q_OBJECT
@@ -36,4 +37,9 @@ private:
 
     // The last completed design, which the bar picks use.
     std::optional<footing::AxialFootingResult> lastDesign_;
+
+    // The calculation sheet of the last run, which the bar picks redraw.
+    SheetButton* sheetButton_ = nullptr;
+    footing::AxialFootingInput lastInput_;
+    footing::AxialFootingOutcome lastOutcome_;
 };

@@ -12,6 +12,11 @@ class QPushButton;
 class QWidget;
 class SketchCanvas;
 
+// The "calc. sheet" button of the isolated screens (twips): under the
+// sketch and over the signature, where no control of the layout lies.
+inline constexpr int kSheetButtonLeft = 6540;
+inline constexpr int kSheetButtonTop = 5820;
+
 // One caption with its text box `Text<number>`, in twips inside its frame
 // (0 column data, 1 stresses, 2 concrete).
 struct IsolatedInputRow {

@@ -7,6 +7,9 @@
 #include "ui/bar_box.h"
 #include "ui/design_screen_layout.h"
 #include "ui/form_controls.h"
+#include "ui/sketch_canvas.h"
+#include "ui/twips.h"
+#include "sheet/moment_footing_sheet.h"
 
 namespace {
 
@@ -47,6 +50,9 @@ MomentFootingScreen::MomentFootingScreen(MomentFootingKind kind, QWidget* parent
     connect(inputs_.circular, &QCheckBox::clicked, this, &MomentFootingScreen::circularOption);
     connect(inputs_.design, &QPushButton::clicked, this, &MomentFootingScreen::designRun);
     connect(outputs_.barBox, &BarBox::picked, this, &MomentFootingScreen::barChoice);
+    // Under the sketch, beside the signature: it covers no control.
+    sheetButton_ = new SheetButton(this, twipsRect(kSheetButtonLeft, kSheetButtonTop, 1575, 375));
+    sheetButton_->setSketch(widget_sketch(this, sketch_.canvas->geometry()));
 }
 
 footing::MomentFootingInput MomentFootingScreen::readInput() const {
@@ -67,12 +73,13 @@ footing::MomentFootingInput MomentFootingScreen::readInput() const {
 
 void MomentFootingScreen::designRun() {
     lastDesign_.reset();
-    const footing::MomentFootingInput in = readInput();
-    const footing::MomentFootingOutcome outcome = kind_ == MomentFootingKind::UniformStress
-                                                      ? footing::design_uniform_stress_footing(in)
-                                                      : footing::design_nonuniform_stress_footing(in);
-    if (const auto* result = std::get_if<footing::MomentFootingResult>(&outcome)) lastDesign_ = *result;
-    presenter_.show(in, outcome);
+    lastInput_ = readInput();
+    lastOutcome_ = kind_ == MomentFootingKind::UniformStress ? footing::design_uniform_stress_footing(lastInput_)
+                                                             : footing::design_nonuniform_stress_footing(lastInput_);
+    if (const auto* result = std::get_if<footing::MomentFootingResult>(&lastOutcome_)) lastDesign_ = *result;
+    presenter_.show(lastInput_, lastOutcome_);
+    // A design shows its mesh in 12 mm bars.
+    sheetButton_->setSheet(sheetOf(0));
 }
 
 void MomentFootingScreen::circularOption(bool ticked) {
@@ -92,4 +99,11 @@ void MomentFootingScreen::barChoice(int position) {
         return;
     }
     presenter_.showBarChoice(*bars);
+    sheetButton_->setSheet(sheetOf(position));
+}
+
+footing::Sheet MomentFootingScreen::sheetOf(int barPosition) const {
+    return kind_ == MomentFootingKind::UniformStress
+               ? footing::uniform_stress_footing_sheet(lastInput_, lastOutcome_, barPosition)
+               : footing::nonuniform_stress_footing_sheet(lastInput_, lastOutcome_, barPosition);
 }

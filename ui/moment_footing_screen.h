@@ -13,6 +13,7 @@
 #include "ui/isolated_screen_parts.h"
 #include "ui/moment_footing_presenter.h"
 #include "ui/moment_footing_sketch.h"
+#include "ui/sheet_button.h"
 
 class MomentFootingScreen : public DesignScreen {
     Q_OBJECT
@@ -39,4 +40,10 @@ private:
 
     // The last completed design, which the bar picks use.
     std::optional<footing::MomentFootingResult> lastDesign_;
+
+    // The calculation sheet of the last run, which the bar picks redraw.
+    SheetButton* sheetButton_ = nullptr;
+    footing::MomentFootingInput lastInput_;
+    footing::MomentFootingOutcome lastOutcome_;
+    footing::Sheet sheetOf(int barPosition) const;
 };

@@ -1,0 +1,102 @@
+#include "sheet/axial_footing_sheet.h"
+
+#include "display/axial_footing_texts.h"
+#include "sheet/isolated_footing_steps.h"
+#include "sheet/sheet_text.h"
+
+namespace footing {
+namespace {
+
+using namespace isolated_sheet;
+
+CommonInput common(const AxialFootingInput& in) {
+    return {in.Pw, in.t, in.b, in.fcu, in.fy, in.qall, in.t1, in.tRC, in.cover, in.circular};
+}
+
+// The blinding carries the working load on the allowable pressure.
+void add_pc_plan(Sheet& sheet, const AxialFootingInput& in, const AxialFootingResult& r) {
+    SheetSection& s = sheet.section("Plain-concrete footing");
+    s.step("required area", "A = Pw / (10·qall)", fill("{} / (10 × {})", {ShortNumber(in.Pw), ShortNumber(in.qall)}),
+           r.A, "m²", 2);
+    const double half_difference = in.circular ? 0 : (in.t - in.b) / 200;
+    s.step("first sides", "L1 = √A + (t − b)/200, B1 = √A − (t − b)/200",
+           fill("√{} ± {}", {FixedNumber(r.A, 2), FixedNumber(half_difference, 3)}),
+           FixedNumber(r.L1_first, 3) + " × " + FixedNumber(r.B1_first, 3), "m");
+    s.step("rounded up to 5 cm", "L1, B1 to whole 5 cm", "",
+           FixedNumber(r.L1_rounded, 2) + " × " + FixedNumber(r.B1_rounded, 2), "m");
+    SheetRow& area = s.check("area check", "L1·B1 ≥ A",
+                             fill("{} × {} ≥ {}", {FixedNumber(r.L1_grown, 2), FixedNumber(r.B1_grown, 2),
+                                                  FixedNumber(r.A, 2)}),
+                             FixedNumber(r.L1_grown * r.B1_grown, 3) + " ≥ " + FixedNumber(r.A, 2), "m²", true,
+                             kHolds);
+    if (r.plan_growth_steps > 0)
+        area.noted("both sides grown 5 cm " + std::to_string(r.plan_growth_steps) + " times to carry A");
+}
+
+// The RC slab sits inside the blinding, which projects t1 beyond it.
+void add_rc_plan(Sheet& sheet, const AxialFootingInput& in, const AxialFootingResult& r,
+                 const IsolatedFootingTexts& texts) {
+    SheetSection& s = sheet.section("Reinforced-concrete footing");
+    s.step("plan inside the PC", "L = L1 − t1/50, B = B1 − t1/50",
+           fill("{} − {} / 50, {} − {} / 50", {FixedNumber(r.L1_grown, 2), ShortNumber(in.t1),
+                                              FixedNumber(r.B1_grown, 2), ShortNumber(in.t1)}),
+           FixedNumber(r.L_inside_pc, 2) + " × " + FixedNumber(r.B_inside_pc, 2), "m");
+    SheetRow& minimum = s.check("minimum size", "100·L ≥ t + tRC",
+                                fill("100 × {} vs {} + {}", {FixedNumber(r.L_inside_pc, 2), ShortNumber(in.t),
+                                                            ShortNumber(in.tRC)}),
+                                FixedNumber(100 * r.L_inside_pc, 1) + (r.minimum_size_applied ? " < " : " ≥ ") +
+                                    ShortNumber(in.t + in.tRC),
+                                "cm", !r.minimum_size_applied, kHolds);
+    if (r.minimum_size_applied) minimum.noted("length raised to the column plus the slab; B and the PC follow");
+    s.item("PC footing L1 × B1 × t1", sides(texts.pc_length, texts.pc_width) + " × " + texts.pc_thickness, "m");
+    s.item("RC footing L × B × tRC", sides(texts.rc_length, texts.rc_width) + " × " + texts.rc_thickness, "m");
+    s.item("thicknesses t1, tRC", texts.pc_thickness_cm + ", " + texts.rc_thickness_cm, "cm");
+}
+
+void add_bending(Sheet& sheet, const AxialFootingInput& in, const AxialFootingResult& r,
+                 const IsolatedFootingTexts& texts) {
+    SheetSection& s = sheet.section("Bending");
+    s.step("ultimate pressure", "qu = 1.5·Pw / (L·B)",
+           fill("1.5 × {} / ({} × {})", {ShortNumber(in.Pw), ShortNumber(r.L), ShortNumber(r.B)}), r.qu, "t/m²", 3);
+    s.step("cantilever", "x = (L − t/100) / 2", fill("({} − {}) / 2", {ShortNumber(r.L), ShortNumber(in.t / 100)}),
+           r.x, "m", 3);
+    s.item("projection beyond the column, both sides", texts.long_projection, "m");
+    s.step("moment per metre", "Mu = qu·x²/2", fill("{} × {}² / 2", {FixedNumber(r.qu, 3), FixedNumber(r.x, 3)}),
+           r.Mu, "t.m/m", 3);
+    add_depth_and_steel(s, common(in), r, texts);
+}
+
+void add_checks(Sheet& sheet, const AxialFootingInput& in, const AxialFootingResult& r,
+                const IsolatedFootingTexts& texts) {
+    SheetSection& s = sheet.section("Checks");
+    add_shear(s, r, r.x, r.qu, "qu", texts);
+    add_punching(s, common(in), r, texts);
+    add_bearing(s, common(in), r, texts);
+}
+
+}  // namespace
+
+Sheet axial_footing_sheet(const AxialFootingInput& in, const AxialFootingOutcome& outcome, int bar_position) {
+    Sheet sheet("Isolated footing under an axial load");
+    add_basis(sheet);
+    add_inputs(sheet, common(in));
+    if (std::holds_alternative<InputError>(outcome)) {
+        add_input_error(sheet);
+        return sheet;
+    }
+    if (const auto* stop = std::get_if<DepthNotAdequate>(&outcome)) {
+        add_depth_stop(sheet, *stop, common(in));
+        return sheet;
+    }
+    const AxialFootingResult& r = std::get<AxialFootingResult>(outcome);
+    const IsolatedFootingTexts texts = axial_footing_texts(r);
+    add_pc_plan(sheet, in, r);
+    add_rc_plan(sheet, in, r, texts);
+    add_bending(sheet, in, r, texts);
+    add_checks(sheet, in, r, texts);
+    add_mesh_and_quantities(sheet, common(in), r, axial_bar_choice(r, bar_position), texts);
+    sheet.figure("elevation and plan");
+    return sheet;
+}
+
+}  // namespace footing

@@ -1,0 +1,220 @@
+#include "sheet/moment_footing_sheet.h"
+
+#include <string>
+
+#include "display/moment_footing_texts.h"
+#include "sheet/isolated_footing_steps.h"
+#include "sheet/sheet_text.h"
+
+namespace footing {
+namespace {
+
+using namespace isolated_sheet;
+
+enum class Stress { Uniform, NonUniform };
+
+CommonInput common(const MomentFootingInput& in) {
+    return {in.Pw, in.t, in.b, in.fcu, in.fy, in.qall, in.t1, in.tRC, in.cover, in.circular};
+}
+
+std::string pair(double a, double b, int decimals) {
+    return FixedNumber(a, decimals) + " × " + FixedNumber(b, decimals);
+}
+
+std::string times(int n) { return std::to_string(n) + (n == 1 ? " time" : " times"); }
+
+void add_eccentricity(SheetSection& s, const MomentFootingInput& in, const MomentFootingResult& r) {
+    s.step("eccentricity", "e = Mw / Pw", fill("{} / {}", {ShortNumber(in.Mw), ShortNumber(in.Pw)}), r.e, "m", 4);
+}
+
+// Uniform stress: the blinding on the allowable pressure as for an axial load.
+void add_uniform_pc_plan(Sheet& sheet, const MomentFootingInput& in, const MomentFootingResult& r) {
+    SheetSection& s = sheet.section("Plain-concrete footing");
+    add_eccentricity(s, in, r);
+    s.step("required area", "A = Pw / (10·qall)", fill("{} / (10 × {})", {ShortNumber(in.Pw), ShortNumber(in.qall)}),
+           r.A, "m²", 2);
+    const double half_difference = in.circular ? 0 : (in.t - in.b) / 200;
+    s.step("first sides", "L1 = √A + (t − b)/200, B1 = √A − (t − b)/200",
+           fill("√{} ± {}", {FixedNumber(r.A, 2), FixedNumber(half_difference, 3)}), pair(r.L1_first, r.B1_first, 3),
+           "m");
+    s.step("rounded up to 5 cm", "L1, B1 to whole 5 cm", "", pair(r.L1_rounded, r.B1_rounded, 2), "m");
+    SheetRow& area =
+        s.check("area check", "L1·B1 ≥ A", fill("{} × {}", {FixedNumber(r.L1_grown, 2), FixedNumber(r.B1_grown, 2)}),
+                FixedNumber(r.L1_grown * r.B1_grown, 3) + " ≥ " + FixedNumber(r.A, 2), "m²", true, kHolds);
+    if (r.plan_growth_steps > 0) area.noted("both sides grown 5 cm " + times(r.plan_growth_steps) + " to carry A");
+}
+
+// Non-uniform stress: the higher working edge pressure within the allowable one.
+void add_nonuniform_pc_plan(Sheet& sheet, const MomentFootingInput& in, const MomentFootingResult& r) {
+    SheetSection& s = sheet.section("Plain-concrete footing");
+    add_eccentricity(s, in, r);
+    s.step("starting length", "L1 = 6·e + 0.8", fill("6 × {} + 0.8", {FixedNumber(r.e, 4)}), r.L1_start, "m", 3);
+    s.step("width for the edge pressure", "B1 = Pw/(10·qall·L1)·(1 + 6·e/L1)",
+           fill("{} / (10 × {} × {}) × (1 + 6 × {} / {})",
+                {ShortNumber(in.Pw), ShortNumber(in.qall), FixedNumber(r.L1_start, 3), FixedNumber(r.e, 4),
+                 FixedNumber(r.L1_start, 3)}),
+           r.B1_start, "m", 3);
+    SheetRow& near_square = s.step("plan near a square", "L1 + 0.4 while L1 < B1; L1 − 0.1 while L1 − B1 > 0.5", "",
+                                   pair(r.L1_first, r.B1_first, 3), "m");
+    std::string changes;
+    if (r.lengthening_steps > 0) changes = "L1 lengthened 0.4 m " + times(r.lengthening_steps);
+    if (r.squaring_steps > 0)
+        changes += (changes.empty() ? "" : ", then ") + ("L1 shortened 0.1 m " + times(r.squaring_steps));
+    if (!changes.empty()) near_square.noted(changes);
+    s.step("rounded up to 5 cm", "L1, B1 to whole 5 cm", "", pair(r.L1_rounded, r.B1_rounded, 2), "m");
+    const double edge = in.Pw / (r.L1_grown * r.B1_grown) * (1 + 6 * r.e / r.L1_grown);
+    SheetRow& pressure = s.check("edge pressure", "Pw/(L1·B1)·(1 + 6·e/L1) ≤ 10·qall",
+                                 fill("{} / ({} × {}) × (1 + 6 × {} / {})",
+                                      {ShortNumber(in.Pw), FixedNumber(r.L1_grown, 2), FixedNumber(r.B1_grown, 2),
+                                       FixedNumber(r.e, 4), FixedNumber(r.L1_grown, 2)}),
+                                 FixedNumber(edge, 3) + " ≤ " + FixedNumber(10 * in.qall, 3), "t/m²", true, kHolds);
+    if (r.plan_growth_steps > 0)
+        pressure.noted("both sides grown 5 cm " + times(r.plan_growth_steps) + " to bring the pressure within");
+}
+
+void add_rc_plan(Sheet& sheet, Stress stress, const MomentFootingInput& in, const MomentFootingResult& r,
+                 const IsolatedFootingTexts& texts) {
+    SheetSection& s = sheet.section("Reinforced-concrete footing");
+    s.step("effective depth", "d = tRC − cover", fill("{} − {}", {ShortNumber(in.tRC), ShortNumber(in.cover)}), r.d,
+           "cm", 2);
+    s.step("plan inside the PC", "L = L1 − t1/50, B = B1 − t1/50",
+           fill("{} − {} / 50, {} − {} / 50",
+                {FixedNumber(r.L1_grown, 2), ShortNumber(in.t1), FixedNumber(r.B1_grown, 2), ShortNumber(in.t1)}),
+           pair(r.L_inside_pc, r.B_inside_pc, 2), "m");
+    SheetRow& minimum =
+        s.check("minimum length", "100·L ≥ t", fill("100 × {}", {FixedNumber(r.L_inside_pc, 2)}),
+                FixedNumber(100 * r.L_inside_pc, 1) + (r.minimum_length_applied ? " < " : " ≥ ") + ShortNumber(in.t),
+                "cm", !r.minimum_length_applied, kHolds);
+    if (r.minimum_length_applied)
+        minimum.noted("length raised to the column plus the slab, to 5 cm; B and the PC follow");
+    if (stress == Stress::Uniform) {
+        SheetRow& placement = s.check(
+            "short projection", "x' = (L − t/100)/2 − e ≥ (d/2 + 5)/100",
+            fill("({} − {}) / 2 − {}", {FixedNumber(r.L_inside_pc, 2), ShortNumber(in.t / 100), FixedNumber(r.e, 4)}),
+            FixedNumber(r.x_short_first, 3) + (r.lengthened ? " < " : " ≥ ") + FixedNumber((r.d / 2 + 5) / 100, 3), "m",
+            !r.lengthened, kHolds);
+        if (r.lengthened) {
+            placement.noted("footing lengthened");
+            s.step("lengthened", "L = (t + 200·e + d + 10)/100, to 5 cm",
+                   fill("({} + 200 × {} + {} + 10) / 100", {ShortNumber(in.t), FixedNumber(r.e, 4), ShortNumber(r.d)}),
+                   FixedNumber(r.L, 2), "m");
+            SheetRow& width = s.step("width from the area", "B1 = A/L1, to 5 cm",
+                                     fill("{} / {}", {FixedNumber(r.A, 2), FixedNumber(r.L1, 2)}),
+                                     FixedNumber(r.B1_from_area, 2), "m");
+            if (r.width_growth_steps > 0) width.noted("B1 grown 5 cm " + times(r.width_growth_steps) + " to carry A");
+            const std::string w = ShortNumber(in.circular ? in.t : in.b);
+            SheetRow& least =
+                s.check("least width", "B ≥ (b + d + 10)/100", fill("({} + {} + 10) / 100", {w, ShortNumber(r.d)}),
+                        FixedNumber(r.B_least, 3) + " m", "", !r.widened, kHolds);
+            if (r.widened) least.noted("widened: B = " + FixedNumber(r.B, 2) + " m");
+        }
+    }
+    s.item("PC footing L1 × B1 × t1", sides(texts.pc_length, texts.pc_width) + " × " + texts.pc_thickness, "m");
+    s.item("RC footing L × B × tRC", sides(texts.rc_length, texts.rc_width) + " × " + texts.rc_thickness, "m");
+    s.item("thicknesses t1, tRC", texts.pc_thickness_cm + ", " + texts.rc_thickness_cm, "cm");
+    const std::string long_formula = stress == Stress::Uniform ? "x = (L − t/100)/2 + e" : "x = (L − t/100)/2";
+    s.step("long projection", long_formula,
+           stress == Stress::Uniform
+               ? fill("({} − {}) / 2 + {}", {ShortNumber(r.L), ShortNumber(in.t / 100), FixedNumber(r.e, 4)})
+               : fill("({} − {}) / 2", {ShortNumber(r.L), ShortNumber(in.t / 100)}),
+           FixedNumber(r.x_long, 3) + " (shown " + texts.long_projection + ")", "m");
+    s.step("short projection", "L − t/100 − long", "",
+           FixedNumber(r.x_short, 3) + " (shown " + texts.short_projection + ")", "m");
+}
+
+void add_uniform_bending(Sheet& sheet, const MomentFootingInput& in, const MomentFootingResult& r,
+                         const IsolatedFootingTexts& texts) {
+    SheetSection& s = sheet.section("Bending");
+    s.step("ultimate pressure", "qu = 1.5·Pw / (L·B)",
+           fill("1.5 × {} / ({} × {})", {ShortNumber(in.Pw), ShortNumber(r.L), ShortNumber(r.B)}), r.qu, "t/m²", 3);
+    s.step("moment per metre", "Mu = qu·x²/2", fill("{} × {}² / 2", {FixedNumber(r.qu, 3), FixedNumber(r.x_long, 3)}),
+           r.Mu, "t.m/m", 3);
+    add_depth_and_steel(s, common(in), r, texts, true);
+}
+
+void add_nonuniform_bending(Sheet& sheet, const MomentFootingInput& in, const MomentFootingResult& r,
+                            const IsolatedFootingTexts& texts) {
+    SheetSection& s = sheet.section("Soil pressures and bending");
+    const std::string base = fill("1.5 × {} / ({} × {})", {ShortNumber(in.Pw), ShortNumber(r.L), ShortNumber(r.B)});
+    s.step("high-edge pressure", "q1u = 1.5·Pw/(L·B)·(1 + 6·e/L)",
+           base + fill(" × (1 + 6 × {} / {})", {FixedNumber(r.e, 4), ShortNumber(r.L)}), r.q1u, "t/m²", 3);
+    SheetRow& low =
+        s.step("low-edge pressure", "q2u = 1.5·Pw/(L·B)·(1 − 6·e/L)",
+               base + fill(" × (1 − 6 × {} / {})", {FixedNumber(r.e, 4), ShortNumber(r.L)}), r.q2u, "t/m²", 3);
+    if (r.q2u < 0) low.noted("tension at the low edge, used as it is");
+    s.step("mean pressure", "qu = (q1u + q2u)/2", fill("({} + {}) / 2", {FixedNumber(r.q1u, 3), FixedNumber(r.q2u, 3)}),
+           r.qu, "t/m²", 3);
+    s.step("pressure at the column face", "qf = q2u + (L − x)·(q1u − q2u)/(x + t/100)",
+           fill("{} + ({} − {}) × ({} − {}) / ({} + {})",
+                {FixedNumber(r.q2u, 3), ShortNumber(r.L), FixedNumber(r.x_long, 3), FixedNumber(r.q1u, 3),
+                 FixedNumber(r.q2u, 3), FixedNumber(r.x_long, 3), ShortNumber(in.t / 100)}),
+           r.qf, "t/m²", 3);
+    s.step("pressure taken for shear", "qd = q2u + (q1u − q2u)·(L − x + d/100)/(x + t/100)",
+           fill("{} + ({} − {}) × ({} − {} + {}) / ({} + {})",
+                {FixedNumber(r.q2u, 3), FixedNumber(r.q1u, 3), FixedNumber(r.q2u, 3), ShortNumber(r.L),
+                 FixedNumber(r.x_long, 3), ShortNumber(r.d / 100), FixedNumber(r.x_long, 3), ShortNumber(in.t / 100)}),
+           r.qd, "t/m²", 3);
+    s.step("moment per metre", "Mu = qf·x²/2 + (q1u − qf)·x²/3",
+           fill("{} × {}² / 2 + ({} − {}) × {}² / 3",
+                {FixedNumber(r.qf, 3), FixedNumber(r.x_long, 3), FixedNumber(r.q1u, 3), FixedNumber(r.qf, 3),
+                 FixedNumber(r.x_long, 3)}),
+           r.Mu, "t.m/m", 3);
+    add_depth_and_steel(s, common(in), r, texts, true);
+}
+
+void add_checks(Sheet& sheet, Stress stress, const MomentFootingInput& in, const MomentFootingResult& r,
+                const IsolatedFootingTexts& texts) {
+    SheetSection& s = sheet.section("Checks");
+    if (stress == Stress::NonUniform)
+        s.step("shear pressure", "q = (q1u + qd)/2",
+               fill("({} + {}) / 2", {FixedNumber(r.q1u, 3), FixedNumber(r.qd, 3)}), r.q_shear, "t/m²", 3);
+    add_shear(s, r, r.x_long, r.q_shear, "q", texts);
+    add_punching(s, common(in), r, texts);
+    add_bearing(s, common(in), r, texts);
+}
+
+Sheet moment_footing_sheet(Stress stress, const MomentFootingInput& in, const MomentFootingOutcome& outcome,
+                           int bar_position) {
+    Sheet sheet(stress == Stress::Uniform ? "Isolated footing under a load and a moment, uniform soil stress"
+                                          : "Isolated footing under a load and a moment, non-uniform soil stress");
+    add_basis(sheet);
+    sheet.input("Mw", "working moment", in.Mw, "t.m");
+    add_inputs(sheet, common(in));
+    if (std::holds_alternative<InputError>(outcome)) {
+        add_input_error(sheet);
+        return sheet;
+    }
+    if (const auto* stop = std::get_if<DepthNotAdequate>(&outcome)) {
+        add_depth_stop(sheet, *stop, common(in));
+        return sheet;
+    }
+    const MomentFootingResult& r = std::get<MomentFootingResult>(outcome);
+    const IsolatedFootingTexts texts = moment_footing_texts(in, r);
+    if (stress == Stress::Uniform) {
+        add_uniform_pc_plan(sheet, in, r);
+        add_rc_plan(sheet, stress, in, r, texts);
+        add_uniform_bending(sheet, in, r, texts);
+    } else {
+        add_nonuniform_pc_plan(sheet, in, r);
+        add_rc_plan(sheet, stress, in, r, texts);
+        add_nonuniform_bending(sheet, in, r, texts);
+    }
+    add_checks(sheet, stress, in, r, texts);
+    add_mesh_and_quantities(sheet, common(in), r, moment_bar_choice(r, bar_position), texts);
+    sheet.figure("elevation and plan");
+    return sheet;
+}
+
+}  // namespace
+
+Sheet uniform_stress_footing_sheet(const MomentFootingInput& in, const MomentFootingOutcome& outcome,
+                                   int bar_position) {
+    return moment_footing_sheet(Stress::Uniform, in, outcome, bar_position);
+}
+
+Sheet nonuniform_stress_footing_sheet(const MomentFootingInput& in, const MomentFootingOutcome& outcome,
+                                      int bar_position) {
+    return moment_footing_sheet(Stress::NonUniform, in, outcome, bar_position);
+}
+
+}  // namespace footing
