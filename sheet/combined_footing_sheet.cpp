@@ -36,7 +36,7 @@ void write_plan(Sheet& sheet, const CombinedFootingInput& in, const CombinedFoot
     auto metres = [&](double value, const std::string CombinedFootingTexts::*text) {
         return shown ? shown->*text : F(value, 2);
     };
-    SheetSection& plan = sheet.section("1. Resultant and plan");
+    SheetSection& plan = sheet.section("Resultant and plan");
     plan.step("resultant", "R = P1 + P2", fill("{} + {}", {S(in.P1), S(in.P2)}), s.R, "t");
     plan.step("column 1 to the resultant", "x̄ = P2·s / R", fill("{} × {} / {}", {S(in.P2), S(in.spacing), F(s.R)}),
               s.x_bar_exact, "m", 4);
@@ -99,7 +99,7 @@ void write_plan(Sheet& sheet, const CombinedFootingInput& in, const CombinedFoot
 }
 
 void write_pressure(Sheet& sheet, const CombinedFootingInput& in, const CombinedFootingSizes& s) {
-    SheetSection& soil = sheet.section("2. Soil pressure");
+    SheetSection& soil = sheet.section("Soil pressure");
     soil.step("ultimate pressure", "qu = 1.5·R / (B·L)", fill("1.5 × {} / ({} × {})", {F(s.R), F(s.rc_B, 2), F(s.rc_L, 2)}),
               s.qu, "t/m²");
     soil.step("line load", "wu = qu·B", fill("{} × {}", {F(s.qu), F(s.rc_B, 2)}), s.wu, "t/m");
@@ -124,7 +124,7 @@ void write_lever(SheetSection& section, const SectionDesign& sd) {
 
 void write_longitudinal(Sheet& sheet, const CombinedFootingInput& in, const CombinedFootingSizes& s,
                         const LongitudinalDesign& lon, const CombinedFootingTexts* shown) {
-    SheetSection& top = sheet.section("3. Longitudinal bending", "the footing as a beam along L, width B");
+    SheetSection& top = sheet.section("Longitudinal bending", "the footing as a beam along L, width B");
     top.step("hogging moment at x0", "Mtop = 1.5·P1·(x0 − a1 − t1/200) − wu·x0²/2",
              fill("1.5 × {} × ({} − {} − {}) − {} × {}² / 2", {S(in.P1), F(s.x0), F(s.a1), F(in.t1 / 200), F(s.wu), F(s.x0)}),
              lon.M_top, "t.m");
@@ -152,7 +152,7 @@ void write_longitudinal(Sheet& sheet, const CombinedFootingInput& in, const Comb
     top.step("bottom steel", "As,bot", "", shown ? shown->bottom_steel : F(lon.As_bottom, 2), "cm²/m");
     top.step("transverse steel (slab minimum)", "As,tr = 0.15·d", "0.15 × " + F(s.d, 1), lon.As_transverse, "cm²/m", 2);
 
-    SheetSection& shear = sheet.section("4. One-way shear", "at d/2 from column 2's inner face");
+    SheetSection& shear = sheet.section("One-way shear", "at d/2 from column 2's inner face");
     shear.step("shear force", "Qu = 1.5·P2 − wu·(a2' + d/200)",
                fill("1.5 × {} − {} × ({} + {})", {S(in.P2), F(s.wu), F(s.a2_inner), F(s.half_d)}), lon.Qu, "t");
     shear.step("shear stress", "qsu = Qu / (B·d/100) / 100", fill("{} / ({} × {}) / 100", {F(lon.Qu), F(s.rc_B, 2), F(s.d / 100)}),
@@ -165,7 +165,7 @@ void write_longitudinal(Sheet& sheet, const CombinedFootingInput& in, const Comb
 
 void write_punching(SheetSection& section, const std::string& column, const ColumnPunching& p, double P, double t,
                     double b, double a, double fcu, const CombinedFootingSizes& s) {
-    section.step(column + ": perimeter side along L", "s = min kind of (t + d)/100 and a + t/100 + d/200",
+    section.step(column + ": perimeter side along L", "s = (t + d)/100 when a + t/100 + d/200 exceeds it, else a + t/100 + d/200",
                  fill("(t + d)/100 = {}, a + t/100 + d/200 = {} + {} + {} = {}",
                       {F(p.s_interior), F(a), F(t / 100), F(s.half_d), F(p.s_edge)}),
                  p.side, "m")
@@ -196,14 +196,14 @@ void write_punching(SheetSection& section, const std::string& column, const Colu
 
 void write_columns(Sheet& sheet, const CombinedFootingInput& in, const CombinedFootingSizes& s, const ColumnChecks& c,
                    const CombinedFootingTexts* shown) {
-    SheetSection& punch = sheet.section("5. Punching", "critical perimeter at d/2 round each column");
+    SheetSection& punch = sheet.section("Punching", "critical perimeter at d/2 round each column");
     write_punching(punch, "column 1", c.punching1, in.P1, in.t1, in.b1, s.a1, in.fcu, s);
     write_punching(punch, "column 2", c.punching2, in.P2, in.t2, in.b2, s.a2, in.fcu, s);
     SheetRow& both = punch.check("punching at both columns", "both safe", "", c.punch_safe ? "both hold" : "one fails", "",
                                  c.punch_safe);
     if (shown) both.noted(shown->punch.text);
 
-    SheetSection& bearing = sheet.section("6. Bearing and dowels");
+    SheetSection& bearing = sheet.section("Bearing and dowels");
     bearing.step("column 1 loaded area", "A1 = b1·t1", fill("{} × {}", {S(in.b1), S(in.t1)}), c.A1_1, "cm²", 1);
     bearing.step("column 1 bearing stress", "fb1 = 150·P1 / A1", fill("150 × {} / {}", {S(in.P1), F(c.A1_1, 1)}), c.fb1,
                  "N/mm²");
@@ -272,7 +272,7 @@ void write_beam(Sheet& sheet, const std::string& title, const TransverseBeam& be
 }
 
 void write_bars(Sheet& sheet, const CombinedFootingResult& r, const CombinedFootingTexts& shown, int bar_position) {
-    SheetSection& bars = sheet.section("9. Bars", "12 mm bars as designed, and the bar picked");
+    SheetSection& bars = sheet.section("Bars", "12 mm bars as designed, and the bar picked");
     bars.item("top bars, 12 mm", shown.top_bar + ": " + shown.top_bars + "  (" + shown.top_bars_mark + ")");
     bars.item("bottom bars, 12 mm", shown.bottom_bar + ": " + shown.bottom_bars + "  (" + shown.bottom_bars_mark + ")");
     bars.item("beam 1 bars, " + shown.beam1_bar + " mm", shown.beam1_bars + "  (" + shown.beam1_bars_mark + ")");
@@ -349,10 +349,10 @@ Sheet combined_footing_sheet(const CombinedFootingInput& in, const CombinedFooti
     const DepthSection stop_at = depth ? depth->section : DepthSection::Footing;
     if (result || stop_at != DepthSection::Footing) {
         write_columns(sheet, in, r.sizes, r.columns, shown);
-        write_beam(sheet, "7. Transverse beam under column 1", r.beam1, in.P1, in.t1, in.b1, r.sizes.a1, in, r.sizes,
+        write_beam(sheet, "Transverse beam under column 1", r.beam1, in.P1, in.t1, in.b1, r.sizes.a1, in, r.sizes,
                    shown ? &shown->beam1_width : nullptr, shown ? &shown->beam1_steel : nullptr);
         if (result || stop_at == DepthSection::TransverseBeam2)
-            write_beam(sheet, "8. Transverse beam under column 2", r.beam2, in.P2, in.t2, in.b2, r.sizes.a2, in,
+            write_beam(sheet, "Transverse beam under column 2", r.beam2, in.P2, in.t2, in.b2, r.sizes.a2, in,
                        r.sizes, shown ? &shown->beam2_width : nullptr, shown ? &shown->beam2_steel : nullptr);
     }
     if (depth) {

@@ -153,7 +153,7 @@ TEST(CombinedSheet, StoppedRunsNameTheStopAndTheCorrection) {
         {"input error", with([](auto& in) { in.P1 = 0; }), "input data error", "correct the input data", ""},
         {"PC past ex", with([](auto& in) { in.ex = 30; }), "e = 40 cm > ex = 30 cm", "ex set to 0", ""},
         {"top steel too shallow", with([](auto& in) { in.tRC = 20; }), "C1 = ", "RC thickness raised from 20 to 25 cm",
-         "3. Longitudinal bending"},
+         "Longitudinal bending"},
     };
     for (const Case& c : cases) {
         const Sheet sheet = sheet_of(c.in);
