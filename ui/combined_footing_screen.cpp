@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 
 #include "sheet/combined_footing_sheet.h"
@@ -72,9 +73,17 @@ CombinedFootingScreen::CombinedFootingScreen(QWidget* parent)
     follow_text(boxes_.tRC, sketch_.rcThickness);
     follow_text(boxes_.pc_extension, sketch_.pcThickness);
 
-    // Under the sketch, beside the common buttons: the only strip no control covers.
-    sheetButton_ = new SheetButton(this, twipsRect(11880, 7335, 1020, 285));
-    sheetButton_->setSketch(widget_sketch(this, twipsRect(6000, 0, 6900, 7335)));
+    // In the empty strip between the beam captions under the sketch: the one
+    // place no control covers. The sheet's sketch leaves the button out.
+    sheetButton_ = new SheetButton(this, twipsRect(9600, 7335, 1020, 285));
+    const QRect sketchRegion = twipsRect(6000, 0, 6900, 7620);
+    SheetSketch sketch = widget_sketch(this, sketchRegion);
+    sketch.paint = [paint = sketch.paint, button = sheetButton_->geometry().translated(-sketchRegion.topLeft())](
+                       QPainter& painter) {
+        paint(painter);
+        painter.fillRect(button, Qt::white);
+    };
+    sheetButton_->setSketch(std::move(sketch));
 
     connect(designButton_, &QPushButton::clicked, this, &CombinedFootingScreen::designRun);
     const struct {

@@ -106,7 +106,7 @@ private slots:
         const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
         QVERIFY(pages.hasMatch());
         QVERIFY2(pages.captured(1).toInt() >= 3, qPrintable(info));
-        const QString text = run(QStringLiteral("pdftotext"), {dialogs.savePath, QStringLiteral("-")}).simplified();
+        const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), dialogs.savePath, QStringLiteral("-")}).simplified();
         for (const QString& shown : form.outputs())
             QVERIFY2(text.contains(shown.simplified()), qPrintable(shown));
         QVERIFY(!text.contains(QStringLiteral("nan")));
