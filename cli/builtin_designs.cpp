@@ -3,6 +3,7 @@
 #include "cli/axial_footing_adapter.h"
 #include "cli/moment_footing_adapter.h"
 #include "cli/strap_adapter.h"
+#include "cli/combined_adapter.h"
 
 namespace footing::cli {
 
@@ -13,6 +14,7 @@ DesignRegistry builtin_designs() {
     registry.add(uniform_stress_footing_adapter());
     registry.add(nonuniform_stress_footing_adapter());
     registry.add(strap_footing_adapter());
+    registry.add(combined_footing_adapter());
     return registry;
 }
 

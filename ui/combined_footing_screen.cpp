@@ -3,12 +3,15 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 
+#include "sheet/combined_footing_sheet.h"
 #include "ui/bar_box.h"
 #include "ui/design_screen_layout.h"
 #include "ui/form_controls.h"
 #include "ui/messages.h"
+#include "ui/sheet_button.h"
 #include "ui/twips.h"
 
 using footing::CombinedBarBox;
@@ -69,6 +72,18 @@ CombinedFootingScreen::CombinedFootingScreen(QWidget* parent)
     follow_text(boxes_.spacing, sketch_.spacing, {}, QStringLiteral(" m"));
     follow_text(boxes_.tRC, sketch_.rcThickness);
     follow_text(boxes_.pc_extension, sketch_.pcThickness);
+
+    // In the empty strip between the beam captions under the sketch: the one
+    // place no control covers. The sheet's sketch leaves the button out.
+    sheetButton_ = new SheetButton(this, twipsRect(9600, 7335, 1020, 285));
+    const QRect sketchRegion = twipsRect(6000, 0, 6900, 7620);
+    SheetSketch sketch = widget_sketch(this, sketchRegion);
+    sketch.paint = [paint = sketch.paint, button = sheetButton_->geometry().translated(-sketchRegion.topLeft())](
+                       QPainter& painter) {
+        paint(painter);
+        painter.fillRect(button, Qt::white);
+    };
+    sheetButton_->setSketch(std::move(sketch));
 
     connect(designButton_, &QPushButton::clicked, this, &CombinedFootingScreen::designRun);
     const struct {
@@ -242,7 +257,10 @@ footing::CombinedFootingInput CombinedFootingScreen::typedInput() const {
 }
 
 void CombinedFootingScreen::designRun() {
-    const footing::CombinedFootingOutcome outcome = footing::design_combined_footing(typedInput());
+    const footing::CombinedFootingInput input = typedInput();
+    const footing::CombinedFootingOutcome outcome = footing::design_combined_footing(input);
+    sheetInput_ = input;
+    sheetOutcome_ = outcome;
     if (const auto* result = std::get_if<footing::CombinedFootingResult>(&outcome)) {
         lastResult_ = *result;
         presenter_->showResult(*result);
@@ -250,6 +268,12 @@ void CombinedFootingScreen::designRun() {
         lastResult_.reset();
         showStop(outcome);
     }
+    showSheet(0);
+}
+
+void CombinedFootingScreen::showSheet(int barPosition) {
+    if (sheetInput_ && sheetOutcome_)
+        sheetButton_->setSheet(footing::combined_footing_sheet(*sheetInput_, *sheetOutcome_, barPosition));
 }
 
 // The message first, then the corrected box, then the captions back.
@@ -273,4 +297,5 @@ QLineEdit* CombinedFootingScreen::correctedBox(footing::CombinedInputBox box) co
 
 void CombinedFootingScreen::barChoice(CombinedBarBox box, int position) {
     presenter_->showBarPick(lastResult_ ? &*lastResult_ : nullptr, box, position);
+    showSheet(position);
 }

@@ -15,6 +15,7 @@
 class BarBox;
 class QLineEdit;
 class QPushButton;
+class SheetButton;
 
 // The input boxes, one per field of CombinedFootingInput.
 struct CombinedFootingBoxes {
@@ -55,6 +56,7 @@ private:
 
     footing::CombinedFootingInput typedInput() const;
     void showStop(const footing::CombinedFootingOutcome& outcome);
+    void showSheet(int barPosition);
     QLineEdit* correctedBox(footing::CombinedInputBox box) const;
 
     CombinedFootingBoxes boxes_{};
@@ -64,4 +66,8 @@ private:
     std::optional<CombinedFootingPresenter> presenter_;
     // The last completed design, which the bar picks count from.
     std::optional<footing::CombinedFootingResult> lastResult_;
+    // The last run, completed or stopped, as its calculation sheet shows it.
+    std::optional<footing::CombinedFootingInput> sheetInput_;
+    std::optional<footing::CombinedFootingOutcome> sheetOutcome_;
+    SheetButton* sheetButton_ = nullptr;
 };

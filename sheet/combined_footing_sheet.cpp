@@ -1,0 +1,368 @@
+#include "sheet/combined_footing_sheet.h"
+
+#include <string>
+
+#include "core/bars.h"
+#include "display/combined_footing_messages.h"
+#include "display/combined_footing_texts.h"
+#include "sheet/sheet_text.h"
+
+namespace footing {
+namespace {
+
+std::string F(double x, int decimals = 3) { return FixedNumber(x, decimals); }
+std::string S(double x) { return ShortNumber(x); }
+std::string less_than(double a, double b) { return F(a) + (a < b ? " < " : " ≥ ") + F(b); }
+
+void write_inputs(Sheet& sheet, const CombinedFootingInput& in) {
+    sheet.input("P1", "working load of column 1", in.P1, "t");
+    sheet.input("t1 × b1", "column 1 sides (along L × across)", S(in.t1) + " × " + S(in.b1), "cm");
+    sheet.input("P2", "working load of column 2", in.P2, "t");
+    sheet.input("t2 × b2", "column 2 sides (along L × across)", S(in.t2) + " × " + S(in.b2), "cm");
+    sheet.input("fy", "steel yield stress", in.fy, "kg/cm²");
+    sheet.input("qall", "allowable soil pressure", in.qall, "kg/cm²");
+    sheet.input("fcu", "concrete cube strength", in.fcu, "kg/cm²");
+    sheet.input("s", "distance c.g. to c.g. of the columns", in.spacing, "m");
+    sheet.input("tRC", "RC footing thickness", in.tRC, "cm");
+    sheet.input("e", "extension of the PC (also its thickness)", in.pc_extension, "cm");
+    sheet.input("ex", "outer face of column 1 to the end of the PC", in.ex, "cm");
+    sheet.input("cover", "concrete cover", in.cover, "cm");
+}
+
+// The resultant and the PC and RC plan with the width rule; `shown` holds the
+// screen's texts of a completed run (their forms are the sheet's results).
+void write_plan(Sheet& sheet, const CombinedFootingInput& in, const CombinedFootingSizes& s,
+                const CombinedFootingTexts* shown) {
+    auto metres = [&](double value, const std::string CombinedFootingTexts::*text) {
+        return shown ? shown->*text : F(value, 2);
+    };
+    SheetSection& plan = sheet.section("Resultant and plan");
+    plan.step("resultant", "R = P1 + P2", fill("{} + {}", {S(in.P1), S(in.P2)}), s.R, "t");
+    plan.step("column 1 to the resultant", "x̄ = P2·s / R", fill("{} × {} / {}", {S(in.P2), S(in.spacing), F(s.R)}),
+              s.x_bar_exact, "m", 4);
+    plan.step("rounded", "x̄ to 2 decimals", F(s.x_bar_exact, 4), s.x_bar, "m", 2);
+    plan.step("PC length", "L1 = 2·(100·x̄ + t1/2 + ex)/100", fill("2 × ({} + {} + {}) / 100",
+              {F(100 * s.x_bar, 0), S(in.t1 / 2), S(in.ex)}), s.pc_L_exact, "m", 4);
+    plan.step("PC length, up to whole 5 cm", "L1", F(s.pc_L_exact, 4), metres(s.pc_L, &CombinedFootingTexts::pc_length),
+              "m");
+    plan.step("PC width on the soil", "B1 = R / (10·qall·L1)", fill("{} / (10 × {} × {})", {F(s.R), S(in.qall), F(s.pc_L, 2)}),
+              s.pc_B_exact, "m", 4);
+    plan.step("up to whole 5 cm", "B1", F(s.pc_B_exact, 4), s.pc_B_pressure, "m", 2);
+    if (in.ex == 0)
+        plan.step("RC length", "L = L1 (ex = 0: flush with column 1)", F(s.pc_L, 2),
+                  metres(s.rc_L, &CombinedFootingTexts::rc_length), "m");
+    else
+        plan.step("RC length", "L = L1 − e/50", fill("{} − {} / 50", {F(s.pc_L, 2), S(in.pc_extension)}),
+                  metres(s.rc_L, &CombinedFootingTexts::rc_length), "m");
+    plan.step("RC width on the soil", "B = B1 − e/50", fill("{} − {} / 50", {F(s.pc_B_pressure, 2), S(in.pc_extension)}),
+              s.rc_B_pressure, "m", 2);
+    plan.check("least width, column 1", "100·B ≥ b1 + tRC + 10",
+               fill("{} + {} + 10 = {}", {S(in.b1), S(in.tRC), F(s.width_minimum1, 1)}),
+               F(100 * s.rc_B_pressure, 1) + (100 * s.rc_B_pressure < s.width_minimum1 ? " < " : " ≥ ") +
+                   F(s.width_minimum1, 1),
+               "cm", !(100 * s.rc_B_pressure < s.width_minimum1), kHolds);
+    plan.check("least width, column 2", "100·B ≥ b2 + tRC + 10",
+               fill("{} + {} + 10 = {}", {S(in.b2), S(in.tRC), F(s.width_minimum2, 1)}),
+               F(100 * s.rc_B_pressure, 1) + (100 * s.rc_B_pressure < s.width_minimum2 ? " < " : " ≥ ") +
+                   F(s.width_minimum2, 1),
+               "cm", !(100 * s.rc_B_pressure < s.width_minimum2), kHolds);
+    SheetRow& width = plan.step("RC width", "B", "", metres(s.rc_B, &CombinedFootingTexts::rc_width), "m");
+    SheetRow& pc_width = plan.step("PC width", "B1 = B + e/50", fill("{} + {} / 50", {F(s.rc_B, 2), S(in.pc_extension)}),
+                                   metres(s.pc_B, &CombinedFootingTexts::pc_width), "m");
+    switch (s.width_rule) {
+        case CombinedWidthRule::SoilPressure: width.noted("the soil pressure governs the width"); break;
+        case CombinedWidthRule::Column1Minimum:
+            width.noted("widened to b1 + tRC + 10, up to whole 5 cm");
+            pc_width.noted("widened with the RC");
+            break;
+        case CombinedWidthRule::Column2Minimum:
+            width.noted("widened to b2 + tRC + 10, up to whole 5 cm");
+            pc_width.noted("widened with the RC");
+            break;
+    }
+    plan.step("RC thickness", "tRC/100", S(in.tRC) + " / 100", metres(s.rc_thickness, &CombinedFootingTexts::rc_thickness),
+              "m");
+    plan.step("PC thickness", "e/100", S(in.pc_extension) + " / 100",
+              metres(s.pc_thickness, &CombinedFootingTexts::pc_thickness), "m");
+    SheetRow& a1 = plan.step("overhang beyond column 1", "a1 = (ex − e)/100",
+                             fill("({} − {}) / 100", {S(in.ex), S(in.pc_extension)}),
+                             shown && !shown->a1.empty() ? shown->a1 : F(s.a1), "m");
+    if (s.flush_with_column1) a1.noted("the RC ends at column 1's outer face");
+    plan.step("column 2's inner face to the end", "a2' = L − a1 − t1/200 − s + t2/200",
+              fill("{} − {} − {} − {} + {}", {F(s.rc_L, 2), F(s.a1), F(in.t1 / 200), S(in.spacing), F(in.t2 / 200)}),
+              s.a2_inner, "m", 3);
+    plan.step("overhang beyond column 2", "a2 = a2' − t2/100", fill("{} − {}", {F(s.a2_inner), F(in.t2 / 100)}),
+              shown ? shown->a2 : F(s.a2), "m");
+    plan.step("effective depth", "d = tRC − cover", fill("{} − {}", {S(in.tRC), S(in.cover)}), s.d, "cm", 1);
+    plan.step("half the depth", "d/2 = d/200", F(s.d, 1) + " / 200",
+              shown ? shown->half_depth : F(s.half_d), "m");
+}
+
+void write_pressure(Sheet& sheet, const CombinedFootingInput& in, const CombinedFootingSizes& s) {
+    SheetSection& soil = sheet.section("Soil pressure");
+    soil.step("ultimate pressure", "qu = 1.5·R / (B·L)", fill("1.5 × {} / ({} × {})", {F(s.R), F(s.rc_B, 2), F(s.rc_L, 2)}),
+              s.qu, "t/m²");
+    soil.step("line load", "wu = qu·B", fill("{} × {}", {F(s.qu), F(s.rc_B, 2)}), s.wu, "t/m");
+    soil.step("zero shear from the left end", "x0 = 1.5·P1 / wu", fill("1.5 × {} / {}", {S(in.P1), F(s.wu)}), s.x0, "m");
+}
+
+void write_depth_check(SheetSection& section, const std::string& what, double M, double b, double d, double fcu,
+                       double C1, bool adequate) {
+    section.check(what, "C1 = d / √(100000·M / (fcu·b)) ≥ 2.2",
+                  fill("{} / √(100000 × {} / ({} × {}))", {F(d, 1), F(M), S(fcu), F(b, 1)}),
+                  F(C1) + (adequate ? " ≥ 2.2" : " < 2.2"), "", adequate, kAdequacy);
+}
+
+void write_lever(SheetSection& section, const SectionDesign& sd) {
+    SheetRow& w = section.step("neutral-axis ratio", "w = (2.5 − √(6.25 − 28/C1²))/2, at least 0.125",
+                               fill("(2.5 − √(6.25 − 28 / {}²)) / 2", {F(sd.depth_coefficient)}),
+                               sd.neutral_axis_ratio, "", 4);
+    if (sd.neutral_axis_ratio == 0.125) w.noted("the least ratio 0.125 governs");
+    section.step("lever factor", "jf = (1 − 0.4·w)/1.15", fill("(1 − 0.4 × {}) / 1.15", {F(sd.neutral_axis_ratio, 4)}),
+                 sd.lever_factor, "", 4);
+}
+
+void write_longitudinal(Sheet& sheet, const CombinedFootingInput& in, const CombinedFootingSizes& s,
+                        const LongitudinalDesign& lon, const CombinedFootingTexts* shown) {
+    SheetSection& top = sheet.section("Longitudinal bending", "the footing as a beam along L, width B");
+    top.step("hogging moment at x0", "Mtop = 1.5·P1·(x0 − a1 − t1/200) − wu·x0²/2",
+             fill("1.5 × {} × ({} − {} − {}) − {} × {}² / 2", {S(in.P1), F(s.x0), F(s.a1), F(in.t1 / 200), F(s.wu), F(s.x0)}),
+             lon.M_top, "t.m");
+    top.step("width", "b = 100·B", "100 × " + F(s.rc_B, 2), lon.b, "cm", 1);
+    write_depth_check(top, "depth check, top steel", lon.M_top, lon.b, s.d, in.fcu, lon.top.depth_coefficient,
+                      lon.top.adequate);
+    if (!lon.top.adequate) return;
+    write_lever(top, lon.top);
+    top.step("top steel from the moment", "As = 100000·Mtop / (jf·fy·d)",
+             fill("100000 × {} / ({} × {} × {})", {F(lon.M_top), F(lon.top.lever_factor, 4), S(in.fy), F(s.d, 1)}),
+             lon.As_top_moment, "cm²", 2);
+    SheetRow& minimum = top.step("minimum steel", "As,min = 0.0015·b·d", fill("0.0015 × {} × {}", {F(lon.b, 1), F(s.d, 1)}),
+                                 lon.As_top_minimum, "cm²", 2);
+    if (lon.top_minimum_governs) minimum.noted("minimum steel governs");
+    top.step("top steel per metre", "As,top = As / B", fill("{} / {}", {F(lon.top.As, 2), F(s.rc_B, 2)}),
+             shown ? shown->top_steel : F(lon.As_top, 2), "cm²/m");
+    top.step("sagging moment at column 2's inner face", "Mbot = wu·a2'²/2 − 1.5·P2·t2/200",
+             fill("{} × {}² / 2 − 1.5 × {} × {} / 200", {F(s.wu), F(s.a2_inner), S(in.P2), S(in.t2)}), lon.M_bottom,
+             "t.m");
+    top.step("bottom steel in the ratio of the moments", "As,bot = As,top·Mbot / Mtop",
+             fill("{} × {} / {}", {F(lon.As_top, 3), F(lon.M_bottom), F(lon.M_top)}), lon.As_bottom_scaled, "cm²/m", 2);
+    SheetRow& bottom_minimum = top.step("minimum steel", "As,min = 0.15·d", "0.15 × " + F(s.d, 1), lon.As_bottom_minimum,
+                                        "cm²/m", 2);
+    if (lon.bottom_minimum_governs) bottom_minimum.noted("minimum steel governs");
+    top.step("bottom steel", "As,bot", "", shown ? shown->bottom_steel : F(lon.As_bottom, 2), "cm²/m");
+    top.step("transverse steel (slab minimum)", "As,tr = 0.15·d", "0.15 × " + F(s.d, 1), lon.As_transverse, "cm²/m", 2);
+
+    SheetSection& shear = sheet.section("One-way shear", "at d/2 from column 2's inner face");
+    shear.step("shear force", "Qu = 1.5·P2 − wu·(a2' + d/200)",
+               fill("1.5 × {} − {} × ({} + {})", {S(in.P2), F(s.wu), F(s.a2_inner), F(s.half_d)}), lon.Qu, "t");
+    shear.step("shear stress", "qsu = Qu / (B·d/100) / 100", fill("{} / ({} × {}) / 100", {F(lon.Qu), F(s.rc_B, 2), F(s.d / 100)}),
+               lon.shear_stress, "N/mm²");
+    shear.step("shear strength", "qcu = 0.24·√(fcu/10 / 1.5)", fill("0.24 × √({} / 10 / 1.5)", {S(in.fcu)}), lon.qcu, "N/mm²");
+    SheetRow& verdict = shear.check("one-way shear", "qsu < qcu", fill("{} vs {}", {F(lon.shear_stress), F(lon.qcu)}),
+                                    less_than(lon.shear_stress, lon.qcu), "N/mm²", lon.shear_safe);
+    if (shown) verdict.noted(shown->shear.text);
+}
+
+void write_punching(SheetSection& section, const std::string& column, const ColumnPunching& p, double P, double t,
+                    double b, double a, double fcu, const CombinedFootingSizes& s) {
+    section.step(column + ": perimeter side along L", "s = (t + d)/100 when a + t/100 + d/200 exceeds it, else a + t/100 + d/200",
+                 fill("(t + d)/100 = {}, a + t/100 + d/200 = {} + {} + {} = {}",
+                      {F(p.s_interior), F(a), F(t / 100), F(s.half_d), F(p.s_edge)}),
+                 p.side, "m")
+        .noted(p.perimeter == PunchingPerimeter::FourSided
+                   ? "four-sided perimeter: the overhang reaches past d/2"
+                   : "three-sided perimeter: the footing's end cuts it");
+    if (p.perimeter == PunchingPerimeter::FourSided)
+        section.step(column + ": critical perimeter", "bo = 2·s + 2·(b + d)/100",
+                     fill("2 × {} + 2 × ({} + {}) / 100", {F(p.side), S(b), F(s.d, 1)}), p.bo, "m");
+    else
+        section.step(column + ": critical perimeter", "bo = 2·s + (b + d)/100",
+                     fill("2 × {} + ({} + {}) / 100", {F(p.side), S(b), F(s.d, 1)}), p.bo, "m");
+    section.step(column + ": area inside", "Ap = s·(b + d)/100", fill("{} × ({} + {}) / 100", {F(p.side), S(b), F(s.d, 1)}),
+                 p.Ap, "m²");
+    section.step(column + ": punching load", "Qp = 1.5·P − qu·Ap", fill("1.5 × {} − {} × {}", {S(P), F(s.qu), F(p.Ap)}),
+                 p.Qp, "t");
+    section.step(column + ": punching stress", "qp = Qp / (bo·d/100) / 100",
+                 fill("{} / ({} × {}) / 100", {F(p.Qp), F(p.bo), F(s.d / 100)}), p.qp, "N/mm²");
+    SheetRow& factor = section.step(column + ": shape factor", "0.5 + b/t, limited to 1",
+                                    fill("0.5 + {} / {} = {}", {S(b), S(t), F(p.shape_factor)}), p.shape_factor_limited,
+                                    "", 3);
+    if (p.shape_factor_limited < p.shape_factor) factor.noted("limited to 1");
+    section.step(column + ": punching strength", "qpcu = 0.315·factor·√(fcu/15)",
+                 fill("0.315 × {} × √({} / 15)", {F(p.shape_factor_limited), S(fcu)}), p.qpcu, "N/mm²");
+    section.check(column + ": punching", "qp < qpcu", fill("{} vs {}", {F(p.qp), F(p.qpcu)}), less_than(p.qp, p.qpcu),
+                  "N/mm²", p.safe);
+}
+
+void write_columns(Sheet& sheet, const CombinedFootingInput& in, const CombinedFootingSizes& s, const ColumnChecks& c,
+                   const CombinedFootingTexts* shown) {
+    SheetSection& punch = sheet.section("Punching", "critical perimeter at d/2 round each column");
+    write_punching(punch, "column 1", c.punching1, in.P1, in.t1, in.b1, s.a1, in.fcu, s);
+    write_punching(punch, "column 2", c.punching2, in.P2, in.t2, in.b2, s.a2, in.fcu, s);
+    SheetRow& both = punch.check("punching at both columns", "both safe", "", c.punch_safe ? "both hold" : "one fails", "",
+                                 c.punch_safe);
+    if (shown) both.noted(shown->punch.text);
+
+    SheetSection& bearing = sheet.section("Bearing and dowels");
+    bearing.step("column 1 loaded area", "A1 = b1·t1", fill("{} × {}", {S(in.b1), S(in.t1)}), c.A1_1, "cm²", 1);
+    bearing.step("column 1 bearing stress", "fb1 = 150·P1 / A1", fill("150 × {} / {}", {S(in.P1), F(c.A1_1, 1)}), c.fb1,
+                 "N/mm²");
+    bearing.step("column 1 bearing strength", "fbu1 = 0.67·fcu/15 (at the end: no enlargement)",
+                 fill("0.67 × {} / 15", {S(in.fcu)}), c.fbu1, "N/mm²");
+    bearing.check("column 1 bearing", "fb1 < fbu1", "", less_than(c.fb1, c.fbu1), "N/mm²", c.fb1 < c.fbu1);
+    bearing.step("column 2 loaded area", "A1 = b2·t2", fill("{} × {}", {S(in.b2), S(in.t2)}), c.A1_2, "cm²", 1);
+    bearing.step("column 2 bearing stress", "fb2 = 150·P2 / A1", fill("150 × {} / {}", {S(in.P2), F(c.A1_2, 1)}), c.fb2,
+                 "N/mm²");
+    bearing.step("spread area", "A2 = (b2 + 4d)(t2 + 4d)/10⁴", fill("({} + 4 × {}) × ({} + 4 × {}) / 10000",
+                 {S(in.b2), F(s.d, 1), S(in.t2), F(s.d, 1)}), c.A2_spread, "m²");
+    SheetRow& a2 = bearing.step("spread area taken", "A2 ≤ B²", fill("min({}, {}²)", {F(c.A2_spread), F(s.rc_B, 2)}),
+                                c.A2, "m²");
+    if (c.A2 < c.A2_spread) a2.noted("limited to B²");
+    SheetRow& factor = bearing.step("area factor", "√(A2 / A1) ≤ 2", fill("√({} / {}) = {}",
+                                    {F(c.A2), F(c.A1_2 / 10000, 4), F(c.area_factor_exact)}), c.area_factor, "", 3);
+    if (c.area_factor < c.area_factor_exact) factor.noted("limited to 2");
+    bearing.step("column 2 bearing strength", "fbu2 = fbu1·factor", fill("{} × {}", {F(c.fbu1), F(c.area_factor)}), c.fbu2,
+                 "N/mm²");
+    bearing.check("column 2 bearing", "fb2 < fbu2", "", less_than(c.fb2, c.fbu2), "N/mm²", c.fb2 < c.fbu2);
+    SheetRow& verdict = bearing.check("bearing at both columns", "both safe", "", c.bearing_safe ? "both hold" : "one fails",
+                                      "", c.bearing_safe);
+    if (shown && c.bearing_safe) verdict.noted(shown->bearing.text);
+    if (c.bearing_safe) return;
+    bearing.step("column 1 dowel demand", "D1 = (15000·P1 − 100·fbu1·A1)/(10·fy)",
+                 fill("(15000 × {} − 100 × {} × {}) / (10 × {})", {S(in.P1), F(c.fbu1), F(c.A1_1, 1), S(in.fy)}), c.D1,
+                 "cm²", 2);
+    bearing.step("column 2 dowel demand", "D2 = (15000·P2 − 100·fbu2·A1)/(10·fy)",
+                 fill("(15000 × {} − 100 × {} × {}) / (10 × {})", {S(in.P2), F(c.fbu2), F(c.A1_2, 1), S(in.fy)}), c.D2,
+                 "cm²", 2);
+    bearing.step("minimum dowels", "0.005·A1, the larger column",
+                 fill("0.005 × {}, 0.005 × {}", {F(c.A1_1, 1), F(c.A1_2, 1)}), c.dowel_minimum, "cm²", 2);
+    SheetRow& dowels = bearing.step("dowel area, both columns", "max(D1, D2), at least the minimum",
+                                    fill("max({}, {}), {}", {F(c.D1, 2), F(c.D2, 2), F(c.dowel_minimum, 2)}),
+                                    shown ? shown->bearing.text : F(c.dowel_area, 2), "cm²");
+    if (c.dowel_minimum_governs) dowels.noted("minimum dowels govern");
+}
+
+void write_beam(Sheet& sheet, const std::string& title, const TransverseBeam& beam, double P, double t, double b,
+                double a, const CombinedFootingInput& in, const CombinedFootingSizes& s, const std::string* shown_width,
+                const std::string* shown_steel) {
+    SheetSection& sec = sheet.section(title, "the strip under the column carries it across B");
+    if (beam.width_rule == BeamWidthRule::ThroughOverhang)
+        sec.step("beam width", "w = a + t/100 + d/200", fill("{} + {} + {}", {F(a), F(t / 100), F(s.half_d)}),
+                 shown_width ? *shown_width : F(beam.width), "m")
+            .noted("the overhang is shorter than d/2: the strip runs from the end");
+    else
+        sec.step("beam width", "w = (t + d)/100", fill("({} + {}) / 100", {S(t), F(s.d, 1)}),
+                 shown_width ? *shown_width : F(beam.width), "m");
+    sec.step("pressure under the strip", "qb = 1.5·P / (w·B)", fill("1.5 × {} / ({} × {})", {S(P), F(beam.width), F(s.rc_B, 2)}),
+             beam.pressure, "t/m²");
+    sec.step("cantilever", "c = (B − b/100)/2", fill("({} − {}) / 2", {F(s.rc_B, 2), F(b / 100)}), beam.cantilever, "m");
+    sec.step("moment per metre", "M = qb·c²/2", fill("{} × {}² / 2", {F(beam.pressure), F(beam.cantilever)}), beam.M,
+             "t.m/m");
+    write_depth_check(sec, "depth check", beam.M, 100, s.d, in.fcu, beam.section.depth_coefficient,
+                      beam.section.adequate);
+    if (!beam.section.adequate) return;
+    write_lever(sec, beam.section);
+    sec.step("steel from the moment", "As = 100000·M / (jf·fy·d)",
+             fill("100000 × {} / ({} × {} × {})", {F(beam.M), F(beam.section.lever_factor, 4), S(in.fy), F(s.d, 1)}),
+             beam.As_moment, "cm²", 2);
+    SheetRow& minimum = sec.step("minimum steel", "As,min = 0.15·w·d", fill("0.15 × {} × {}", {F(beam.width), F(s.d, 1)}),
+                                 beam.As_minimum, "cm²", 2);
+    if (beam.minimum_governs) minimum.noted("minimum steel governs");
+    sec.step("beam steel", "As", "", shown_steel ? *shown_steel : F(beam.As, 2), "cm²");
+}
+
+void write_bars(Sheet& sheet, const CombinedFootingResult& r, const CombinedFootingTexts& shown, int bar_position) {
+    SheetSection& bars = sheet.section("Bars", "12 mm bars as designed, and the bar picked");
+    bars.item("top bars, 12 mm", shown.top_bar + ": " + shown.top_bars + "  (" + shown.top_bars_mark + ")");
+    bars.item("bottom bars, 12 mm", shown.bottom_bar + ": " + shown.bottom_bars + "  (" + shown.bottom_bars_mark + ")");
+    bars.item("beam 1 bars, " + shown.beam1_bar + " mm", shown.beam1_bars + "  (" + shown.beam1_bars_mark + ")");
+    bars.item("beam 2 bars, " + shown.beam2_bar + " mm", shown.beam2_bars + "  (" + shown.beam2_bars_mark + ")");
+    bars.item("transverse bars, 12 mm", shown.transverse_bars_mark);
+    if (bar_position <= 0 || bar_position >= static_cast<int>(BarCatalogue.size())) return;
+    const std::string picked = BarCatalogue[static_cast<std::size_t>(bar_position)].text;
+    struct Box {
+        const char* what;
+        CombinedBarBox box;
+    };
+    for (const Box& box : {Box{"top bars", CombinedBarBox::Top}, Box{"bottom bars", CombinedBarBox::Bottom},
+                           Box{"beam 1 bars", CombinedBarBox::Beam1}, Box{"beam 2 bars", CombinedBarBox::Beam2}}) {
+        const std::optional<CombinedBarTexts> texts = combined_bar_texts(r, box.box, bar_position);
+        bars.item(std::string(box.what) + "," + picked, texts ? texts->bars + "  (" + texts->bars_mark + ")" : kNoValue);
+    }
+}
+
+std::string depth_stop_place(DepthSection section) {
+    switch (section) {
+        case DepthSection::TransverseBeam1: return "transverse beam under column 1";
+        case DepthSection::TransverseBeam2: return "transverse beam under column 2";
+        default: return "longitudinal top steel";
+    }
+}
+
+}  // namespace
+
+Sheet combined_footing_sheet(const CombinedFootingInput& in, const CombinedFootingOutcome& outcome, int bar_position) {
+    Sheet sheet("Combined footing under two columns");
+    sheet.basis = {"Ultimate limit state, Egyptian code; load factor 1.5, γc = 1.5, γs = 1.15.",
+                   "Loads in t, lengths in m unless stated, stresses of the checks in N/mm² (1 t = 10 kN).",
+                   "L runs along the line of the column centres, B across it; positions from the RC end at column 1."};
+    write_inputs(sheet, in);
+    sheet.figure("elevation and plan of the footing, as on the screen");
+
+    if (std::holds_alternative<InputError>(outcome)) {
+        sheet.stopped("input data error: an input is not a positive number (ex and cover may be 0), "
+                      "or no footing can be made from these inputs",
+                      "correct the input data and design again");
+        return sheet;
+    }
+    if (const auto* pc = std::get_if<PcExtensionPastEx>(&outcome)) {
+        sheet.stopped(fill("e = {} cm > ex = {} cm: the PC projects past ex and the RC would end inside column 1",
+                           {S(pc->pc_extension), S(pc->ex)}),
+                      fill("ex set to {} (RC flush with column 1); design again", {S(pc->corrected_ex)}));
+        return sheet;
+    }
+    const auto* result = std::get_if<CombinedFootingResult>(&outcome);
+    const auto* depth = std::get_if<DepthNotAdequate>(&outcome);
+
+    // A depth stop carries no record: its sheet repeats the design's own steps up to the failed section.
+    CombinedFootingResult reached;
+    if (!result) {
+        reached.sizes = size_combined_footing(in);
+        reached.longitudinal = design_longitudinal(in, reached.sizes);
+        if (depth && depth->section != DepthSection::Footing) {
+            reached.columns = check_columns(in, reached.sizes);
+            reached.beam1 = design_transverse_beam(in.P1, in.t1, in.b1, reached.sizes.a1, reached.sizes.rc_B,
+                                                   reached.sizes.d, in.fcu, in.fy);
+            if (depth->section == DepthSection::TransverseBeam2)
+                reached.beam2 = design_transverse_beam(in.P2, in.t2, in.b2, reached.sizes.a2, reached.sizes.rc_B,
+                                                       reached.sizes.d, in.fcu, in.fy);
+        }
+    }
+    const CombinedFootingResult& r = result ? *result : reached;
+    std::optional<CombinedFootingTexts> texts;
+    if (result) texts = combined_footing_texts(*result);
+    const CombinedFootingTexts* shown = texts ? &*texts : nullptr;
+
+    write_plan(sheet, in, r.sizes, shown);
+    write_pressure(sheet, in, r.sizes);
+    write_longitudinal(sheet, in, r.sizes, r.longitudinal, shown);
+    const DepthSection stop_at = depth ? depth->section : DepthSection::Footing;
+    if (result || stop_at != DepthSection::Footing) {
+        write_columns(sheet, in, r.sizes, r.columns, shown);
+        write_beam(sheet, "Transverse beam under column 1", r.beam1, in.P1, in.t1, in.b1, r.sizes.a1, in, r.sizes,
+                   shown ? &shown->beam1_width : nullptr, shown ? &shown->beam1_steel : nullptr);
+        if (result || stop_at == DepthSection::TransverseBeam2)
+            write_beam(sheet, "Transverse beam under column 2", r.beam2, in.P2, in.t2, in.b2, r.sizes.a2, in,
+                       r.sizes, shown ? &shown->beam2_width : nullptr, shown ? &shown->beam2_steel : nullptr);
+    }
+    if (depth) {
+        sheet.stopped(fill("C1 = {} < 2.2 in the {}: depth not adequate ({})",
+                           {F(depth->C1), depth_stop_place(depth->section), kCombinedDepthPrompt}),
+                      fill("RC thickness raised from {} to {} cm; design again", {S(depth->thickness), S(depth->raised)}));
+        return sheet;
+    }
+    write_bars(sheet, *result, *texts, bar_position);
+    return sheet;
+}
+
+}  // namespace footing
