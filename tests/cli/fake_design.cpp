@@ -22,6 +22,7 @@ PressOutcome press_fake_pad(const std::vector<std::string>& in, int bar_position
     if (!(P > 0 && q > 0 && t > 0 && cover >= 0) || !all_finite({P, q, t, cover})) return input_error();
 
     const double side = RoundUpTo5cm(std::sqrt(P / (10 * q)));
+    if (!std::isfinite(side)) return input_error();  // a load over a vanishing soil pressure: no plan
     if (t < 10 * side + cover) {
         const std::optional<double> raised = raised_thickness(t);
         if (!raised) return input_error();
