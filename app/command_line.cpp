@@ -2,11 +2,17 @@
 
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextDocument>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +20,7 @@
 #include "cli/batch_command.h"
 #include "cli/builtin_designs.h"
 #include "info/program_info.h"
+#include "sheet_pdf/sheet_pdf.h"
 
 namespace {
 
@@ -29,6 +36,57 @@ QString design_list() {
 std::optional<std::string> value_of(const QCommandLineParser& parser, const QString& option) {
     if (!parser.isSet(option)) return std::nullopt;
     return QFile::encodeName(parser.value(option)).toStdString();
+}
+
+// Whether the arguments ask for PDF sheets: --sheets without --sheet-format
+// html. Read before the application exists, since only PDF needs QtGui.
+bool wants_pdf_sheets(int argc, char* argv[]) {
+    bool sheets = false;
+    bool html = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--sheets" || argument.substr(0, 9) == "--sheets=") sheets = true;
+        std::string_view format;
+        if (argument == "--sheet-format" && i + 1 < argc) format = argv[i + 1];
+        else if (argument.substr(0, 15) == "--sheet-format=") format = argument.substr(15);
+        if (!format.empty()) html = QString::fromUtf8(format.data(), static_cast<qsizetype>(format.size()))
+                                        .compare(QStringLiteral("html"), Qt::CaseInsensitive) == 0;
+    }
+    return sheets && !html;
+}
+
+// The application the command needs: QtGui on a platform that draws without a
+// display when PDF sheets are printed, the core application otherwise.
+std::unique_ptr<QCoreApplication> command_application(int& argc, char* argv[]) {
+    if (!wants_pdf_sheets(argc, argv)) return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+std::optional<std::string> pdf_bytes(const std::function<bool(QIODevice&)>& write) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !write(buffer)) return std::nullopt;
+    buffer.close();
+    return bytes.toStdString();
+}
+
+// The PDF of a sheet document, laid out as the screen prints it.
+std::optional<std::string> sheet_pdf(const footing::Sheet& sheet) {
+    return pdf_bytes([&](QIODevice& out) { return write_sheet_pdf(sheet, out); });
+}
+
+// The PDF of a sheet a design hands over as HTML only: the page typeset from the markup.
+std::optional<std::string> html_pdf(const std::string& html) {
+    return pdf_bytes([&](QIODevice& out) {
+        QPdfWriter writer(&out);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setResolution(300);
+        QTextDocument document;
+        document.setHtml(QString::fromStdString(html));
+        document.print(&writer);
+        return true;
+    });
 }
 
 int usage_error(const QString& message) {
@@ -49,8 +107,10 @@ bool wants_command_line(int argc, char* argv[]) {
     return false;
 }
 
-int run_command_line(int argc, char* argv[]) {
-    QCoreApplication application(argc, argv);
+int run_command_line(int argc, char* argv[]) { return run_command_line(argc, argv, footing::cli::builtin_designs()); }
+
+int run_command_line(int argc, char* argv[], const footing::cli::DesignRegistry& designs) {
+    const std::unique_ptr<QCoreApplication> application = command_application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vellumor"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(footing::kProgramVersion));
 
@@ -102,8 +162,7 @@ int run_command_line(int argc, char* argv[]) {
     arguments.bar = value_of(parser, QStringLiteral("bar"));
     arguments.quiet = parser.isSet(QStringLiteral("quiet"));
 
-    // PDF sheets will need a QGuiApplication on the offscreen platform and a
-    // printer set here as environment.pdf; until then only HTML sheets are written.
     footing::cli::BatchEnvironment environment{std::cout, std::cerr, isatty(STDERR_FILENO) != 0, {}};
-    return footing::cli::run_batch(arguments, footing::cli::builtin_designs(), environment);
+    if (qobject_cast<QGuiApplication*>(application.get())) environment.pdf = {html_pdf, sheet_pdf};
+    return footing::cli::run_batch(arguments, designs, environment);
 }

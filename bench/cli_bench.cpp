@@ -1,13 +1,16 @@
-// The batch's own cost, measured on the stand-in design: reading the column
-// schedule, writing the footing schedule, and the whole batch CSV in to CSV out.
+// The batch's own cost: reading the column schedule, writing the footing
+// schedule, and the whole batch CSV in to CSV out, on the stand-in design and
+// on every design the program registers.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "cli/batch_command.h"
+#include "cli/builtin_designs.h"
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
 #include "fake_design.h"
@@ -20,7 +23,7 @@ using namespace footing::cli;
 std::string generated_schedule(std::int64_t rows) {
     std::string text = "mark;P;q;t;cover;round\n";
     for (std::int64_t i = 0; i < rows; ++i) {
-        text += "F" + std::to_string(i) + ";" + std::to_string(50 + i % 400) + ";1.25;" + std::to_string(20 + i % 40) +
+        text += std::string(1, 'F') + std::to_string(i) + ";" + std::to_string(50 + i % 400) + ";1.25;" + std::to_string(20 + i % 40) +
                 ";5;" + (i % 3 == 0 ? "yes" : "no") + "\n";
     }
     return text;
@@ -52,15 +55,14 @@ void BM_WriteCsv(benchmark::State& state) {
 BENCHMARK(BM_WriteCsv)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The whole command on files: read, design every row with its corrections, write atomically.
-void BM_BatchFakeDesign(benchmark::State& state) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vellumor-bench";
+void run_batch_on_file(benchmark::State& state, const DesignRegistry& designs, const std::string& design,
+                       const std::string& schedule, std::int64_t rows) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("vellumor-bench-" + design);
     std::filesystem::create_directories(folder);
     const std::filesystem::path input = folder / "columns.csv";
-    std::ofstream(input, std::ios::binary) << generated_schedule(state.range(0));
-    DesignRegistry designs;
-    designs.add(testing::fake_pad_design());
+    std::ofstream(input, std::ios::binary) << schedule;
     BatchArguments arguments;
-    arguments.design = "fake-pad";
+    arguments.design = design;
     arguments.input = input.string();
     arguments.output = (folder / "schedule.csv").string();
     arguments.quiet = true;
@@ -70,9 +72,63 @@ void BM_BatchFakeDesign(benchmark::State& state) {
         BatchEnvironment environment{out, err, false, {}};
         if (run_batch(arguments, designs, environment) == kExitUnusable) state.SkipWithError(err.str().c_str());
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetItemsProcessed(state.iterations() * rows);
     std::filesystem::remove_all(folder);
 }
+
+void BM_BatchFakeDesign(benchmark::State& state) {
+    DesignRegistry designs;
+    designs.add(testing::fake_pad_design());
+    run_batch_on_file(state, designs, "fake-pad", generated_schedule(state.range(0)), state.range(0));
+}
 BENCHMARK(BM_BatchFakeDesign)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Rows of a registered design made from its screen's default texts: every
+// number box scaled by a factor between 0.8 and 1.2 that changes from row to
+// row (so rows differ, some stop, some need corrections), tick boxes alternating.
+std::string varied_schedule(const DesignAdapter& design, std::int64_t rows) {
+    std::string text = "mark";
+    for (const InputColumn& column : design.inputs) text += "," + column.name;
+    text += "\n";
+    for (std::int64_t i = 0; i < rows; ++i) {
+        text += std::string(1, 'F') + std::to_string(i);
+        for (std::size_t c = 0; c < design.inputs.size(); ++c) {
+            const InputColumn& column = design.inputs[c];
+            text += ",";
+            if (column.kind == ColumnKind::Flag) {
+                text += (i + static_cast<std::int64_t>(c)) % 4 == 0 ? "yes" : "no";
+                continue;
+            }
+            char* end = nullptr;
+            const double value = std::strtod(column.default_text.c_str(), &end);
+            if (end == column.default_text.c_str()) {
+                text += column.default_text;
+                continue;
+            }
+            const double factor = 0.8 + 0.4 * static_cast<double>((i * 7 + static_cast<std::int64_t>(c) * 13) % 41) / 40;
+            std::ostringstream cell;
+            cell << value * factor;
+            text += cell.str();
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+// One batch benchmark per design the program registers, 100,000 rows each.
+[[maybe_unused]] const bool registered_batches = [] {
+    static const DesignRegistry designs = builtin_designs();
+    for (const std::string& name : designs.names()) {
+        benchmark::RegisterBenchmark(("BM_Batch/" + name).c_str(),
+                                     [name](benchmark::State& state) {
+                                         const DesignAdapter& design = *designs.find(name);
+                                         run_batch_on_file(state, designs, name,
+                                                           varied_schedule(design, state.range(0)), state.range(0));
+                                     })
+            ->Arg(100000)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 }  // namespace

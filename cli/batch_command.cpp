@@ -44,8 +44,9 @@ std::optional<std::string> refused_work(const BatchOptions& options, const Batch
     if (options.output && std::filesystem::is_directory(*options.output, status))
         return "--output " + options.output->string() + " is a folder; name the schedule file";
     if (!options.sheets) return std::nullopt;
-    if (!options.design->html_sheet) return "the " + options.design->name + " design writes no calculation sheets yet";
-    if (options.sheet_format == SheetFormat::Pdf && !environment.pdf)
+    if (!options.design->writes_sheets())
+        return "the " + options.design->name + " design writes no calculation sheets yet";
+    if (options.sheet_format == SheetFormat::Pdf && !environment.pdf.can_print(*options.design))
         return "this build cannot print PDF sheets; use --sheet-format html";
     return std::nullopt;
 }

@@ -18,7 +18,7 @@ struct BatchEnvironment {
     std::ostream& out;             // the schedule when no --output is given
     std::ostream& err;             // messages and the progress line
     bool err_is_terminal = false;  // the progress line is drawn only on a terminal
-    PdfPrinter pdf;                // empty: PDF sheets cannot be written
+    PdfOutput pdf;                 // empty: PDF sheets cannot be written
     Progress::Clock clock = Progress::steady_seconds;
 };
 

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sheet/sheet.h"
+
 namespace footing::cli {
 
 // How a cell is read: a number box (read_number) or a tick box (read_flag).
@@ -52,8 +54,12 @@ struct SheetRequest {
     std::string_view corrections;            // "tRC 60 -> 70; ..." or empty
 };
 
-// The calculation sheet of a row as an HTML document (the PDF is printed from it).
+// The calculation sheet of a row as an HTML document.
 using HtmlSheetFn = std::function<std::string(const SheetRequest&)>;
+
+// The calculation sheet of a row as a document: its HTML is rendered from it
+// and its PDF laid out from it, so both carry the same rows.
+using SheetFn = std::function<Sheet(const SheetRequest&)>;
 
 struct DesignAdapter {
     std::string name;                  // as typed after --design: "axial", "strap", ...
@@ -61,7 +67,10 @@ struct DesignAdapter {
     std::vector<std::string> results;  // schedule columns after "outcome" and "corrections";
                                        // names distinct from the inputs' and from each other
     PressFn press;
-    HtmlSheetFn html_sheet;            // empty: the design writes no sheets yet
+    HtmlSheetFn html_sheet;            // used when `sheet` is empty
+    SheetFn sheet = {};                // preferred when set; both empty: no sheets yet
+
+    bool writes_sheets() const { return sheet || html_sheet; }
 };
 
 }  // namespace footing::cli

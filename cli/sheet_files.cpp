@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cli/atomic_file.h"
+#include "sheet/sheet_html.h"
 
 namespace footing::cli {
 namespace {
@@ -17,7 +18,7 @@ bool same_folder(const std::filesystem::path& a, const std::filesystem::path& b)
 
 }  // namespace
 
-SheetFiles::SheetFiles(std::filesystem::path folder, SheetFormat format, PdfPrinter pdf, std::size_t row_count)
+SheetFiles::SheetFiles(std::filesystem::path folder, SheetFormat format, PdfOutput pdf, std::size_t row_count)
     : folder_(std::move(folder)),
       format_(format),
       pdf_(std::move(pdf)),
@@ -39,26 +40,34 @@ bool SheetFiles::prepare(std::initializer_list<std::filesystem::path> avoid, std
     return true;
 }
 
+std::optional<std::string> SheetFiles::document(const DesignAdapter& design, const SheetRequest& request) const {
+    const bool pdf = format_ == SheetFormat::Pdf;
+    if (design.sheet) {
+        const Sheet sheet = design.sheet(request);
+        if (!pdf) return render_html(sheet);
+        return pdf_.from_sheet(sheet);
+    }
+    std::string html = design.html_sheet(request);
+    if (!pdf) return html;
+    return pdf_.from_html(html);
+}
+
 bool SheetFiles::write(const DesignAdapter& design, std::string_view mark, std::size_t row_number,
                        const RowRun& run, int bar_position, std::string& error) {
     const std::filesystem::path file = folder_ / names_.next(mark, row_number);
-    std::string document;
+    std::optional<std::string> document;
     try {
-        document = design.html_sheet({mark, run.inputs, bar_position, run.outcome, run.corrections});
+        document = this->document(design, {mark, run.inputs, bar_position, run.outcome, run.corrections});
     } catch (const std::exception& failure) {
         error = "cannot make the sheet " + file.string() + ": " + failure.what();
         return false;
     }
-    if (format_ == SheetFormat::Pdf) {
-        std::optional<std::string> printed = pdf_(document);
-        if (!printed) {
-            error = "cannot print the sheet " + file.string();
-            return false;
-        }
-        document = std::move(*printed);
+    if (!document) {
+        error = "cannot print the sheet " + file.string();
+        return false;
     }
     AtomicFile out(file);
-    if (out.is_open()) out.stream().write(document.data(), static_cast<std::streamsize>(document.size()));
+    if (out.is_open()) out.stream().write(document->data(), static_cast<std::streamsize>(document->size()));
     if (!out.commit()) {
         error = out.error();
         return false;

@@ -19,7 +19,7 @@ protected:
     int run(BatchArguments arguments) {
         out.str("");
         err.str("");
-        BatchEnvironment environment{out, err, terminal, pdf, [] { return 0.0; }};  // no progress line
+        BatchEnvironment environment{out, err, terminal, {pdf, sheet_pdf}, [] { return 0.0; }};  // no progress line
         return run_batch(arguments, designs, environment);
     }
 
@@ -36,6 +36,7 @@ protected:
     std::ostringstream err;
     bool terminal = false;
     PdfPrinter pdf;
+    SheetPdfWriter sheet_pdf;
 };
 
 constexpr const char* kHeader = "mark,P,q,t,cover,round,outcome,corrections,side,thickness,bars,column\n";
@@ -212,6 +213,24 @@ TEST_F(BatchCommand, PdfSheetsArePrintedFromTheHtmlSheet) {
     arguments.sheets = (folder / "sheets").string();
     EXPECT_EQ(run(arguments), kExitAllCompleted);
     EXPECT_EQ(TempFolder::read(folder / "sheets" / "F1.pdf").rfind("%PDF ", 0), 0u);
+}
+
+TEST_F(BatchCommand, ADesignsSheetDocumentGivesBothItsHtmlAndItsPdf) {
+    designs.add(testing::fake_pad_sheet_design());
+    const auto input = folder.write("in.csv", "mark\nF1\n");
+    BatchArguments arguments = batch(input);
+    arguments.sheets = (folder / "html").string();
+    arguments.sheet_format = "html";
+    EXPECT_EQ(run(arguments), kExitAllCompleted);
+    EXPECT_NE(TempFolder::read(folder / "html" / "F1.html").find("Stand-in pad footing"), std::string::npos);
+
+    arguments.sheet_format = "pdf";
+    arguments.sheets = (folder / "pdf").string();
+    EXPECT_EQ(run(arguments), kExitUnusable);  // only an HTML printer: the document cannot be laid out
+    EXPECT_EQ(err.str(), "vellumor: this build cannot print PDF sheets; use --sheet-format html\n");
+    sheet_pdf = [](const Sheet& sheet) { return std::optional<std::string>("%PDF " + sheet.title.design); };
+    EXPECT_EQ(run(arguments), kExitAllCompleted);
+    EXPECT_EQ(TempFolder::read(folder / "pdf" / "F1.pdf"), "%PDF Stand-in pad footing");
 }
 
 TEST_F(BatchCommand, SheetsThatCannotBeMadeAreRefusedBeforeAnythingIsWritten) {

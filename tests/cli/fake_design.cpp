@@ -22,6 +22,7 @@ PressOutcome press_fake_pad(const std::vector<std::string>& in, int bar_position
     if (!(P > 0 && q > 0 && t > 0 && cover >= 0) || !all_finite({P, q, t, cover})) return input_error();
 
     const double side = RoundUpTo5cm(std::sqrt(P / (10 * q)));
+    if (!std::isfinite(side)) return input_error();  // a load over a vanishing soil pressure: no plan
     if (t < 10 * side + cover) {
         const std::optional<double> raised = raised_thickness(t);
         if (!raised) return input_error();
@@ -41,7 +42,23 @@ std::string fake_sheet(const SheetRequest& row) {
     return html + "</p><p>" + std::string(row.outcome) + "</p></body></html>\n";
 }
 
+Sheet fake_sheet_document(const SheetRequest& row) {
+    Sheet sheet("Stand-in pad footing");
+    sheet.title.footing_mark = std::string(row.mark);
+    const char* symbols[] = {"P", "q", "t", "cover", "round"};
+    for (std::size_t i = 0; i < row.inputs.size() && i < 5; ++i) sheet.input(symbols[i], "input", row.inputs[i], "");
+    sheet.section("Outcome").item("outcome", std::string(row.outcome));
+    return sheet;
+}
+
 }  // namespace
+
+DesignAdapter fake_pad_sheet_design() {
+    DesignAdapter design = fake_pad_design();
+    design.html_sheet = {};
+    design.sheet = fake_sheet_document;
+    return design;
+}
 
 DesignAdapter fake_pad_design() {
     return {"fake-pad",

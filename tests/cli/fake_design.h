@@ -15,5 +15,7 @@ enum FakeColumn { kLoad, kSoil, kThickness, kCover, kRound };
 inline constexpr const char* kFakeDepthMessage = "depth is not adequate";
 
 DesignAdapter fake_pad_design();
+// The same design handing over its sheet as a document instead of HTML.
+DesignAdapter fake_pad_sheet_design();
 
 }  // namespace footing::cli::testing

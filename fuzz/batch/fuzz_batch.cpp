@@ -1,0 +1,70 @@
+// The whole batch on a fuzzed column schedule, in memory (no files written):
+// the first byte picks the design among every registered one (and the
+// stand-in design when it is linked in), the rest is the CSV file. Every row
+// ends "completed" or with a message, and no schedule cell shows nan or inf.
+#include <sstream>
+
+#include "cli/builtin_designs.h"
+#include "cli/column_map.h"
+#include "cli/correction_loop.h"
+#include "cli/csv_reader.h"
+#include "cli/csv_writer.h"
+#include "cli/schedule.h"
+#include "core/bars.h"
+#include "fuzz_support.h"
+#ifdef FUZZ_WITH_FAKE_DESIGN
+#include "fake_design.h"
+#endif
+
+namespace {
+
+using namespace footing::cli;
+
+const std::vector<DesignAdapter>& designs() {
+    static const std::vector<DesignAdapter> all = [] {
+        std::vector<DesignAdapter> list;
+        const DesignRegistry registry = builtin_designs();
+        for (const std::string& name : registry.names()) list.push_back(*registry.find(name));
+#ifdef FUZZ_WITH_FAKE_DESIGN
+        list.push_back(testing::fake_pad_design());
+#endif
+        return list;
+    }();
+    return all;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 1 || designs().empty()) return 0;
+    const DesignAdapter& design = designs()[data[0] % designs().size()];
+    const int bar_position = (data[0] / 16) % static_cast<int>(footing::BarCatalogue.size());
+    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+
+    CsvParse parse = parse_csv(text);
+    if (!std::holds_alternative<CsvTable>(parse)) return 0;
+    const CsvTable& table = std::get<CsvTable>(parse);
+    if (table.records.empty()) return 0;
+    auto match = ColumnMap::match(table.records.front(), design);
+    if (!std::holds_alternative<ColumnMap>(match)) return 0;
+    const ColumnMap& columns = std::get<ColumnMap>(match);
+
+    std::ostringstream schedule;
+    CsvWriter writer(schedule, table.separator);
+    write_schedule_header(writer, design);
+    for (std::size_t row = 1; row < table.records.size(); ++row) {
+        const CsvRecord& record = table.records[row];
+        if (columns.check_row(record)) continue;  // the whole file is refused; nothing to design
+        const std::vector<std::string> typed = columns.inputs(record);
+        const RowRun run = run_row(design, typed, bar_position);
+        if (run.completed != (run.outcome == kCompleted)) fuzz::broken("the outcome says completed exactly when it is", run.outcome);
+        if (run.outcome.empty()) fuzz::broken("a row that stops says why", text);
+        for (const std::string& cell : run.cells) fuzz::require_shown_finite(cell);
+        // A correction's new text is the program's; the typed text beside it may hold anything.
+        for (std::size_t box = 0; box < typed.size() && box < run.inputs.size(); ++box)
+            if (run.inputs[box] != typed[box]) fuzz::require_shown_finite(run.inputs[box]);
+        write_schedule_row(writer, columns.mark(record), run);
+    }
+    writer.flush();
+    return 0;
+}
