@@ -1,4 +1,5 @@
 #include "cli/axial_footing_adapter.h"
+#include "cli/row_sheet.h"
 
 #include "cli/flag_text.h"
 #include "cli/isolated_footing_cells.h"
@@ -37,18 +38,17 @@ PressOutcome press(const std::vector<std::string>& cells, int bar_position) {
     return isolated::stopped(std::get<InputError>(outcome));
 }
 
-std::string html_sheet(const SheetRequest& row) {
+Sheet row_sheet(const SheetRequest& row) {
     const AxialFootingInput in = read_input(row.inputs);
-    Sheet sheet = axial_footing_sheet(in, design_axial_footing(in), row.bar_position);
-    sheet.apply({{}, std::string(row.mark), {}, {}});
-    if (!row.corrections.empty()) sheet.basis.push_back("Designed again after: " + std::string(row.corrections));
-    return render_html(sheet);
+    return sheet_for_row(axial_footing_sheet(in, design_axial_footing(in), row.bar_position), row);
 }
 
 }  // namespace
 
 DesignAdapter axial_footing_adapter() {
-    return {"axial", isolated::input_columns(false), isolated::result_columns(), press, html_sheet};
+    DesignAdapter adapter{"axial", isolated::input_columns(false), isolated::result_columns(), press, {}};
+    use_sheet(adapter, row_sheet);
+    return adapter;
 }
 
 }  // namespace footing::cli

@@ -1,4 +1,5 @@
 #include "cli/combined_adapter.h"
+#include "cli/row_sheet.h"
 
 #include "core/bars.h"
 #include "core/combined_footing.h"
@@ -68,17 +69,15 @@ PressOutcome press(const std::vector<std::string>& cells, int bar_position) {
     return stop;
 }
 
-std::string html_sheet(const SheetRequest& row) {
+Sheet row_sheet(const SheetRequest& row) {
     const CombinedFootingInput in = read_input(row.inputs);
-    Sheet sheet = combined_footing_sheet(in, design_combined_footing(in), row.bar_position);
-    sheet.title.footing_mark = std::string(row.mark);
-    return render_html(sheet);
+    return sheet_for_row(combined_footing_sheet(in, design_combined_footing(in), row.bar_position), row);
 }
 
 }  // namespace
 
 DesignAdapter combined_footing_adapter() {
-    return {"combined",
+    DesignAdapter adapter{"combined",
             {{"P1", "80"},
              {"t1", "50"},
              {"b1", "30"},
@@ -98,7 +97,9 @@ DesignAdapter combined_footing_adapter() {
              "bearing", "a1", "a2", "half_d", "top_bars_mark", "bottom_bars_mark", "beam1_bars_mark",
              "beam2_bars_mark", "transverse_bars_mark"},
             press,
-            html_sheet};
+            {}};
+    use_sheet(adapter, row_sheet);
+    return adapter;
 }
 
 }  // namespace footing::cli

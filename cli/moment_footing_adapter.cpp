@@ -1,4 +1,5 @@
 #include "cli/moment_footing_adapter.h"
+#include "cli/row_sheet.h"
 
 #include "cli/flag_text.h"
 #include "cli/isolated_footing_cells.h"
@@ -42,18 +43,17 @@ PressOutcome press(Design design, const std::vector<std::string>& cells, int bar
     return isolated::stopped(std::get<InputError>(outcome));
 }
 
-std::string html_sheet(Design design, SheetBuilder build, const SheetRequest& row) {
+Sheet row_sheet(Design design, SheetBuilder build, const SheetRequest& row) {
     const MomentFootingInput in = read_input(row.inputs);
-    Sheet sheet = build(in, design(in), row.bar_position);
-    sheet.apply({{}, std::string(row.mark), {}, {}});
-    if (!row.corrections.empty()) sheet.basis.push_back("Designed again after: " + std::string(row.corrections));
-    return render_html(sheet);
+    return sheet_for_row(build(in, design(in), row.bar_position), row);
 }
 
 DesignAdapter moment_adapter(std::string name, Design design, SheetBuilder build) {
-    return {std::move(name), isolated::input_columns(true), isolated::result_columns(),
-            [design](const std::vector<std::string>& cells, int bar) { return press(design, cells, bar); },
-            [design, build](const SheetRequest& row) { return html_sheet(design, build, row); }};
+    DesignAdapter adapter{std::move(name), isolated::input_columns(true), isolated::result_columns(),
+                          [design](const std::vector<std::string>& cells, int bar) { return press(design, cells, bar); },
+                          {}};
+    use_sheet(adapter, [design, build](const SheetRequest& row) { return row_sheet(design, build, row); });
+    return adapter;
 }
 
 }  // namespace

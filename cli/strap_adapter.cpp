@@ -1,4 +1,5 @@
 #include "cli/strap_adapter.h"
+#include "cli/row_sheet.h"
 
 #include <optional>
 #include <variant>
@@ -118,15 +119,17 @@ PressOutcome press_strap(const std::vector<std::string>& inputs, int bar_positio
     return pressed;
 }
 
-std::string strap_sheet(const SheetRequest& request) {
-    const StrapFootingInput in = read_input(request.inputs);
-    return render_html(strap_footing_sheet(in, design_strap_footing(in), request.bar_position));
+Sheet row_sheet(const SheetRequest& row) {
+    const StrapFootingInput in = read_input(row.inputs);
+    return sheet_for_row(strap_footing_sheet(in, design_strap_footing(in), row.bar_position), row);
 }
 
 }  // namespace
 
 DesignAdapter strap_footing_adapter() {
-    return {"strap", input_columns(), result_columns(), press_strap, strap_sheet};
+    DesignAdapter adapter{"strap", input_columns(), result_columns(), press_strap, {}};
+    use_sheet(adapter, row_sheet);
+    return adapter;
 }
 
 }  // namespace footing::cli
