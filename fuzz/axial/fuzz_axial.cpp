@@ -1,7 +1,8 @@
 // The axial footing screen's work on raw texts: the nine boxes (Pw, t, b, fcu,
 // fy, qall, t1, tRC, cover) one per line, then a line whose first byte ticks
 // the circular option. Each box is read as the screen reads it, the design
-// runs, then every bar choice and every text the screen would show.
+// runs, then every bar choice, every text the screen would show and the
+// calculation sheet.
 #include <type_traits>
 #include <variant>
 
@@ -9,6 +10,8 @@
 #include "core/numbers.h"
 #include "display/axial_footing_texts.h"
 #include "isolated_promises.h"
+#include "sheet/axial_footing_sheet.h"
+#include "sheet/sheet_html.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string> texts = fuzz::split_texts(data, size, 10);
@@ -29,12 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 fuzz::require_mesh(stop.bars);
                 fuzz::require_every_bar_choice(stop, footing::axial_bar_choice);
                 fuzz::require_texts(footing::axial_footing_texts(stop));
-                // The calculation sheet's HTML of this result joins here once the
-                // axial sheet builder exists: render it and require_shown_finite.
             } else {
                 fuzz::require_stop_text(footing::isolated_stop_message(stop));
             }
         },
         outcome);
+    // The calculation sheet of a completed or stopped run, at every bar position.
+    for (int position = 0; position < 6; ++position)
+        fuzz::require_shown_finite(footing::render_html(footing::axial_footing_sheet(in, outcome, position)));
     return 0;
 }

@@ -10,6 +10,8 @@
 #include "core/numbers.h"
 #include "display/moment_footing_texts.h"
 #include "isolated_promises.h"
+#include "sheet/moment_footing_sheet.h"
+#include "sheet/sheet_html.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string> texts = fuzz::split_texts(data, size, 11);
@@ -36,12 +38,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 fuzz::require_mesh(stop.bars);
                 fuzz::require_every_bar_choice(stop, footing::moment_bar_choice);
                 fuzz::require_texts(footing::moment_footing_texts(in, stop));
-                // The calculation sheet's HTML of this result joins here once the
-                // moment sheet builder exists: render it and require_shown_finite.
             } else {
                 fuzz::require_stop_text(footing::isolated_stop_message(stop));
             }
         },
         outcome);
+    // The calculation sheet of a completed or stopped run, at every bar position.
+    for (int position = 0; position < 6; ++position) {
+        const footing::Sheet sheet = nonuniform ? footing::nonuniform_stress_footing_sheet(in, outcome, position)
+                                                : footing::uniform_stress_footing_sheet(in, outcome, position);
+        fuzz::require_shown_finite(footing::render_html(sheet));
+    }
     return 0;
 }

@@ -15,6 +15,8 @@
 #include "core/strap_footing.h"
 #include "display/strap_footing_texts.h"
 #include "fuzz_support.h"
+#include "sheet/sheet_html.h"
+#include "sheet/strap_footing_sheet.h"
 
 namespace {
 
@@ -314,13 +316,11 @@ void check_stop(const StrapFootingStop& stop) {
     }
 }
 
-// ==================================================== calculation sheet
-// TODO(sheet): render the calculation sheet (HTML) of `outcome` here, for a
-// completed result and for a stop alike, and require every produced text to
-// be free of nan/inf (fuzz::require_shown_finite on the whole document). Link
-// the sheet library in fuzz/CMakeLists.txt when it comes.
-void check_sheet(const StrapFootingInput& /*in*/, const StrapFootingOutcome& /*outcome*/) {}
-// ==================================================== calculation sheet
+// The calculation sheet of a completed or stopped run, at every bar position.
+void check_sheet(const StrapFootingInput& in, const StrapFootingOutcome& outcome) {
+    for (int position = 0; position < 6; ++position)
+        fuzz::require_shown_finite(render_html(strap_footing_sheet(in, outcome, position)));
+}
 
 }  // namespace
 
