@@ -243,7 +243,9 @@ void SheetTypesetter::addSketch(const footing::Sheet& sheet, const SheetSketch& 
              painter.save();
              painter.translate(left, top);
              painter.scale(scale, scale);
-             painter.setClipRect(QRectF(QPointF(0, 0), sketch.size));
+             // No clip of our own: QWidget::render clips children to the region
+             // itself, and a painter clip on top hides labels a presenter has
+             // rewritten (their cached clip is mapped without the region offset).
              sketch.paint(painter);
              painter.restore();
              painter.setPen(QPen(kGrid, line));
