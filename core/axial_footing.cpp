@@ -73,21 +73,7 @@ std::optional<AxialFootingOutcome> design_strip(const AxialFootingInput& in, Axi
     r.qu = kUltimateLoadFactor * in.Pw / (r.L * r.B);
     r.Mu = r.qu * (r.x * r.x) / 2;
     r.d = in.tRC - in.cover;
-    r.As_min = kSlabMinimumSteelPerDepth * r.d;
-    const SectionDesign section = design_section(r.Mu, 100, r.d, in.fcu, in.fy, r.As_min);
-    r.C1 = section.depth_coefficient;
-    if (!(r.Mu > 0) || !std::isfinite(r.Mu)) return InputError{};  // no cantilever to design
-    if (!section.adequate) {
-        if (const std::optional<double> raised = raised_thickness(in.tRC))
-            return DepthNotAdequate{DepthSection::Footing, r.C1, in.tRC, *raised};
-        return InputError{};  // a raise lost in rounding would repeat the same run
-    }
-    r.xi = section.neutral_axis_ratio;
-    r.jf = section.lever_factor;
-    r.As_flexure = section.As_flexure;
-    r.minimum_steel_governs = r.As_min > r.As_flexure;
-    r.As = section.As;
-    return std::nullopt;
+    return design_footing_strip<AxialFootingOutcome>(in, r);
 }
 
 // One-way shear at d/2 from the column face under the uniform pressure.

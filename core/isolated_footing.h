@@ -3,7 +3,12 @@
 // allowable pressure, the one-way shear and punching stresses, and the
 // column bearing with its dowels. Each design copies what a step found into
 // its own result record (core/axial_footing.h, core/moment_footing.h).
+#include <cmath>
 #include <optional>
+
+#include "core/design_stop.h"
+#include "core/engineering_constants.h"
+#include "core/section.h"
 
 namespace footing {
 
@@ -115,6 +120,29 @@ void record_bearing(const ColumnBearing& bearing, Result& r) {
     r.As_dowel_min = bearing.As_dowel_min;
     r.dowel_minimum_governs = bearing.dowel_minimum_governs;
     r.As_dowel = bearing.As_dowel;
+}
+
+// Depth check and steel of the 1 m strip at the column face, shared by the
+// isolated footings: the stop when the run ends here. A slab with no
+// cantilever beyond the column face has nothing to design, and a thicker slab
+// would not change that.
+template <class Outcome, class Input, class Result>
+std::optional<Outcome> design_footing_strip(const Input& in, Result& r) {
+    r.As_min = kSlabMinimumSteelPerDepth * r.d;
+    const SectionDesign section = design_section(r.Mu, 100, r.d, in.fcu, in.fy, r.As_min);
+    r.C1 = section.depth_coefficient;
+    if (!(r.Mu > 0) || !std::isfinite(r.Mu)) return InputError{};
+    if (!section.adequate) {
+        if (const std::optional<double> raised = raised_thickness(in.tRC))
+            return DepthNotAdequate{DepthSection::Footing, r.C1, in.tRC, *raised};
+        return InputError{};  // a raise lost in rounding would repeat the same run
+    }
+    r.xi = section.neutral_axis_ratio;
+    r.jf = section.lever_factor;
+    r.As_flexure = section.As_flexure;
+    r.minimum_steel_governs = r.As_min > r.As_flexure;
+    r.As = section.As;
+    return std::nullopt;
 }
 
 }  // namespace footing

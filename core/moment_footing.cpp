@@ -176,27 +176,6 @@ void load_nonuniform_strip(const MomentFootingInput& in, MomentFootingResult& r)
     r.Mu = r.qf * (x * x) / 2 + (r.q1u - r.qf) * (x * x) / 3;
 }
 
-// Depth check and steel of the 1 m strip at the column face; the stop when
-// the run ends here.
-std::optional<MomentFootingOutcome> design_strip(const MomentFootingInput& in, MomentFootingResult& r) {
-    r.As_min = kSlabMinimumSteelPerDepth * r.d;
-    const SectionDesign section = design_section(r.Mu, 100, r.d, in.fcu, in.fy, r.As_min);
-    r.C1 = section.depth_coefficient;
-    // No cantilever beyond the column face: nothing to design, and a
-    // thicker slab would not change that.
-    if (!(r.Mu > 0) || !std::isfinite(r.Mu)) return InputError{};
-    if (!section.adequate) {
-        if (const std::optional<double> raised = raised_thickness(in.tRC))
-            return DepthNotAdequate{DepthSection::Footing, r.C1, in.tRC, *raised};
-        return InputError{};  // a raise lost in rounding would repeat the same run
-    }
-    r.xi = section.neutral_axis_ratio;
-    r.jf = section.lever_factor;
-    r.As_flexure = section.As_flexure;
-    r.minimum_steel_governs = r.As_min > r.As_flexure;
-    r.As = section.As;
-    return std::nullopt;
-}
 
 // One-way shear at d/2 from the column face on the long side, under the
 // pressure q taken on the strip beyond that section.
@@ -269,7 +248,7 @@ MomentFootingOutcome design_uniform_stress_footing(const MomentFootingInput& in)
     if (!footing_carries_column(in, r)) return InputError{};
 
     load_uniform_strip(in, r);
-    if (std::optional<MomentFootingOutcome> stop = design_strip(in, r)) return *stop;
+    if (std::optional<MomentFootingOutcome> stop = design_footing_strip<MomentFootingOutcome>(in, r)) return *stop;
     return finish_run(in, r, r.qu);
 }
 
@@ -285,7 +264,7 @@ MomentFootingOutcome design_nonuniform_stress_footing(const MomentFootingInput& 
     if (!footing_carries_column(in, r)) return InputError{};
 
     load_nonuniform_strip(in, r);
-    if (std::optional<MomentFootingOutcome> stop = design_strip(in, r)) return *stop;
+    if (std::optional<MomentFootingOutcome> stop = design_footing_strip<MomentFootingOutcome>(in, r)) return *stop;
     // Shear under the mean of the edge pressure and the pressure taken for shear.
     return finish_run(in, r, (r.q1u + r.qd) / 2);
 }
