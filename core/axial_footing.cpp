@@ -37,12 +37,7 @@ bool size_pc_blinding(const AxialFootingInput& in, AxialFootingResult& r) {
 
 // RC plan inside the PC projection, at least the column plus the slab thickness.
 void size_rc_footing(const AxialFootingInput& in, AxialFootingResult& r) {
-    r.L1 = r.L1_grown;
-    r.B1 = r.B1_grown;
-    r.L_inside_pc = r.L1 - in.t1 / 50;
-    r.B_inside_pc = r.B1 - in.t1 / 50;
-    r.L = r.L_inside_pc;
-    r.B = r.B_inside_pc;
+    place_rc_inside_pc(in, r);
     r.minimum_size_applied = 100 * r.L < in.t + in.tRC;
     if (r.minimum_size_applied) {
         r.L = RoundUpTo5cm(in.t / 100 + in.tRC / 100);

@@ -122,6 +122,18 @@ void record_bearing(const ColumnBearing& bearing, Result& r) {
     r.As_dowel = bearing.As_dowel;
 }
 
+// The RC footing inside the grown PC plan, which projects t1 beyond it on
+// every side; each design then applies its own minimum length.
+template <class Input, class Result>
+void place_rc_inside_pc(const Input& in, Result& r) {
+    r.L1 = r.L1_grown;
+    r.B1 = r.B1_grown;
+    r.L_inside_pc = r.L1 - in.t1 / 50;
+    r.B_inside_pc = r.B1 - in.t1 / 50;
+    r.L = r.L_inside_pc;
+    r.B = r.B_inside_pc;
+}
+
 // Depth check and steel of the 1 m strip at the column face, shared by the
 // isolated footings: the stop when the run ends here. A slab with no
 // cantilever beyond the column face has nothing to design, and a thicker slab

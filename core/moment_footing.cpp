@@ -32,16 +32,6 @@ MomentFootingResult begin_result(const MomentFootingInput& in) {
     return r;
 }
 
-// The RC footing inside the PC blinding, which projects t1 beyond it on every side.
-void place_rc_inside_pc(const MomentFootingInput& in, MomentFootingResult& r) {
-    r.L1 = r.L1_grown;
-    r.B1 = r.B1_grown;
-    r.L_inside_pc = r.L1 - in.t1 / 50;
-    r.B_inside_pc = r.B1 - in.t1 / 50;
-    r.L = r.L_inside_pc;
-    r.B = r.B_inside_pc;
-}
-
 // Minimum length: a footing shorter than the column gets the column plus the slab thickness.
 void apply_minimum_length(const MomentFootingInput& in, MomentFootingResult& r) {
     r.minimum_length_applied = 100 * r.L < in.t;
