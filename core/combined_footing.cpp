@@ -37,7 +37,8 @@ bool longitudinal_finite(const LongitudinalDesign& lon) {
 // The punching and bearing figures a label can show.
 bool column_checks_finite(const ColumnChecks& c) {
     return all_finite({c.punching1.qp, c.punching2.qp, c.punching1.qpcu, c.punching2.qpcu, c.fb1, c.fb2, c.fbu1,
-                       c.fbu2, c.dowel_area});
+                       c.fbu2, c.dowel_area}) &&
+           c.punching1.strength.finite() && c.punching2.strength.finite();
 }
 
 // A beam whose strip or moment is not positive has no depth coefficient.

@@ -250,7 +250,7 @@ MomentFootingOutcome finish_run(const Rules& rules, const MomentFootingInput& in
     measure_quantities(in, r);
     // The 12 mm bar gives the largest counts, so every later bar choice's counts fit too.
     const std::optional<MeshBars> bars = moment_bar_choice(r, 0);
-    if (!bars || !is_result_finite(r)) return InputError{};
+    if (!bars || !is_result_finite(r) || !r.punching_strength.finite()) return InputError{};
     r.bars = *bars;
     return r;
 }

@@ -123,6 +123,11 @@ PunchingStrength punching_strength_of(const Rules& rules, double t, double b, do
     return strength;
 }
 
+bool PunchingStrength::finite() const {
+    return std::isfinite(shape.written) && std::isfinite(shape_term) && std::isfinite(perimeter_term) &&
+           std::isfinite(plain_term) && std::isfinite(qpcu);
+}
+
 // 1.5 P ton = 15 P kN over A1 cm2 = 100 A1 mm2.
 double bearing_stress(const Rules& rules, double P, double A1) {
     return (kCmPerMetre * rules.load_factor) * P / A1;

@@ -65,6 +65,9 @@ struct PunchingStrength {
     double cap = 0;             // the rules' cap
     PunchingTerm governing = PunchingTerm::Shape;
     double qpcu = 0;
+
+    // Every term a sheet can show is a number (a capped strength can hide an infinite term).
+    bool finite() const;
 };
 
 // t and b the column sides (cm), fcu kg/cm2, d and bo (the critical

@@ -23,7 +23,7 @@ public:
 
     // True while the outputs come from a completed design: bar picks then
     // recompute the bars from it.
-    bool designValid() const { return lastDesign_.has_value(); }
+    bool designValid() const { return lastResult_.has_value(); }
 
 private:
     // Events.
@@ -41,7 +41,7 @@ private:
     MomentFootingPresenter presenter_;
 
     // The last completed design, which the bar picks use.
-    std::optional<footing::MomentFootingResult> lastDesign_;
+    std::optional<footing::MomentFootingResult> lastResult_;
 
     // The calculation sheet of the last run, which the bar picks redraw.
     SheetButton* sheetButton_ = nullptr;
