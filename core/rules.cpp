@@ -16,8 +16,7 @@ const Rules& ecp2007_rules() {
         r.beam_shear_stress_cap = 40;  // 4 N/mm2
         r.punching_rule = PunchingRule::LeastOfThreeTerms;
         r.punching_coefficient = 0.316;
-        r.punching_shape_factor_limit = kNoLimit;  // a/b is the short over the long side: never above 1
-        r.circular_punching_shape_factor = 1.5;    // a/b = 1
+        r.punching_shape_factor_limit = kNoLimit;  // a/b is the short over the long side (1 when circular)
         r.punching_stress_cap = 1.6;
         r.slab_minimum_yield_term = 0.6;
         r.trapezoidal_pressure = TrapezoidalPressure::RealDistribution;

@@ -21,6 +21,17 @@ std::string rule_set_name(RuleSet set) { return set == RuleSet::Ecp2007 ? "ECP 2
 
 std::string rule_set_id(RuleSet set) { return set == RuleSet::Ecp2007 ? "ecp203-2007" : "classic"; }
 
+std::string rule_set_basis(RuleSet set) {
+    if (set == RuleSet::Ecp2007) return "Rules: ECP 203-2007 (shear, punching, minimum steel, ductility)";
+    return "Rules: classic (simplified; see the rule list)";
+}
+
+std::string load_factor_note(RuleSet set) {
+    if (set != RuleSet::Ecp2007) return {};
+    return "The ultimate load 1.5 x working load is the simplified factor, valid where the live load does not "
+           "exceed the dead load.";
+}
+
 std::optional<RuleSet> rule_set_from_text(std::string_view text) {
     const std::string key = folded(text);
     for (RuleSet set : {RuleSet::Classic, RuleSet::Ecp2007})
