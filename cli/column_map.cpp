@@ -68,7 +68,8 @@ std::variant<ColumnMap, CsvError> ColumnMap::match(const CsvRecord& header, cons
             if (column.role == ColumnRole::Input && expected_unit)
                 return error("column " + quoted(header.fields[cell]) + " is in " + quoted(unit) + "; the batch reads " +
                              column.name + (expected_unit->empty() ? " without a unit" : " in " + *expected_unit) +
-                             ": convert the values and write " + quoted(column.name + " (" + *expected_unit + ")"));
+                             ": convert the values and write " +
+                             quoted(expected_unit->empty() ? column.name : column.name + " (" + *expected_unit + ")"));
         }
         if (column.role != ColumnRole::Carried)
             for (std::size_t earlier = 0; earlier < cell; ++earlier)

@@ -47,6 +47,11 @@ bool SheetFiles::prepare(const std::vector<std::string>& marks, const std::vecto
     }
 
     SheetNames names(marks.size(), format_ == SheetFormat::Pdf ? ".pdf" : ".html");
+    // A schedule still to be written in this folder keeps its name too.
+    for (const std::filesystem::path& file : keep) {
+        const std::filesystem::path parent = file.has_parent_path() ? file.parent_path() : ".";
+        if (std::filesystem::equivalent(parent, folder_, status)) names.reserve(file.filename().string());
+    }
     for (std::size_t row = 0; row < marks.size(); ++row) {
         std::string name = names.next(marks[row], row + 1);
         const std::filesystem::path file = folder_ / name;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -87,7 +88,9 @@ public:
         for (std::size_t col = 0; col < totals_.size(); ++col) {
             if (!totals_[col]) continue;
             any_total = true;
-            worksheet_write_number(sheet_, row_ + 1, static_cast<lxw_col_t>(col), *totals_[col], total_);
+            // Rounded past the quantities' printed digits: no 60.70699999999999 from adding doubles.
+            const double total = std::round(*totals_[col] * 1e6) / 1e6;
+            worksheet_write_number(sheet_, row_ + 1, static_cast<lxw_col_t>(col), total, total_);
         }
         if (any_total) worksheet_write_string(sheet_, row_ + 1, 0, "total", total_);
         for (std::size_t col = 0; col < widths_.size(); ++col)
@@ -111,7 +114,8 @@ public:
 
 private:
     static bool read(const std::string& text, double& value) {
-        const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+        const char* begin = text.data() + (text.starts_with('+') ? 1 : 0);
+        const auto [end, status] = std::from_chars(begin, text.data() + text.size(), value);
         return status == std::errc() && end == text.data() + text.size();
     }
 
