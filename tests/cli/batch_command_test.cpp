@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <unistd.h>
+#include <fstream>
 
 #include "fake_design.h"
 #include "temp_folder.h"
@@ -310,6 +312,102 @@ TEST_F(BatchCommand, ProgressAndSummaryOnlyOnATerminalAndNeverWhenQuiet) {
 
     EXPECT_EQ(run(batch(input)), kExitSomeStopped);
     EXPECT_EQ(err.str(), "vellumor: of 50 rows, 1 stopped and 0 are not adequate; see their outcome and verdict\n");
+}
+
+// The schedule's file, whatever the name leads to.
+class OutputFiles : public BatchCommand {
+protected:
+    BatchArguments to(const std::filesystem::path& output) {
+        BatchArguments arguments = batch(folder.write("in.csv", kOneRow));
+        arguments.output = output.string();
+        return arguments;
+    }
+    static constexpr const char* kSchedule =
+        "mark,P,q,t,cover,round,outcome,corrections,verdict,governing,warnings,side,thickness,bars,column\n"
+        "F1,100,1.25,35,5,no,completed,t 25 -> 35,adequate,,,2.85,35,\"11 bars, 12 mm\",rectangular\n";
+};
+
+TEST_F(OutputFiles, ASymlinkIsFollowedItsTargetReplacedAndTheModeOfAnExistingFileKept) {
+    const auto target = folder.write("real.csv", "old\n");
+    std::filesystem::permissions(target, std::filesystem::perms(0640));
+    std::filesystem::create_symlink("real.csv", folder / "link.csv");
+    EXPECT_EQ(run(to(folder / "link.csv")), kExitAllAdequate) << err.str();
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.csv"));
+    EXPECT_EQ(TempFolder::read(target), kSchedule);
+    EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"in.csv", "link.csv", "real.csv"}));
+}
+
+TEST_F(OutputFiles, ADeviceIsWrittenInPlaceAndTheLongestNameFits) {
+    EXPECT_EQ(run(to("/dev/null")), kExitAllAdequate);
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    const std::string longest(255 - 4, 'n');
+    EXPECT_EQ(run(to(folder / (longest + ".csv"))), kExitAllAdequate) << err.str();
+    EXPECT_EQ(TempFolder::read(folder / (longest + ".csv")), kSchedule);
+}
+
+TEST_F(OutputFiles, AFolderThatCannotBeWrittenGivesTheReasonAndLeavesNothing) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+    std::filesystem::create_directory(folder / "locked");
+    std::filesystem::permissions(folder / "locked", std::filesystem::perms(0500));
+    EXPECT_EQ(run(to(folder / "locked" / "out.csv")), kExitUnusable);
+    EXPECT_EQ(err.str(), "vellumor: cannot write " + (folder / "locked" / "out.csv").string() + ": Permission denied\n");
+    std::filesystem::permissions(folder / "locked", std::filesystem::perms(0700));
+}
+
+TEST_F(OutputFiles, AFullDiskIsExitTwoWithTheReason) {
+    std::ofstream full("/dev/full");
+    if (!full) GTEST_SKIP() << "no /dev/full here";
+    full.close();
+    BatchArguments arguments = to("/dev/full");
+    EXPECT_EQ(run(arguments), kExitUnusable);
+    EXPECT_EQ(err.str(), "vellumor: cannot write /dev/full: No space left on device\n");
+}
+
+TEST_F(OutputFiles, SheetsReplaceAFileTheRunDidNotWriteOnlyWithOverwriteAndNeverTheInput) {
+    std::filesystem::create_directory(folder / "sheets");
+    const auto users = folder.write("sheets/F1.html", "the user's own notes\n");
+    BatchArguments arguments = to(folder / "schedule.csv");
+    arguments.sheets = (folder / "sheets").string();
+    arguments.sheet_format = "html";
+    EXPECT_EQ(run(arguments), kExitUnusable);
+    EXPECT_EQ(err.str(), "vellumor: the sheet " + users.string() +
+                             " would replace a file already there; give --overwrite to replace it, or another "
+                             "--sheets folder\n");
+    EXPECT_EQ(TempFolder::read(users), "the user's own notes\n");
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"in.csv", "sheets"}));
+
+    arguments.overwrite = true;
+    EXPECT_EQ(run(arguments), kExitAllAdequate);
+    EXPECT_NE(TempFolder::read(users).find("<h1>pad F1</h1>"), std::string::npos);
+
+    // The input reached through a link in the sheets folder, under the sheet's name.
+    std::filesystem::remove(users);
+    std::filesystem::create_symlink(folder / "in.csv", users);
+    EXPECT_EQ(run(arguments), kExitAllAdequate);
+    EXPECT_EQ(TempFolder::read(folder / "in.csv"), kOneRow);
+    EXPECT_TRUE(std::filesystem::exists(folder / "sheets" / "F1-2.html"));
+}
+
+TEST_F(OutputFiles, ASheetThatFailsHalfwayLeavesNoScheduleAndNoSheet) {
+    const auto input = folder.write("in.csv", std::string(kAll) + "F1,100,1.25,25,5,no\nF2,100,1.25,25,5,no\n");
+    int printed = 0;
+    pdf = [&](const std::string&) { return ++printed == 2 ? std::nullopt : std::optional<std::string>("%PDF"); };
+    BatchArguments arguments = batch(input);
+    arguments.output = (folder / "schedule.csv").string();
+    arguments.sheets = (folder / "sheets").string();
+    EXPECT_EQ(run(arguments), kExitUnusable);
+    EXPECT_EQ(err.str(), "vellumor: cannot print the sheet " + (folder / "sheets" / "F2.pdf").string() + "\n");
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"in.csv", "sheets"}));
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "sheets"));
+}
+
+TEST_F(BatchCommand, MessagesShowControlBytesAndBrokenUtf8Escaped) {
+    const auto input = folder.write("in.csv", std::string(kAll) + "F1,\x1b[31mred,1.25,25,5,no\nF2,\xff,1.25,25,5,no\n");
+    EXPECT_EQ(run(batch(input)), kExitSomeStopped);
+    EXPECT_NE(err.str().find("column P: \"\\x1B[31mred\" is not a number"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("column P: \"\\xFF\" is not a number"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find('\x1b'), std::string::npos);
 }
 
 }  // namespace
