@@ -1,6 +1,9 @@
 #include "app/command_line.h"
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -109,6 +112,20 @@ constexpr const char* kExitCodes =
 
 int run(int argc, char* argv[], const footing::cli::DesignRegistry& designs);
 
+// A closed standard stream would hand its number to the next file opened,
+// and the schedule would go there. A read-only /dev/null in its place makes
+// every write to it fail, so the run reports the closed stream.
+void hold_closed_standard_streams() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int null = open("/dev/null", O_RDONLY);
+        if (null >= 0 && null != fd) {
+            dup2(null, fd);
+            close(null);
+        }
+    }
+}
+
 }  // namespace
 
 bool wants_command_line(int argc, char*[]) { return argc > 1; }
@@ -116,6 +133,7 @@ bool wants_command_line(int argc, char*[]) { return argc > 1; }
 int run_command_line(int argc, char* argv[]) { return run_command_line(argc, argv, footing::cli::builtin_designs()); }
 
 int run_command_line(int argc, char* argv[], const footing::cli::DesignRegistry& designs) {
+    hold_closed_standard_streams();
     try {
         return run(argc, argv, designs);
     } catch (const std::bad_alloc&) {
