@@ -169,7 +169,7 @@ int run(int argc, char* argv[], const footing::cli::DesignRegistry& designs) {
          QStringLiteral("name")},
         {QStringLiteral("output"),
          QStringLiteral("Write the schedule to this file: CSV, or a workbook when it ends in .xlsx "
-                        "(default: standard output, also for -)."),
+                        "(default: standard output, also for -). Give it twice for both."),
          QStringLiteral("OUT.csv")},
         {QStringLiteral("sheets"), QStringLiteral("Write a calculation sheet per row into this folder."),
          QStringLiteral("DIR")},
@@ -209,7 +209,9 @@ int run(int argc, char* argv[], const footing::cli::DesignRegistry& designs) {
     footing::cli::BatchArguments arguments;
     arguments.design = value_of(parser, QStringLiteral("design"));
     arguments.input = QFile::encodeName(positional.at(1)).toStdString();
-    arguments.output = value_of(parser, QStringLiteral("output"));
+    const QStringList outputs = parser.values(QStringLiteral("output"));
+    if (!outputs.isEmpty()) arguments.output = QFile::encodeName(outputs.first()).toStdString();
+    for (qsizetype k = 1; k < outputs.size(); ++k) arguments.more_outputs.push_back(QFile::encodeName(outputs[k]).toStdString());
     arguments.sheets = value_of(parser, QStringLiteral("sheets"));
     arguments.sheet_format = value_of(parser, QStringLiteral("sheet-format"));
     arguments.bar = value_of(parser, QStringLiteral("bar"));

@@ -53,13 +53,31 @@ bool same_file(const std::filesystem::path& a, const std::filesystem::path& b) {
            std::filesystem::weakly_canonical(std::filesystem::absolute(followed_links(b), status), status);
 }
 
+// Every --output; nothing stands for the standard output.
+std::vector<std::optional<std::filesystem::path>> outputs_of(const BatchOptions& options) {
+    std::vector<std::optional<std::filesystem::path>> outputs{options.output};
+    outputs.insert(outputs.end(), options.more_outputs.begin(), options.more_outputs.end());
+    return outputs;
+}
+
 std::optional<std::string> refused_output(const BatchOptions& options) {
-    if (is_standard_output(options.output)) return std::nullopt;
-    if (same_file(*options.output, options.input))
-        return "--output " + options.output->string() + " is the input file; choose another name";
-    std::error_code status;
-    if (std::filesystem::is_directory(*options.output, status))
-        return "--output " + options.output->string() + " is a folder; name the schedule file";
+    int standard = 0;
+    const auto outputs = outputs_of(options);
+    for (std::size_t k = 0; k < outputs.size(); ++k) {
+        const std::optional<std::filesystem::path>& output = outputs[k];
+        if (is_standard_output(output)) {
+            if (++standard > 1) return "the standard output takes one schedule; name a file for the other --output";
+            continue;
+        }
+        if (same_file(*output, options.input))
+            return "--output " + output->string() + " is the input file; choose another name";
+        std::error_code status;
+        if (std::filesystem::is_directory(*output, status))
+            return "--output " + output->string() + " is a folder; name the schedule file";
+        for (std::size_t earlier = 0; earlier < k; ++earlier)
+            if (!is_standard_output(outputs[earlier]) && same_file(*outputs[earlier], *output))
+                return "--output " + output->string() + " is given twice";
+    }
     return std::nullopt;
 }
 
@@ -131,10 +149,11 @@ std::string missing_columns(const ColumnMap& columns, const DesignAdapter& desig
 // standard output, and a workbook built aside and copied in at the end.
 class ScheduleOutput {
 public:
-    bool open(const BatchOptions& options, const CsvTable& table, BatchEnvironment& environment, std::string& error) {
-        workbook_ = wants_workbook(options.output);
-        if (!is_standard_output(options.output)) {
-            file_ = std::make_unique<AtomicFile>(*options.output);
+    bool open(const std::optional<std::filesystem::path>& target, const CsvTable& table, BatchEnvironment& environment,
+              std::string& error) {
+        workbook_ = wants_workbook(target);
+        if (!is_standard_output(target)) {
+            file_ = std::make_unique<AtomicFile>(*target);
             if (!file_->is_open()) return (error = file_->error(), false);
         }
         std::ostream& out = file_ ? file_->stream() : environment.out;
@@ -216,17 +235,21 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
         for (std::size_t row = 1; row <= row_count; ++row)
             marks.push_back(columns.mark() ? cell_or_empty(table.records[row], *columns.mark()) : std::string());
         std::vector<std::filesystem::path> keep{options.input};
-        if (!is_standard_output(options.output)) keep.push_back(*options.output);
+        for (const auto& output : outputs_of(options))
+            if (!is_standard_output(output)) keep.push_back(*output);
         sheets.emplace(*options.sheets, options.sheet_format, environment.pdf, options.overwrite);
         std::string why;
         if (!sheets->prepare(marks, keep, why)) return unusable(err, why);
     }
-    ScheduleOutput output;
+    std::vector<std::unique_ptr<ScheduleOutput>> outputs;
     std::string why;
-    if (!output.open(options, table, environment, why)) return unusable(err, why);
+    for (const auto& target : outputs_of(options)) {
+        outputs.push_back(std::make_unique<ScheduleOutput>());
+        if (!outputs.back()->open(target, table, environment, why)) return unusable(err, why);
+    }
 
     const ScheduleLayout layout(columns, schedule.used, {options.screen_texts, options.sheets.has_value(), decimal_mark});
-    output.sink().header(layout.header());
+    for (const auto& output : outputs) output->sink().header(layout.header());
     std::vector<std::vector<std::optional<std::size_t>>> cells_of;
     for (const DesignAdapter* design : schedule.used) cells_of.push_back(columns.cells_of(*design));
 
@@ -263,16 +286,19 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
         }
         if (!run.completed) ++stopped;
         else if (!run.adequate) ++not_adequate;
-        output.sink().row(layout.row(record, design, run, notes));
+        const ScheduleRow cells = layout.row(record, design, run, notes);
+        for (const auto& output : outputs) output->sink().row(cells);
         progress.update(row);
     }
     progress.finish();
     if (cell_errors > kCellMessages)
         err << "vellumor: " << cell_errors - kCellMessages << " more cells hold no number; see the outcome column\n";
 
-    if (!output.finish(environment, why)) return unusable(err, why);
+    for (const auto& output : outputs)
+        if (!output->finish(environment, why)) return unusable(err, why);
     if (sheets && !sheets->commit(why)) return unusable(err, why);
-    if (!output.commit(why)) return unusable(err, why);
+    for (const auto& output : outputs)
+        if (!output->commit(why)) return unusable(err, why);
     if (environment.err_is_terminal && !options.quiet && stopped + not_adequate > 0)
         err << "vellumor: of " << row_count << " rows, " << stopped << " stopped and " << not_adequate
             << " are not adequate; see their outcome and verdict\n";

@@ -42,6 +42,10 @@ std::variant<BatchOptions, std::string> check_arguments(const BatchArguments& ar
         if (arguments.output->empty()) return "--output needs a file name";
         options.output = *arguments.output;
     }
+    for (const std::string& more : arguments.more_outputs) {
+        if (more.empty()) return "--output needs a file name";
+        options.more_outputs.emplace_back(more);
+    }
     if (arguments.sheets) {
         if (arguments.sheets->empty()) return "--sheets needs a folder";
         options.sheets = *arguments.sheets;
