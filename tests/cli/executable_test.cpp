@@ -135,8 +135,15 @@ TEST_F(ExecutableRun, AFailedWriteToTheStandardOutputIsExitTwoWithTheReason) {
 }
 
 TEST_F(ExecutableRun, AWorkbookHoldsNumbersAUnitHeaderAndTheTotals) {
-    const Finished made = run_program("batch --design axial --output '" + (folder / "out.xlsx").string() + "' " + in());
+    const Finished made = run_program("batch --design axial --output '" + (folder / "out.xlsx").string() +
+                                      "' --output '" + (folder / "out.csv").string() + "' " + in());
     ASSERT_EQ(made.exit_code, 0) << made.output;
+    std::ifstream csv(folder / "out.csv");
+    std::string header, f1, f2;
+    std::getline(csv, header);
+    std::getline(csv, f1);
+    std::getline(csv, f2);
+    EXPECT_EQ(f2.rfind("F2;82,5;50;30;250;3600;1,5;40;60;5;no;completed;", 0), 0u) << f2;
     const std::string script =
         "import openpyxl,sys\n"
         "ws=openpyxl.load_workbook(sys.argv[1]).active\n"
