@@ -21,7 +21,6 @@
 #include "cli/text_file.h"
 #include "cli/row_inputs.h"
 #include "cli/xlsx_schedule.h"
-#include "core/numbers.h"
 
 namespace footing::cli {
 namespace {

@@ -15,13 +15,13 @@ MomentFootingInput read_input(const std::vector<std::string>& cells) {
     return read_record(moment_footing_inputs(), cells);
 }
 
-using Design = MomentFootingOutcome (*)(const MomentFootingInput&);
+using Design = MomentFootingOutcome (*)(const MomentFootingInput&, const Rules&);
 using SheetBuilder = Sheet (*)(const MomentFootingInput&, const MomentFootingOutcome&, int);
 
 PressOutcome press(Design design, const std::vector<std::string>& cells, int bar_position) {
     static const std::size_t rc_thickness = column_of(moment_footing_inputs(), "tRC");  // the box a failed depth check raises
     const MomentFootingInput in = read_input(cells);
-    const MomentFootingOutcome outcome = design(in);
+    const MomentFootingOutcome outcome = design(in, classic_rules());
     if (const auto* stop = std::get_if<DepthNotAdequate>(&outcome)) return isolated::stopped(*stop, rc_thickness);
     if (const auto* r = std::get_if<MomentFootingResult>(&outcome))
         return isolated::completed(moment_footing_texts(in, *r), moment_bar_choice(*r, bar_position), row_verdict(*r));
@@ -30,7 +30,7 @@ PressOutcome press(Design design, const std::vector<std::string>& cells, int bar
 
 Sheet row_sheet(Design design, SheetBuilder build, const SheetRequest& row) {
     const MomentFootingInput in = read_input(row.inputs);
-    return sheet_for_row(build(in, design(in), row.bar_position), row);
+    return sheet_for_row(build(in, design(in, classic_rules()), row.bar_position), row);
 }
 
 DesignAdapter moment_adapter(std::string name, Design design, SheetBuilder build) {

@@ -5,6 +5,7 @@
 #include "cli/column_map.h"
 #include "cli/number_cell.h"
 #include "core/numbers.h"
+#include "display/number_texts.h"
 
 namespace footing::cli {
 
