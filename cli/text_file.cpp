@@ -43,7 +43,11 @@ std::optional<std::string> encoding_problem(std::string_view text) {
     const char* name = nullptr;
     if (starts("\xFF\xFE\0\0"sv) || starts("\0\0\xFE\xFF"sv)) name = "UTF-32";
     else if (starts("\xFF\xFE"sv) || starts("\xFE\xFF"sv)) name = "UTF-16";
-    // Without a byte-order mark: ASCII text in UTF-16 has every other byte 0.
+    // Without a byte-order mark: ASCII text in UTF-32 has three bytes 0 of four,
+    // in UTF-16 every other byte.
+    else if (text.size() >= 4 && (text[0] != '\0') + (text[1] != '\0') + (text[2] != '\0') + (text[3] != '\0') == 1 &&
+             (text[0] != '\0' || text[3] != '\0'))
+        name = "UTF-32";
     else if (text.size() >= 4 && (text[0] == '\0') != (text[1] == '\0') && (text[2] == '\0') != (text[3] == '\0'))
         name = "UTF-16";
     if (!name) return std::nullopt;

@@ -10,7 +10,7 @@ namespace footing::cli {
 
 // Far above any column schedule; a bigger input (or an endless one such as
 // /dev/zero) is refused before it can exhaust the memory.
-inline constexpr std::size_t kInputLimitBytes = std::size_t{1} << 30;
+inline constexpr std::size_t kInputLimitBytes = std::size_t{256} << 20;
 
 // The file's bytes; nothing with `error` set ("No such file or directory", ...).
 std::optional<std::string> read_text_file(const std::filesystem::path& file, std::string& error,

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <fstream>
 
+#include "cli/text_file.h"
 #include "fake_design.h"
 #include "temp_folder.h"
 
@@ -143,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ": the file is UTF-16 text; save the file as UTF-8 (CSV UTF-8) and run again"},
         FileErrorCase{"utf16_without_mark", std::string("m\0a\0r\0k\0", 8),
                       ": the file is UTF-16 text; save the file as UTF-8 (CSV UTF-8) and run again"},
+        FileErrorCase{"utf32_without_mark", std::string("m\0\0\0a\0\0\0", 8),
+                      ": the file is UTF-32 text; save the file as UTF-8 (CSV UTF-8) and run again"},
         FileErrorCase{"foreign_unit", "mark,P (kN)\nF1,1\n",
                       ", line 1, column 2: column \"P (kN)\" is in \"kN\"; the batch reads P without a unit: convert "
                       "the values and write \"P\""},
@@ -400,6 +403,12 @@ TEST_F(OutputFiles, ASheetThatFailsHalfwayLeavesNoScheduleAndNoSheet) {
     EXPECT_EQ(err.str(), "vellumor: cannot print the sheet " + (folder / "sheets" / "F2.pdf").string() + "\n");
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"in.csv", "sheets"}));
     EXPECT_TRUE(std::filesystem::is_empty(folder / "sheets"));
+}
+
+TEST(TextFile, AnEndlessInputIsRefusedAtTheLimitNotReadUntilMemoryRunsOut) {
+    std::string error;
+    EXPECT_FALSE(read_text_file("/dev/zero", error, std::size_t{1} << 20));
+    EXPECT_EQ(error, "it is larger than 1 MB, too large for a column schedule");
 }
 
 TEST_F(BatchCommand, MessagesShowControlBytesAndBrokenUtf8Escaped) {
