@@ -40,6 +40,8 @@ AxialFootingScreen::AxialFootingScreen(QWidget* parent)
     // Under the sketch, beside the signature: it covers no control.
     sheetButton_ = new SheetButton(this, twipsRect(kSheetButtonLeft, kSheetButtonTop, 1575, 375));
     sheetButton_->setSketch(widget_sketch(this, sketch_.canvas->geometry()));
+    rulesBox_ = new RulesBox(this, objectName(), twipsRect(kRulesBoxLeft, kRulesBoxTop, 2100, 330));
+    connect(rulesBox_, &RulesBox::rulesChanged, this, &AxialFootingScreen::rulesChoice);
 }
 
 footing::AxialFootingInput AxialFootingScreen::readInput() const {
@@ -60,7 +62,7 @@ footing::AxialFootingInput AxialFootingScreen::readInput() const {
 void AxialFootingScreen::designRun() {
     lastDesign_.reset();
     lastInput_ = readInput();
-    lastOutcome_ = footing::design_axial_footing(lastInput_);
+    lastOutcome_ = footing::design_axial_footing(lastInput_, rulesBox_->rules());
     if (const auto* result = std::get_if<footing::AxialFootingResult>(&lastOutcome_)) lastDesign_ = *result;
     presenter_.show(lastOutcome_);
     // A design shows its mesh in 12 mm bars.
@@ -70,6 +72,12 @@ void AxialFootingScreen::designRun() {
 void AxialFootingScreen::circularOption(bool ticked) {
     presenter_.resetOutputs();
     show_column_shape(inputs_, sketch_.labels, *sketch_.canvas, QStringLiteral("Shape28"), ticked);
+    lastDesign_.reset();
+}
+
+// Other rules: the shown design no longer stands.
+void AxialFootingScreen::rulesChoice() {
+    presenter_.resetOutputs();
     lastDesign_.reset();
 }
 

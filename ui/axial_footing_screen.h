@@ -11,6 +11,7 @@
 #include "ui/design_screen.h"
 #include "ui/isolated_output_frame.h"
 #include "ui/isolated_screen_parts.h"
+#include "ui/rules_box.h"
 #include "ui/sheet_button.h"
 
 class AxialFootingScreen : public DesignScreen {
@@ -26,6 +27,7 @@ private:
     // Events.
     void designRun();
     void circularOption(bool ticked);
+    void rulesChoice();
     void barChoice(int position);
 
     footing::AxialFootingInput readInput() const;
@@ -40,6 +42,7 @@ private:
 
     // The calculation sheet of the last run, which the bar picks redraw.
     SheetButton* sheetButton_ = nullptr;
+    RulesBox* rulesBox_ = nullptr;
     footing::AxialFootingInput lastInput_;
     footing::AxialFootingOutcome lastOutcome_;
 };

@@ -52,6 +52,8 @@ MomentFootingScreen::MomentFootingScreen(MomentFootingKind kind, QWidget* parent
     connect(outputs_.barBox, &BarBox::picked, this, &MomentFootingScreen::barChoice);
     // Under the sketch, beside the signature: it covers no control.
     sheetButton_ = new SheetButton(this, twipsRect(kSheetButtonLeft, kSheetButtonTop, 1575, 375));
+    rulesBox_ = new RulesBox(this, objectName(), twipsRect(kRulesBoxLeft, kRulesBoxTop, 2100, 330));
+    connect(rulesBox_, &RulesBox::rulesChanged, this, &MomentFootingScreen::rulesChoice);
     sheetButton_->setSketch(widget_sketch(this, sketch_.canvas->geometry()));
 }
 
@@ -74,8 +76,8 @@ footing::MomentFootingInput MomentFootingScreen::readInput() const {
 void MomentFootingScreen::designRun() {
     lastDesign_.reset();
     lastInput_ = readInput();
-    lastOutcome_ = kind_ == MomentFootingKind::UniformStress ? footing::design_uniform_stress_footing(lastInput_)
-                                                             : footing::design_nonuniform_stress_footing(lastInput_);
+    lastOutcome_ = kind_ == MomentFootingKind::UniformStress ? footing::design_uniform_stress_footing(lastInput_, rulesBox_->rules())
+                                                             : footing::design_nonuniform_stress_footing(lastInput_, rulesBox_->rules());
     if (const auto* result = std::get_if<footing::MomentFootingResult>(&lastOutcome_)) lastDesign_ = *result;
     presenter_.show(lastInput_, lastOutcome_);
     // A design shows its mesh in 12 mm bars.
@@ -86,6 +88,12 @@ void MomentFootingScreen::circularOption(bool ticked) {
     lastDesign_.reset();
     presenter_.resetOutputs();
     show_column_shape(inputs_, sketch_.labels, *sketch_.canvas, QStringLiteral("Shape29"), ticked);
+}
+
+// Other rules: the shown design no longer stands.
+void MomentFootingScreen::rulesChoice() {
+    lastDesign_.reset();
+    presenter_.resetOutputs();
 }
 
 void MomentFootingScreen::barChoice(int position) {

@@ -11,6 +11,7 @@
 #include "ui/design_screen.h"
 #include "ui/isolated_output_frame.h"
 #include "ui/isolated_screen_parts.h"
+#include "ui/rules_box.h"
 #include "ui/moment_footing_presenter.h"
 #include "ui/moment_footing_sketch.h"
 #include "ui/sheet_button.h"
@@ -28,6 +29,7 @@ private:
     // Events.
     void designRun();
     void circularOption(bool ticked);
+    void rulesChoice();
     void barChoice(int position);
 
     footing::MomentFootingInput readInput() const;
@@ -43,6 +45,7 @@ private:
 
     // The calculation sheet of the last run, which the bar picks redraw.
     SheetButton* sheetButton_ = nullptr;
+    RulesBox* rulesBox_ = nullptr;
     footing::MomentFootingInput lastInput_;
     footing::MomentFootingOutcome lastOutcome_;
     footing::Sheet sheetOf(int barPosition) const;
