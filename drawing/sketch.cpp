@@ -1,0 +1,134 @@
+#include "drawing/sketch.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/bars.h"
+#include "core/numbers.h"
+
+namespace footing {
+
+namespace {
+
+// The A4 page's drawing area (mm) the scales are chosen for.
+constexpr double kPaperWidth = 180;
+constexpr double kPaperHeight = 240;
+
+}  // namespace
+
+int choose_scale(double width, double height, double annotation_width_mm, double annotation_height_mm) {
+    static constexpr int kSteps[] = {10, 20, 25, 50, 75};
+    for (int decade = 1; decade <= 100000; decade *= 10)
+        for (int step : kSteps) {
+            const int n = step * decade;
+            if (width * 1000 / n + annotation_width_mm <= kPaperWidth &&
+                height * 1000 / n + annotation_height_mm <= kPaperHeight)
+                return n;
+        }
+    return 10000000;
+}
+
+std::string metres_text(double metres) { return PlainNumber(RoundEven(metres, 3)); }
+
+std::string bar_text(int position) {
+    if (position < 0 || static_cast<std::size_t>(position) >= BarCatalogue.size()) return "Ø";
+    return "Ø" + PlainNumber(BarCatalogue[static_cast<std::size_t>(position)].diameter_cm * 10);
+}
+
+std::string spaced_bar_text(int position, double per_metre) {
+    if (!(per_metre >= 1) || !std::isfinite(per_metre)) return bar_text(position);
+    return bar_text(position) + " @ " + PlainNumber(std::floor(1000 / per_metre));
+}
+
+Sketch::Sketch(int scale) : scale_(scale) {
+    d_.scale = scale;
+    d_.tick = mm(1.2);
+    d_.line_gap = mm(1);
+}
+
+void Sketch::rect(Layer layer, Box b, LineStyle style) {
+    d_.polylines.push_back({layer, {{b.x0, b.y0}, {b.x1, b.y0}, {b.x1, b.y1}, {b.x0, b.y1}}, true, style});
+}
+
+void Sketch::line(Layer layer, std::vector<Point> points, LineStyle style) {
+    d_.polylines.push_back({layer, std::move(points), false, style});
+}
+
+void Sketch::hatch(Layer layer, Box box, HatchPattern pattern) {
+    d_.hatches.push_back({layer, box, 0, pattern, mm(pattern == HatchPattern::Cross ? 3 : 2)});
+}
+
+void Sketch::hatch_circle(Layer layer, Point c, double radius, HatchPattern pattern) {
+    d_.hatches.push_back(
+        {layer, {c.x - radius, c.y - radius, c.x + radius, c.y + radius}, radius, pattern, mm(1)});
+}
+
+void Sketch::circle(Layer layer, Point centre, double radius, bool filled) {
+    d_.circles.push_back({layer, centre, radius, filled});
+}
+
+Text& Sketch::text(Layer layer, Point at, const std::string& s, HAlign align, double size_mm, double angle) {
+    d_.texts.push_back({layer, at, s, mm(size_mm), align, angle});
+    return d_.texts.back();
+}
+
+Text Sketch::mark(Point at, const std::string& s, HAlign align, double angle) const {
+    return {Layer::Reinforcement, at, s, mm(2.5), align, angle};
+}
+
+void Sketch::dim_h(double x0, double x1, double y_from0, double y_from1, double y_line, bool below) {
+    Dimension d;
+    d.from = {x0, y_from0};
+    d.to = {x1, y_from1};
+    d.line_from = {x0, y_line};
+    d.line_to = {x1, y_line};
+    d.value = x1 - x0;
+    d.text = {Layer::Dimensions, {(x0 + x1) / 2, y_line + (below ? -mm(2.4) : mm(2.4))}, metres_text(d.value),
+              mm(2.5), HAlign::Centre, 0};
+    // Too short for its text: the text stands beyond the right end.
+    if (text_width(d.text) + mm(1.5) > x1 - x0) {
+        d.text.at = {x1 + mm(1.5), y_line + (below ? -mm(2.4) : mm(2.4))};
+        d.text.align = HAlign::Left;
+    }
+    d_.dimensions.push_back(d);
+}
+
+void Sketch::dim_v(double y0, double y1, double x_from0, double x_from1, double x_line, bool right) {
+    Dimension d;
+    d.from = {x_from0, y0};
+    d.to = {x_from1, y1};
+    d.line_from = {x_line, y0};
+    d.line_to = {x_line, y1};
+    d.value = y1 - y0;
+    d.text = {Layer::Dimensions, {x_line + (right ? mm(2.4) : -mm(2.4)), (y0 + y1) / 2}, metres_text(d.value),
+              mm(2.5), HAlign::Centre, 90};
+    // Too short for its text: the text stands level, beside the line.
+    if (text_width(d.text) + mm(1.5) > y1 - y0) {
+        d.text.angle = 0;
+        d.text.at = {x_line + (right ? mm(1.5) : -mm(1.5)), (y0 + y1) / 2};
+        d.text.align = right ? HAlign::Left : HAlign::Right;
+    }
+    d_.dimensions.push_back(d);
+}
+
+void Sketch::level(double x, double y, const std::string& s) {
+    const double h = mm(1.8);
+    d_.polylines.push_back({Layer::Text, {{x, y}, {x - h * 0.6, y + h}, {x + h * 0.6, y + h}}, true, LineStyle::Solid});
+    line(Layer::Text, {{x - mm(1.5), y}, {x + mm(14), y}});
+    text(Layer::Text, {x + h, y + h}, s);
+}
+
+void Sketch::break_line(Layer layer, double x0, double x1, double y) {
+    const double mid = (x0 + x1) / 2, z = mm(1.2);
+    line(layer, {{x0 - mm(1.5), y}, {mid - z, y}, {mid - z / 2, y + 2 * z}, {mid + z / 2, y - 2 * z},
+                 {mid + z, y}, {x1 + mm(1.5), y}});
+}
+
+Drawing Sketch::finish() {
+    const Box e = drawing_extent(d_);
+    const double m = mm(4);
+    d_.frame = {e.x0 - m, e.y0 - m, e.x1 + m, e.y1 + m};
+    return std::move(d_);
+}
+
+}  // namespace footing
