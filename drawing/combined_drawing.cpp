@@ -66,7 +66,11 @@ Drawing draw_combined_footing(const CombinedFootingInput& in, const CombinedFoot
     bottom_plan.mark =
         s.mark({std::max(col1.x1, strip1.x1) + s.mm(2), y_bottom_plan + s.mm(2.4)}, per_metre_mark(bottom, position, "bottom"));
     s.bar(bottom_plan);
-    const double x_across = (std::max(col1.x1, strip1.x1) + std::min(col2.x0, strip2.x0)) / 2;
+    // Past the marks of the bars along L, which start at beam 1's strip.
+    const double left = std::max(col1.x1, strip1.x1), right = std::min(col2.x0, strip2.x0);
+    const double marks_end = std::max(text_box(top_plan.mark).x1, text_box(bottom_plan.mark).x1);
+    const double x_across =
+        std::min(std::max(left + 0.7 * (right - left), marks_end + s.mm(3)), std::max(left, right - s.mm(1)));
     BarLine across;
     across.points = {{x_across, -B / 2 + c}, {x_across, B / 2 - c}};
     across.mark = s.mark({x_across - s.mm(1.5), 0}, spaced_bar_text(0, r.bars.transverse), HAlign::Right);
@@ -75,7 +79,7 @@ Drawing draw_combined_footing(const CombinedFootingInput& in, const CombinedFoot
     const double y_dim = -half_B - s.mm(7);
     s.dim_h(xc1, xc2, 0, 0, y_dim);
     s.dim_h(0, L, -B / 2, -B / 2, y_dim - s.mm(7));
-    s.dim_h(pc_x0, pc_x1, -z.pc_B / 2, -z.pc_B / 2, y_dim - s.mm(14));
+    if (pc_x1 - pc_x0 != L) s.dim_h(pc_x0, pc_x1, -z.pc_B / 2, -z.pc_B / 2, y_dim - s.mm(14));
     const double y_top_dim = half_B + s.mm(7);
     s.dim_h(strip1.x0, strip1.x1, B / 2, B / 2, y_top_dim);
     s.dim_h(strip2.x0, strip2.x1, B / 2, B / 2, y_top_dim);

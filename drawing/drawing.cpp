@@ -108,7 +108,7 @@ std::vector<Segment> hatch_lines(const Hatch& hatch) {
     return out;
 }
 
-double text_width(const Text& text) { return 0.6 * text.height * static_cast<double>(code_points(text.text)); }
+double text_width(const Text& text) { return 0.62 * text.height * static_cast<double>(code_points(text.text)); }
 
 Box text_box(const Text& t) {
     const double w = text_width(t), half = 0.6 * t.height;

@@ -120,7 +120,8 @@ std::vector<Segment> dimension_lines(const Drawing& drawing, const Dimension& di
 // The lines of a Diagonal or Cross hatch clipped to its rectangle or circle.
 std::vector<Segment> hatch_lines(const Hatch& hatch);
 
-// The width in m a text takes, from an average glyph of 0.6 of its height.
+// The width in m a text takes, from an average glyph of 0.62 of its height
+// (DejaVu Sans digits are 0.64, its spaces 0.32).
 double text_width(const Text& text);
 
 // The box a text takes, by its alignment and angle.

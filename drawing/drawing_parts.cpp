@@ -6,14 +6,17 @@
 namespace footing {
 
 void draw_levels(Sketch& s, double x, const std::vector<std::pair<double, std::string>>& marks) {
+    // Each text level with its line when there is room; levels closer than
+    // a text's height get their texts stacked upwards with a leader.
     double last = -1e300;
     for (const auto& [y, text] : marks) {
         const double h = s.mm(1.8);
         s.drawing().polylines.push_back(
             {Layer::Text, {{x, y}, {x - h * 0.6, y + h}, {x + h * 0.6, y + h}}, true, LineStyle::Solid});
-        s.line(Layer::Text, {{x - s.mm(1.5), y}, {x + s.mm(12), y}});
-        const double ty = std::max(y + s.mm(1.8), last + s.mm(3.5));
-        s.text(Layer::Text, {x + s.mm(2.5), ty}, text);
+        s.line(Layer::Text, {{x - s.mm(1.5), y}, {x + s.mm(8), y}});
+        const double ty = std::max(y, last + s.mm(3.5));
+        if (ty != y) s.line(Layer::Text, {{x + s.mm(8), y}, {x + s.mm(9.5), ty}});
+        s.text(Layer::Text, {x + s.mm(10), ty}, text);
         last = ty;
     }
 }

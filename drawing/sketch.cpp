@@ -1,5 +1,6 @@
 #include "drawing/sketch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -85,10 +86,17 @@ void Sketch::dim_h(double x0, double x1, double y_from0, double y_from1, double 
     d.value = x1 - x0;
     d.text = {Layer::Dimensions, {(x0 + x1) / 2, y_line + (below ? -mm(2.4) : mm(2.4))}, metres_text(d.value),
               mm(2.5), HAlign::Centre, 0};
-    // Too short for its text: the text stands beyond the right end.
+    // Too short for its text: the text stands beyond the left end, or the
+    // right one when a text is already there (the chain's previous one).
     if (text_width(d.text) + mm(1.5) > x1 - x0) {
-        d.text.at = {x1 + mm(1.5), y_line + (below ? -mm(2.4) : mm(2.4))};
-        d.text.align = HAlign::Left;
+        const double y = y_line + (below ? -mm(2.4) : mm(2.4));
+        d.text.at = {x0 - mm(1.5), y};
+        d.text.align = HAlign::Right;
+        if (!clear(d.text)) {
+            d.text.at = {x1 + mm(1.5), y};
+            d.text.align = HAlign::Left;
+        }
+        clear_of_texts(d.text);
     }
     d_.dimensions.push_back(d);
 }
@@ -107,15 +115,41 @@ void Sketch::dim_v(double y0, double y1, double x_from0, double x_from1, double 
         d.text.angle = 0;
         d.text.at = {x_line + (right ? mm(1.5) : -mm(1.5)), (y0 + y1) / 2};
         d.text.align = right ? HAlign::Left : HAlign::Right;
+        clear_of_texts(d.text);
     }
     d_.dimensions.push_back(d);
 }
 
-void Sketch::level(double x, double y, const std::string& s) {
-    const double h = mm(1.8);
-    d_.polylines.push_back({Layer::Text, {{x, y}, {x - h * 0.6, y + h}, {x + h * 0.6, y + h}}, true, LineStyle::Solid});
-    line(Layer::Text, {{x - mm(1.5), y}, {x + mm(14), y}});
-    text(Layer::Text, {x + h, y + h}, s);
+namespace {
+
+bool overlap(const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
+
+}  // namespace
+
+std::vector<Box> Sketch::text_boxes() const {
+    std::vector<Box> taken;
+    for (const Text& other : d_.texts) taken.push_back(text_box(other));
+    for (const Dimension& dim : d_.dimensions) taken.push_back(text_box(dim.text));
+    for (const BarLine& bar : d_.bars)
+        if (!bar.mark.text.empty()) taken.push_back(text_box(bar.mark));
+    return taken;
+}
+
+bool Sketch::clear(const Text& t) const {
+    const std::vector<Box> taken = text_boxes();
+    const Box box = text_box(t);
+    return std::none_of(taken.begin(), taken.end(), [&](const Box& b) { return overlap(box, b); });
+}
+
+void Sketch::clear_of_texts(Text& t) const {
+    const std::vector<Box> taken = text_boxes();
+    const Point at = t.at;
+    for (int step : {0, 1, -1, 2, -2, 3, -3}) {
+        t.at = t.angle == 90 ? Point{at.x + step * mm(3), at.y} : Point{at.x, at.y + step * mm(3)};
+        const Box box = text_box(t);
+        if (std::none_of(taken.begin(), taken.end(), [&](const Box& b) { return overlap(box, b); })) return;
+    }
+    t.at = at;
 }
 
 void Sketch::break_line(Layer layer, double x0, double x1, double y) {

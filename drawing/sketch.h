@@ -45,14 +45,17 @@ public:
     // reads from the right, on the left of the line, or on its right when `right`.
     void dim_v(double y0, double y1, double x_from0, double x_from1, double x_line, bool right = false);
 
-    // A level mark: a small triangle on the line y at x and the text after it.
-    void level(double x, double y, const std::string& text);
-
     // A break line across a column stub cut at the top y, between x0 and x1.
     void break_line(Layer layer, double x0, double x1, double y);
 
     void bar(BarLine bar) { d_.bars.push_back(std::move(bar)); }
     Text mark(Point at, const std::string& text, HAlign align = HAlign::Left, double angle = 0) const;
+
+    // Moves `text` up or down (sideways when it reads from the right) in
+    // 3 mm steps until it clears every text placed so far, if it can.
+    void clear_of_texts(Text& text) const;
+    // True when `text` overlaps no text placed so far.
+    bool clear(const Text& text) const;
 
     // The finished drawing, framed with a margin.
     Drawing finish();
@@ -60,6 +63,8 @@ public:
     Drawing& drawing() { return d_; }
 
 private:
+    std::vector<Box> text_boxes() const;
+
     int scale_;
     Drawing d_;
 };

@@ -48,20 +48,22 @@ Drawing draw_strap_footing(const StrapFootingInput& in, const StrapFootingResult
         s.hatch(Layer::Column, col, HatchPattern::Solid);
         s.rect(Layer::Column, col);
     }
-    // Footing bars: one each way through the middle of a projection.
+    // Footing bars: one each way through the right-hand projections, their
+    // marks in two rows above the plan (a footing can be small on paper).
     auto footing_bars = [&](const Box& rc, const std::optional<FootingBars>& bars, int position, double col_x1) {
         const double yb = -(rc.y1 + w / 2) / 2;
-        BarLine along;
-        along.points = {{rc.x0 + c, yb}, {rc.x1 - c, yb}};
-        along.mark = s.mark({rc.x0 + c + s.mm(2), yb + s.mm(2.4)}, footing_mark(bars, position, bars ? bars->over_B : 0));
-        s.bar(along);
-        const double xb = (std::max(col_x1, rc.x0) + rc.x1) / 2;
+        const double xb = (std::max(col_x1, rc.x0) + rc.x1) / 2, xa = rc.x1 - c - s.mm(1.5);
+        const double row1 = half_B + s.mm(4), row2 = half_B + s.mm(8.5);
         BarLine across;
         across.points = {{xb, rc.y0 + c}, {xb, rc.y1 - c}};
-        // Its mark level in the projection above the strap, clear of the column.
-        across.mark = s.mark({xb - s.mm(1.5), (w / 2 + rc.y1) / 2}, footing_mark(bars, position, bars ? bars->over_L : 0),
-                             HAlign::Right);
+        across.leader = {{xb, rc.y1 - c}, {xb, row1}};
+        across.mark = s.mark({xb - s.mm(1), row1}, footing_mark(bars, position, bars ? bars->over_L : 0), HAlign::Right);
         s.bar(across);
+        BarLine along;
+        along.points = {{rc.x0 + c, yb}, {rc.x1 - c, yb}};
+        along.leader = {{xa, yb}, {xa, row2}};
+        along.mark = s.mark({xa - s.mm(1), row2}, footing_mark(bars, position, bars ? bars->over_B : 0), HAlign::Right);
+        s.bar(along);
     };
     footing_bars(rc1, bars1, pick.footing1, col1.x1);
     footing_bars(rc2, bars2, pick.footing2, col2.x1);
@@ -70,17 +72,19 @@ Drawing draw_strap_footing(const StrapFootingInput& in, const StrapFootingResult
     s.dim_h(rc1.x0, rc1.x1, rc1.y0, rc1.y0, y_dim);
     s.dim_h(rc1.x1, rc2.x0, -w / 2, -w / 2, y_dim);
     s.dim_h(rc2.x0, rc2.x1, rc2.y0, rc2.y0, y_dim);
-    s.dim_h(xc1, xc2, 0, 0, y_dim - s.mm(7));
-    s.dim_h(xc1, f1.rc_L / 2, 0, 0, half_B + s.mm(7));
-    s.text(Layer::Text, {f1.rc_L / 2 + s.mm(1.5), half_B + s.mm(12)}, "e = " + metres_text(in.eccentricity / 100));
+    // Column centres measured from the chain above, whose texts their
+    // extension lines would cross if they rose from the columns.
+    s.dim_h(xc1, xc2, y_dim, y_dim, y_dim - s.mm(7));
+    // The eccentricity: column 1's centre to footing 1's centre.
+    s.dim_h(xc1, f1.rc_L / 2, y_dim - s.mm(7), y_dim - s.mm(7), y_dim - s.mm(14));
     s.dim_v(rc1.y0, rc1.y1, 0, 0, -s.mm(7));
     s.dim_v(-f1.pc_B / 2, f1.pc_B / 2, 0, 0, -s.mm(14));
     s.dim_v(rc2.y0, rc2.y1, rc2.x1, rc2.x1, x_right + s.mm(7), true);
     s.dim_v(-f2.pc_B / 2, f2.pc_B / 2, xc2 + f2.pc_L / 2, xc2 + f2.pc_L / 2, x_right + s.mm(14), true);
-    s.text(Layer::Text, {-s.mm(20), half_B + s.mm(16)}, "PLAN", HAlign::Left, 3.5);
+    s.text(Layer::Text, {-s.mm(20), half_B + s.mm(14.5)}, "PLAN", HAlign::Left, 3.5);
 
     // ---- section along the strap
-    const double y_title = y_dim - s.mm(22);
+    const double y_title = y_dim - s.mm(28);
     s.text(Layer::Text, {-s.mm(20), y_title}, "SECTION ALONG THE STRAP", HAlign::Left, 3.5);
     const double y_strap_top = y_title - s.mm(20);
     const double y0 = y_strap_top - h, y_f = y0 - f1.pc_t;
@@ -133,9 +137,13 @@ Drawing draw_strap_footing(const StrapFootingInput& in, const StrapFootingResult
         const double step = 1 / in.stirrups_per_metre;
         const int n = static_cast<int>(std::floor(span / step));
         if (n >= 1 && n <= 400) {
+            // Stirrups closer than 1.2 mm on paper would fill the strap:
+            // then three at each end stand for the row the mark states.
+            const bool dense = step < s.mm(1.2);
             const double first = span0 + (span - (n - 1) * step) / 2;
             for (int i = 0; i < n; ++i)
-                s.line(Layer::Reinforcement, {{first + i * step, y0 + c}, {first + i * step, y_strap_top - c}});
+                if (!dense || i < 3 || i >= n - 3)
+                    s.line(Layer::Reinforcement, {{first + i * step, y0 + c}, {first + i * step, y_strap_top - c}});
         }
         const double x_st = span0 + 0.25 * span;
         BarLine stirrups;
@@ -169,7 +177,7 @@ Drawing draw_strap_footing(const StrapFootingInput& in, const StrapFootingResult
     s.dim_v(y_f, y0, 0, 0, -s.mm(7));
     s.dim_v(y0, y0 + f1.rc_t, 0, 0, -s.mm(7));
     s.dim_v(y0, y_strap_top, 0, 0, -s.mm(14));
-    s.dim_h(0, strap_end, y_f, y_f, y_f - s.mm(7));
+    s.dim_h(0, strap_end, y_f, y_f, y_f - s.mm(11));
     s.dim_v(y0 - 0, y0 + f2.rc_t, rc2.x1, rc2.x1, x_right + s.mm(4), true);
     s.dim_v(y_f, y0, s_pc2.x1, s_pc2.x1, x_right + s.mm(4), true);
     std::vector<std::pair<double, std::string>> marks{{y_f, level_text(0, "foundation level")},
@@ -184,7 +192,7 @@ Drawing draw_strap_footing(const StrapFootingInput& in, const StrapFootingResult
     }
     marks.push_back({y_strap_top, level_text(f1.pc_t + h, "top of strap")});
     draw_levels(s, x_right + s.mm(12), marks);
-    s.text(Layer::Text, {-s.mm(20), y_f - s.mm(14)},
+    s.text(Layer::Text, {-s.mm(20), y_f - s.mm(18)},
            "dimensions and levels in m; cover " + PlainNumber(in.cover) + " cm", HAlign::Left);
     return s.finish();
 }

@@ -77,7 +77,9 @@ TEST(FootingDrawings, NothingLiesOutsideTheFrame) {
 }
 
 TEST(FootingDrawings, TextsDoNotOverlap) {
-    for (const auto& [name, d] : example_drawings()) {
+    std::vector<test::NamedDrawing> drawings = example_drawings();
+    for (test::NamedDrawing& variant : test::variant_drawings()) drawings.push_back(std::move(variant));
+    for (const auto& [name, d] : drawings) {
         std::vector<Text> texts = d.texts;
         for (const Dimension& dim : d.dimensions) texts.push_back(dim.text);
         for (const BarLine& bar : d.bars)

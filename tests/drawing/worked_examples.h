@@ -59,4 +59,28 @@ inline std::vector<NamedDrawing> example_drawings(int position = 0) {
     };
 }
 
+// Runs away from the worked examples, drawn to be looked at: a circular
+// column, a huge and a tiny footing, a long strap with footings of two
+// thicknesses, a combined footing flush with column 1.
+inline std::vector<NamedDrawing> variant_drawings() {
+    AxialFootingInput circular = axial_example();
+    circular.circular = true;
+    circular.Pw = 5000, circular.tRC = 250;
+    MomentFootingInput tiny = moment_example();
+    tiny.Pw = 1, tiny.Mw = 0.1, tiny.qall = 50, tiny.t1 = 5;
+    MomentFootingInput moment = moment_example();
+    moment.Mw = 60;
+    StrapFootingInput strap = strap_example();
+    strap.spacing = 14, strap.strap_thickness = 200, strap.footing2_thickness = 80;
+    CombinedFootingInput flush = combined_example();
+    flush.ex = 0;
+    return {
+        {"axial-circular-huge", draw_axial_footing(circular, design_axial_footing(circular), 5)},
+        {"uniform-tiny", draw_uniform_stress_footing(tiny, design_uniform_stress_footing(tiny), 0)},
+        {"uniform-large-moment", draw_uniform_stress_footing(moment, design_uniform_stress_footing(moment), 2)},
+        {"strap-long", draw_strap_footing(strap, design_strap_footing(strap), 3)},
+        {"combined-flush", draw_combined_footing(flush, design_combined_footing(flush), 1)},
+    };
+}
+
 }  // namespace footing::test
