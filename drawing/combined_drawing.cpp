@@ -30,14 +30,16 @@ std::string beam_mark(const std::optional<CombinedBarChoice>& choice, int positi
 
 }  // namespace
 
-Drawing draw_combined_footing(const CombinedFootingInput& in, const CombinedFootingResult& r, int position) {
+namespace {
+
+Drawing draw_combined_at(const CombinedFootingInput& in, const CombinedFootingResult& r, int position, int scale) {
     const CombinedFootingSizes& z = r.sizes;
     const double c = in.cover / 100, L = z.rc_L, B = z.rc_B;
     const double pc_x0 = in.ex == 0 ? 0 : -in.pc_extension / 100;
     const double pc_x1 = in.ex == 0 ? z.pc_L : L + in.pc_extension / 100;
     const double xc1 = z.a1 + in.t1 / 200, xc2 = xc1 + in.spacing;
     const double xl = std::min(0.0, pc_x0), xr = std::max(L, pc_x1), half_B = std::max(B, z.pc_B) / 2;
-    Sketch s(choose_scale(xr - xl, 2 * half_B + z.pc_thickness + z.rc_thickness, 75, 125));
+    Sketch s(scale > 0 ? scale : choose_scale(xr - xl, 2 * half_B + z.pc_thickness + z.rc_thickness, 75, 125));
 
     const auto top = combined_bar_choice(r, CombinedBarBox::Top, position);
     const auto bottom = combined_bar_choice(r, CombinedBarBox::Bottom, position);
@@ -147,6 +149,12 @@ Drawing draw_combined_footing(const CombinedFootingInput& in, const CombinedFoot
     s.text(Layer::Text, {xl, y_f - s.mm(21)}, "dimensions and levels in m; cover " + PlainNumber(in.cover) + " cm",
            HAlign::Left);
     return s.finish();
+}
+
+}  // namespace
+
+Drawing draw_combined_footing(const CombinedFootingInput& in, const CombinedFootingResult& r, int position) {
+    return fitted_drawing([&](int scale) { return draw_combined_at(in, r, position, scale); });
 }
 
 Drawing draw_combined_footing(const CombinedFootingInput& in, const CombinedFootingOutcome& outcome, int position) {

@@ -28,10 +28,10 @@ std::string mesh_mark(const IsolatedPlan& f, double count) {
     return PlainNumber(count) + " " + spaced_bar_text(f.position, f.mesh->counts.per_metre);
 }
 
-Drawing draw_isolated(const IsolatedPlan& f) {
+Drawing draw_isolated_at(const IsolatedPlan& f, int scale) {
     const double colL = f.t / 100, colB = (f.circular ? f.t : f.b) / 100;
     const double c = f.cover / 100, t1 = f.t1 / 100, tRC = f.tRC / 100;
-    Sketch s(choose_scale(std::max(f.L1, f.L), f.B1 + t1 + tRC, 75, 110));
+    Sketch s(scale > 0 ? scale : choose_scale(std::max(f.L1, f.L), f.B1 + t1 + tRC, 75, 110));
     const double L1 = f.L1, B1 = f.B1, L = f.L, B = f.B, cx = f.column_x;
     const double col_x0 = cx - colL / 2, col_x1 = cx + colL / 2;
     const double xl = std::min(-L1, -L) / 2, xr = std::max(L1, L) / 2;  // outermost concrete
@@ -125,6 +125,10 @@ Drawing draw_isolated(const IsolatedPlan& f) {
     s.text(Layer::Text, {xl, y_f - s.mm(21)},
            "dimensions and levels in m; cover " + PlainNumber(f.cover) + " cm", HAlign::Left);
     return s.finish();
+}
+
+Drawing draw_isolated(const IsolatedPlan& f) {
+    return fitted_drawing([&](int scale) { return draw_isolated_at(f, scale); });
 }
 
 IsolatedPlan plan_of(const MomentFootingInput& in, const MomentFootingResult& r, int position) {

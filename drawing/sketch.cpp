@@ -11,22 +11,39 @@ namespace footing {
 
 namespace {
 
-// The A4 page's drawing area (mm) the scales are chosen for.
-constexpr double kPaperWidth = 180;
-constexpr double kPaperHeight = 240;
+// The A4 page's drawing area (mm) the scales are chosen for: 210 x 297
+// less margins, and the band of the scale bar under the drawing.
+constexpr double kPaperWidth = 170;
+constexpr double kPaperHeight = 235;
+
+// The usual scales 1:10 .. 1:7500000.
+int next_scale(int n) {
+    static constexpr int kSteps[] = {10, 20, 25, 50, 75};
+    for (int decade = 1; decade <= 100000; decade *= 10)
+        for (int step : kSteps)
+            if (step * decade > n) return step * decade;
+    return 0;
+}
 
 }  // namespace
 
 int choose_scale(double width, double height, double annotation_width_mm, double annotation_height_mm) {
-    static constexpr int kSteps[] = {10, 20, 25, 50, 75};
-    for (int decade = 1; decade <= 100000; decade *= 10)
-        for (int step : kSteps) {
-            const int n = step * decade;
-            if (width * 1000 / n + annotation_width_mm <= kPaperWidth &&
-                height * 1000 / n + annotation_height_mm <= kPaperHeight)
-                return n;
-        }
-    return 10000000;
+    for (int n = 10; n > 0; n = next_scale(n))
+        if (width * 1000 / n + annotation_width_mm <= kPaperWidth &&
+            height * 1000 / n + annotation_height_mm <= kPaperHeight)
+            return n;
+    return 7500000;
+}
+
+Drawing fitted_drawing(const std::function<Drawing(int scale)>& build) {
+    Drawing d = build(0);
+    for (int n = next_scale(d.scale); n > 0; n = next_scale(n)) {
+        if (d.empty() || (d.frame.width() * 1000 / d.scale <= kPaperWidth &&
+                          d.frame.height() * 1000 / d.scale <= kPaperHeight))
+            break;
+        d = build(n);
+    }
+    return d;
 }
 
 std::string metres_text(double metres) { return PlainNumber(RoundEven(metres, 3)); }

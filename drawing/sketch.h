@@ -2,6 +2,7 @@
 // What the design drawings are made with: entities sized in paper
 // millimetres at the drawing's nominal scale, dimensions whose text states
 // the number they measure, and the frame round everything.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@ namespace footing {
 // plus room for the annotation round it (paper mm), fits an A4 page's
 // drawing area.
 int choose_scale(double width, double height, double annotation_width_mm, double annotation_height_mm);
+
+// The drawing `build` makes at its own first scale (given 0), or at the
+// next usual scales until its frame fits the A4 drawing area.
+Drawing fitted_drawing(const std::function<Drawing(int scale)>& build);
 
 // Number texts of dimensions and levels, to the millimetre.
 std::string metres_text(double metres);

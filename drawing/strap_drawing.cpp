@@ -19,7 +19,9 @@ std::string footing_mark(const std::optional<FootingBars>& bars, int position, d
 
 }  // namespace
 
-Drawing draw_strap_footing(const StrapFootingInput& in, const StrapFootingResult& r, const StrapDrawingBars& pick) {
+namespace {
+
+Drawing draw_strap_at(const StrapFootingInput& in, const StrapFootingResult& r, const StrapDrawingBars& pick, int scale) {
     const ExteriorFootingSizes& f1 = r.footings.sizes1;
     const InteriorFootingSizes& f2 = r.footings.sizes2;
     const double c = in.cover / 100, w = in.strap_width / 100, h = in.strap_thickness / 100;
@@ -27,7 +29,7 @@ Drawing draw_strap_footing(const StrapFootingInput& in, const StrapFootingResult
     const double strap_end = xc2 + in.t2 / 200;
     const double x_right = std::max({xc2 + f2.pc_L / 2, xc2 + f2.rc_L / 2, f1.pc_L, f1.rc_L, strap_end});
     const double half_B = std::max({f1.pc_B, f1.rc_B, f2.pc_B, f2.rc_B}) / 2;
-    Sketch s(choose_scale(x_right, 2 * half_B + f1.pc_t + h, 75, 135));
+    Sketch s(scale > 0 ? scale : choose_scale(x_right, 2 * half_B + f1.pc_t + h, 75, 135));
 
     const std::optional<FootingBars> bars1 = strap_footing1_bars(r, pick.footing1);
     const std::optional<FootingBars> bars2 = strap_footing2_bars(r, pick.footing2);
@@ -195,6 +197,12 @@ Drawing draw_strap_footing(const StrapFootingInput& in, const StrapFootingResult
     s.text(Layer::Text, {-s.mm(20), y_f - s.mm(18)},
            "dimensions and levels in m; cover " + PlainNumber(in.cover) + " cm", HAlign::Left);
     return s.finish();
+}
+
+}  // namespace
+
+Drawing draw_strap_footing(const StrapFootingInput& in, const StrapFootingResult& r, const StrapDrawingBars& pick) {
+    return fitted_drawing([&](int scale) { return draw_strap_at(in, r, pick, scale); });
 }
 
 Drawing draw_strap_footing(const StrapFootingInput& in, const StrapFootingOutcome& outcome, int bar_position) {

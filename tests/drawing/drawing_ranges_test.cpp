@@ -29,8 +29,8 @@ void expect_sound(const Drawing& d, const std::string& what) {
     for (const Text& t : d.texts) EXPECT_TRUE(sound_text(t.text)) << t.text;
     const Box e = drawing_extent(d), f = d.frame;
     EXPECT_TRUE(e.x0 >= f.x0 && e.y0 >= f.y0 && e.x1 <= f.x1 && e.y1 <= f.y1);
-    EXPECT_LE(f.width() * 1000 / d.scale, 190);
-    EXPECT_LE(f.height() * 1000 / d.scale, 260);
+    EXPECT_LE(f.width() * 1000 / d.scale, 170);
+    EXPECT_LE(f.height() * 1000 / d.scale, 235);
 }
 
 TEST(DrawingRanges, IsolatedFootings) {

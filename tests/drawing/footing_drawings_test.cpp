@@ -71,8 +71,8 @@ TEST(FootingDrawings, NothingLiesOutsideTheFrame) {
             EXPECT_TRUE(e.x0 >= f.x0 && e.y0 >= f.y0 && e.x1 <= f.x1 && e.y1 <= f.y1) << name << " " << position;
             EXPECT_GT(d.scale, 0) << name;
             // The frame fits the A4 drawing area at the stated scale.
-            EXPECT_LE(f.width() * 1000 / d.scale, 190) << name;
-            EXPECT_LE(f.height() * 1000 / d.scale, 260) << name;
+            EXPECT_LE(f.width() * 1000 / d.scale, 170) << name;
+            EXPECT_LE(f.height() * 1000 / d.scale, 235) << name;
         }
 }
 
