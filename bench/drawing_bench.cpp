@@ -23,12 +23,12 @@ const StrapFootingResult& strap_result() {
 }
 
 void BM_StrapDrawingModel(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(draw_strap_footing(test::strap_example(), strap_result(), {}));
+    for (auto _ : state) benchmark::DoNotOptimize(draw_strap_footing(test::strap_example(), strap_result(), StrapDrawingBars{}));
 }
 BENCHMARK(BM_StrapDrawingModel)->Unit(benchmark::kMicrosecond);
 
 void BM_StrapDrawingDxf(benchmark::State& state) {
-    const Drawing d = draw_strap_footing(test::strap_example(), strap_result(), {});
+    const Drawing d = draw_strap_footing(test::strap_example(), strap_result(), StrapDrawingBars{});
     const auto file = std::filesystem::temp_directory_path() / "footing_bench_strap.dxf";
     for (auto _ : state) benchmark::DoNotOptimize(write_dxf(d, file));
     std::filesystem::remove(file);
@@ -36,7 +36,7 @@ void BM_StrapDrawingDxf(benchmark::State& state) {
 BENCHMARK(BM_StrapDrawingDxf)->Unit(benchmark::kMillisecond);
 
 void BM_StrapDrawingSvg(benchmark::State& state) {
-    const Drawing d = draw_strap_footing(test::strap_example(), strap_result(), {});
+    const Drawing d = draw_strap_footing(test::strap_example(), strap_result(), StrapDrawingBars{});
     for (auto _ : state) benchmark::DoNotOptimize(drawing_svg(d));
 }
 BENCHMARK(BM_StrapDrawingSvg)->Unit(benchmark::kMicrosecond);
@@ -47,7 +47,7 @@ void BM_StrapDrawingPdfPage(benchmark::State& state) {
     static char name[] = "footing_bench";
     static char* argv[] = {name, nullptr};
     static QGuiApplication app(argc, argv);
-    const Drawing d = draw_strap_footing(test::strap_example(), strap_result(), {});
+    const Drawing d = draw_strap_footing(test::strap_example(), strap_result(), StrapDrawingBars{});
     for (auto _ : state) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);

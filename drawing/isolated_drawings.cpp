@@ -99,9 +99,8 @@ Drawing draw_isolated_at(const IsolatedPlan& f, int scale) {
     const double y_marks = y_rc_top + s.mm(4);
     const double x_lead = -L / 2 + c + (col_x0 + L / 2 - c) * 0.35;
     main.leader = {{x_lead, y_bar}, {x_lead + s.mm(2), y_marks}, {col_x0 - s.mm(2), y_marks}};
-    main.mark = s.mark({col_x0 - s.mm(2), y_marks + s.mm(0.1)}, mesh_mark(f, f.mesh ? f.mesh->counts.over_B : 0),
+    main.mark = s.mark({col_x0 - s.mm(2), y_marks + s.mm(2)}, mesh_mark(f, f.mesh ? f.mesh->counts.over_B : 0),
                        HAlign::Right);
-    main.mark.at.y = y_marks + s.mm(2);
     s.bar(main);
     BarLine cut;
     const double n = f.mesh ? f.mesh->counts.over_L : 0;
