@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <variant>
 
-#include "core/numbers.h"
+#include "display/number_texts.h"
 #include "drawing/drawing_parts.h"
 #include "drawing/footing_drawings.h"
 

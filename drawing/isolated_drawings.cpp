@@ -3,7 +3,7 @@
 #include <optional>
 #include <variant>
 
-#include "core/numbers.h"
+#include "display/number_texts.h"
 #include "drawing/footing_drawings.h"
 #include "drawing/drawing_parts.h"
 

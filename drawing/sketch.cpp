@@ -6,6 +6,7 @@
 
 #include "core/bars.h"
 #include "core/numbers.h"
+#include "display/number_texts.h"
 
 namespace footing {
 

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "core/numbers.h"
+#include "display/number_texts.h"
 #include "worked_examples.h"
 
 namespace footing {
