@@ -7,13 +7,14 @@
 // reached and why it stopped.
 #include "core/moment_footing.h"
 #include "sheet/sheet.h"
+#include "sheet/sheet_context.h"
 
 namespace footing {
 
 // `bar_position` (0..5) picks the bar the mesh is shown in.
 Sheet uniform_stress_footing_sheet(const MomentFootingInput& in, const MomentFootingOutcome& outcome,
-                                   int bar_position);
+                                   int bar_position, const SheetContext& context = {});
 Sheet nonuniform_stress_footing_sheet(const MomentFootingInput& in, const MomentFootingOutcome& outcome,
-                                      int bar_position);
+                                      int bar_position, const SheetContext& context = {});
 
 }  // namespace footing

@@ -52,6 +52,8 @@ private:
     FlowBlock rowBlock(std::vector<Cell> cells, const std::vector<qreal>& widths, QColor fill) const;
 
     void addTitle(const footing::Sheet& sheet);
+    void addSummary(const footing::Sheet& sheet);
+    void addHistory(const footing::Sheet& sheet);
     void addInputs(const footing::Sheet& sheet);
     void addSection(const footing::SheetSection& section, int number);
     void addStop(const footing::Sheet& sheet);

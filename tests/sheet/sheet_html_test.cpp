@@ -31,7 +31,7 @@ TEST(SheetHtml, EscapesEveryCharacterThatCouldOpenMarkup) {
 // own number: none may reach the document unescaped.
 TEST(SheetHtml, EveryTextOfTheSheetIsEscaped) {
     Sheet sheet("<x1>");
-    sheet.apply({"<x2>", "<x3>", "<x4>", "<x5>"});
+    sheet.apply({.project = "<x2>", .footing_mark = "<x3>", .designed_by = "<x4>", .date = "<x5>"});
     sheet.basis.push_back("<x6>");
     sheet.input("<x7>", "<x8>", "<x9>", "<x10>");
     footing::SheetSection& s = sheet.section("<x11>", "<x12>");
@@ -51,7 +51,7 @@ TEST(SheetHtml, EveryTextOfTheSheetIsEscaped) {
 
 TEST(SheetHtml, ADocumentWithTitleInputsAndNumberedSections) {
     Sheet sheet = sample_sheet();
-    sheet.apply({"Clinic", "F1", "R. Engineer", "2026-12-13"});
+    sheet.apply({.project = "Clinic", .footing_mark = "F1", .designed_by = "R. Engineer", .date = "2026-12-13"});
     const std::string html = render_html(sheet);
     EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
     EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);

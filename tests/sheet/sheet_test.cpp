@@ -22,12 +22,12 @@ TEST(SheetModel, TitleBlockCarriesTheProgramAndTheParticulars) {
     const std::string today = sheet.title.date;
     EXPECT_FALSE(today.empty());
 
-    sheet.apply({"Clinic, block B", "F7", "R. Engineer", ""});
+    sheet.apply({"Clinic, block B", "", "F7", "R. Engineer", "", "", ""});
     EXPECT_EQ(sheet.title.project, "Clinic, block B");
     EXPECT_EQ(sheet.title.footing_mark, "F7");
     EXPECT_EQ(sheet.title.designed_by, "R. Engineer");
     EXPECT_EQ(sheet.title.date, today);
-    sheet.apply({"", "", "", "2026-12-13"});
+    sheet.apply({"", "", "", "", "", "", "2026-12-13"});
     EXPECT_EQ(sheet.title.date, "2026-12-13");
     EXPECT_EQ(sheet.title.project, "");
 }
