@@ -84,8 +84,8 @@ void add_clear_spacing(SheetSection& s, const DesignCheck& fit) {
                                  {fit.length == 1 ? ShortNumber(fit.count) : FixedNumber(fit.length, 2),
                                   fit.length == 1 ? std::string() : ShortNumber(fit.count),
                                   FixedNumber(fit.length * 1000 / fit.count, 1), pitch, pitch, diameter}),
-                            compared(clear, limit), "mm", fit.pass, VerdictWords{"fits", "bars do not fit"});
-    if (!fit.pass) row.noted(check_verdict_word(fit));
+                            compared(clear, limit), "mm", fit.pass, VerdictWords{"fits", "does not fit"});
+    if (!fit.pass) row.noted(remedy(fit));
 }
 
 std::string sides(const std::string& L, const std::string& B) { return L + " × " + B; }

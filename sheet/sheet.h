@@ -62,6 +62,8 @@ struct InputRow {
     std::string meaning;
     std::string value;
     std::string unit;
+
+    bool operator==(const InputRow&) const = default;
 };
 
 // Unsafe rows are the failures (red); Applied marks a rule that changed a

@@ -82,6 +82,12 @@ void add_context(Sheet& sheet, const SheetContext& context, DepthNames names) {
     }
 }
 
+std::string remedy(const DesignCheck& c) {
+    const std::string word = check_verdict_word(c);
+    const std::size_t colon = word.find(": ");
+    return colon == std::string::npos ? word : word.substr(colon + 2);
+}
+
 std::string bar_symbol(double diameter) { return "Ø" + ShortNumber(diameter); }
 
 std::string slab_bars_text(const DesignCheck& c, const std::string& where, const std::string& counts) {

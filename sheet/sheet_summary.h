@@ -41,6 +41,8 @@ void add_context(Sheet& sheet, const SheetContext& context, DepthNames names);
 std::string slab_bars_text(const DesignCheck& bar_check, const std::string& where, const std::string& counts);
 // A beam face's bars: "5 Ø12, top, one layer".
 std::string beam_bars_text(const DesignCheck& bar_check, const std::string& where);
+// What to do about a bar check that failed: "use a larger bar".
+std::string remedy(const DesignCheck& bar_check);
 // "Ø12".
 std::string bar_symbol(double diameter);
 

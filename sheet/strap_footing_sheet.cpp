@@ -330,8 +330,8 @@ void add_beam_face(SheetSection& s, const StrapFootingInput& in, const char* fac
                                   FixedNumber(2 * stirrup, 0),
                                   FixedNumber(10 * in.strap_width - 20 * in.cover - 2 * stirrup, 0), per_layer}),
                             compared(num(count), FixedNumber(fit.capacity, 0)), "bars", fit.pass,
-                            VerdictWords{"fits", "bars do not fit"});
-    row.noted(check_verdict_word(fit));
+                            VerdictWords{"fits", "does not fit"});
+    row.noted(fit.pass ? check_verdict_word(fit) : remedy(fit));
 }
 
 void add_bars(Sheet& sheet, const StrapFootingInput& in, const StrapFootingResult& r, const StrapBarPositions& p) {
