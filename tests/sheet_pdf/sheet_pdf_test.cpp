@@ -68,7 +68,7 @@ private slots:
     // running header and "page N of M", and a continued table its head row.
     void longSheetSpansPagesWithHeaderFooterAndRepeatedHead() {
         footing::Sheet sheet = sample_sheet(90);
-        sheet.apply({.project = "Clinic, block B", .footing_mark = "F1", .designed_by = "R. Engineer", .date = "2026-12-13"});
+        sheet.apply({"Clinic, block B", "", "F1", "R. Engineer", "", "", "2026-12-13"});
         const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
         QVERIFY(write_sheet_pdf(sheet, pdf, testSketch()));
 
