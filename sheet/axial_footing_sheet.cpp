@@ -30,7 +30,8 @@ void add_pc_plan(Sheet& sheet, const AxialFootingInput& in, const AxialFootingRe
                              compared(FixedNumber(r.L1_grown * r.B1_grown, 3), FixedNumber(r.A, 2)), "m²", true,
                              kHolds);
     if (r.plan_growth_steps > 0)
-        area.noted("both sides grown 5 cm " + std::to_string(r.plan_growth_steps) + " times to carry A");
+        area.noted("both sides grown 5 cm " + std::to_string(r.plan_growth_steps) +
+                   (r.plan_growth_steps == 1 ? " time" : " times") + " to carry A");
 }
 
 // The RC slab sits inside the blinding, which projects t1 beyond it.

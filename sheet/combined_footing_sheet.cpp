@@ -111,6 +111,17 @@ void write_pressure(Sheet& sheet, const CombinedFootingInput& in, const Combined
     soil.step("zero shear from the left end", "x0 = 1.5·P1 / wu", fill("1.5 × {} / {}", {S(in.P1), F(s.wu)}), s.x0, "m");
 }
 
+// Steel from a moment that acts the other way comes out negative: the sheet
+// prints no steel from it (never a negative area), and the minimum follows.
+void steel_step(SheetSection& section, const std::string& what, const std::string& formula,
+                const std::string& with, double As, const std::string& unit) {
+    if (As >= 0) {
+        section.step(what, formula, with, As, unit, 2);
+        return;
+    }
+    section.step(what, formula, with, "none", "").noted("the moment acts the other way: no steel from it");
+}
+
 void write_depth_check(SheetSection& section, const std::string& what, double M, double b, double d, double fcu,
                        double C1, bool adequate) {
     section.check(what, "C1 = d / √(100000·M / (fcu·b)) ≥ 2.2",
@@ -139,9 +150,9 @@ void write_longitudinal(Sheet& sheet, const CombinedFootingInput& in, const Comb
                       lon.top.adequate);
     if (!lon.top.adequate) return;
     write_lever(top, lon.top, in.fy);
-    top.step("top steel from the moment", "As = 100000·Mtop / (jf·fy·d)",
-             fill("100000 × {} / ({} × {} × {})", {F(lon.M_top), F(lon.top.lever_factor, 4), S(in.fy), F(s.d, 1)}),
-             lon.As_top_moment, "cm²", 2);
+    steel_step(top, "top steel from the moment", "As = 100000·Mtop / (jf·fy·d)",
+               fill("100000 × {} / ({} × {} × {})", {F(lon.M_top), F(lon.top.lever_factor, 4), S(in.fy), F(s.d, 1)}),
+               lon.As_top_moment, "cm²");
     SheetRow& minimum = top.step("minimum steel", "As,min = 0.0015·b·d", fill("0.0015 × {} × {}", {F(lon.b, 1), F(s.d, 1)}),
                                  lon.As_top_minimum, "cm²", 2);
     if (lon.top_minimum_governs) minimum.noted("minimum steel governs");
@@ -150,8 +161,8 @@ void write_longitudinal(Sheet& sheet, const CombinedFootingInput& in, const Comb
     top.step("sagging moment at column 2's inner face", "Mbot = wu·a2'²/2 − 1.5·P2·t2/200",
              fill("{} × {}² / 2 − 1.5 × {} × {} / 200", {F(s.wu), F(s.a2_inner), S(in.P2), S(in.t2)}), lon.M_bottom,
              "t.m");
-    top.step("bottom steel in the ratio of the moments", "As,bot = As,top·Mbot / Mtop",
-             fill("{} × {} / {}", {F(lon.As_top, 3), F(lon.M_bottom), F(lon.M_top)}), lon.As_bottom_scaled, "cm²/m", 2);
+    steel_step(top, "bottom steel in the ratio of the moments", "As,bot = As,top·Mbot / Mtop",
+               fill("{} × {} / {}", {F(lon.As_top, 3), F(lon.M_bottom), F(lon.M_top)}), lon.As_bottom_scaled, "cm²/m");
     SheetRow& bottom_minimum = top.step("minimum steel", "As,min = 0.15·d", "0.15 × " + F(s.d, 1), lon.As_bottom_minimum,
                                         "cm²/m", 2);
     if (lon.bottom_minimum_governs) bottom_minimum.noted("minimum steel governs");
@@ -271,9 +282,9 @@ void write_beam(Sheet& sheet, const std::string& title, const TransverseBeam& be
                       beam.section.adequate);
     if (!beam.section.adequate) return;
     write_lever(sec, beam.section, in.fy);
-    sec.step("steel from the moment", "As = 100000·M / (jf·fy·d)",
-             fill("100000 × {} / ({} × {} × {})", {F(beam.M), F(beam.section.lever_factor, 4), S(in.fy), F(s.d, 1)}),
-             beam.As_moment, "cm²", 2);
+    steel_step(sec, "steel from the moment", "As = 100000·M / (jf·fy·d)",
+               fill("100000 × {} / ({} × {} × {})", {F(beam.M), F(beam.section.lever_factor, 4), S(in.fy), F(s.d, 1)}),
+               beam.As_moment, "cm²");
     SheetRow& minimum = sec.step("minimum steel", "As,min = 0.15·bw·d", fill("0.15 × {} × {}", {F(beam.width), F(s.d, 1)}),
                                  beam.As_minimum, "cm²", 2);
     if (beam.minimum_governs) minimum.noted("minimum steel governs");

@@ -59,7 +59,7 @@ void add_ductility(SheetSection& s, double xi, double fy) {
     s.step("ductility", "ξ = c/d ≤ (2/3)·600/(600 + fy/γs)",
            fill("(2/3) × 600 / (600 + {} / 1.15)", {ShortNumber(fy / 10)}),
            "ξ = " + compared(FixedNumber(xi, 3), FixedNumber(limit, 3)))
-        .noted("information only: the classic rules check the depth by C1 alone");
+        .noted("for reference: the classic rules check the depth by C1 alone");
 }
 
 DesignCheck mesh_check(const MeshBars& mesh) {

@@ -111,7 +111,7 @@ TEST(IsolatedFootingSheets, WorkedExamplesShowTheirWorkingRowByRow) {
           {"area ratio", "4.819 → 2.000", "", "limited to 2"},
           {"bearing", "8.333 < 22.333 N/mm²"},
           {"ductility", "ξ = 0.125 < 0.438", "(2/3) × 600 / (600 + 360 / 1.15)",
-           "information only: the classic rules check the depth by C1 alone"},
+           "for reference: the classic rules check the depth by C1 alone"},
           {"bars per metre, both directions", "8"},
           {"bars along L, along B", "17, 15", "8 × (2.2 − 2 × 5 / 100), 8 × (1.9 − 2 × 5 / 100)"},
           {"clear spacing", "113 > 25 mm", "pitch = 1000 / 8 = 125.0, down to 5 mm: 125; 125 − 12"},

@@ -92,7 +92,7 @@ TEST(StrapFootingSheet, DefaultDesignShowsTheWorkedExample) {
         {"Stirrups", "bent-bar angle", "60 °", ""},
         {"Stirrups", "bent-bar area", "4.3901 cm²", ""},
         {"Stirrups", "advice as shown", "use bent bars  A=4.39 cm2", ""},
-        {"Footing 1 strip", "ductility", "ξ = 0.125 < 0.438", "information only: the classic rules check the depth by C1 alone"},
+        {"Footing 1 strip", "ductility", "ξ = 0.125 < 0.438", "for reference: the classic rules check the depth by C1 alone"},
         {"Bars", "footing 1", "Ø12 @ 125 mm, bottom, both directions (8 per m; 21 along L, 12 along B)", ""},
         {"Bars", "strap top bars", "23", ""},
         {"Bars", "strap, top", "23 Ø12, top (5 fit a layer)", ""},
