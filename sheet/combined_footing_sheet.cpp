@@ -182,7 +182,7 @@ void write_longitudinal(Sheet& sheet, const CombinedFootingInput& in, const Comb
 
 void write_punching(SheetSection& section, const std::string& column, const ColumnPunching& p, double P, double t,
                     double b, double a, double fcu, const CombinedFootingSizes& s) {
-    section.step(column + ": perimeter side along L", "s = (t + d)/100 when a + t/100 + d/200 exceeds it, else a + t/100 + d/200",
+    section.step(column + ": perimeter side along L", "sp = (t + d)/100 when a + t/100 + d/200 exceeds it, else a + t/100 + d/200",
                  fill("(t + d)/100 = {}, a + t/100 + d/200 = {} + {} + {} = {}",
                       {F(p.s_interior), F(a), F(t / 100), F(s.half_d), F(p.s_edge)}),
                  p.side, "m")
@@ -190,12 +190,12 @@ void write_punching(SheetSection& section, const std::string& column, const Colu
                    ? "four-sided perimeter: the overhang reaches past d/2"
                    : "three-sided perimeter: the footing's end cuts it");
     if (p.perimeter == PunchingPerimeter::FourSided)
-        section.step(column + ": critical perimeter", "bo = 2·s + 2·(b + d)/100",
+        section.step(column + ": critical perimeter", "bo = 2·sp + 2·(b + d)/100",
                      fill("2 × {} + 2 × ({} + {}) / 100", {F(p.side), S(b), F(s.d, 1)}), p.bo, "m");
     else
-        section.step(column + ": critical perimeter", "bo = 2·s + (b + d)/100",
+        section.step(column + ": critical perimeter", "bo = 2·sp + (b + d)/100",
                      fill("2 × {} + ({} + {}) / 100", {F(p.side), S(b), F(s.d, 1)}), p.bo, "m");
-    section.step(column + ": area inside", "Ap = s·(b + d)/100", fill("{} × ({} + {}) / 100", {F(p.side), S(b), F(s.d, 1)}),
+    section.step(column + ": area inside", "Ap = sp·(b + d)/100", fill("{} × ({} + {}) / 100", {F(p.side), S(b), F(s.d, 1)}),
                  p.Ap, "m²");
     section.step(column + ": punching load", "Qp = 1.5·P − qu·Ap", fill("1.5 × {} − {} × {}", {S(P), F(s.qu), F(p.Ap)}),
                  p.Qp, "t");

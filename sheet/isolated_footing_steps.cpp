@@ -76,7 +76,7 @@ void add_clear_spacing(SheetSection& s, const DesignCheck& fit) {
     const std::string pitch = FixedNumber(fit.pitch, 0);
     const std::string diameter = ShortNumber(fit.diameter);
     const std::string clear = FixedNumber(fit.too_wide ? fit.demand : fit.capacity, 0);
-    const std::string formula = fit.too_wide ? "s = pitch − Ø ≤ 200 mm" : "s = pitch − Ø ≥ max(25 mm, Ø)";
+    const std::string formula = fit.too_wide ? "sc = pitch − Ø ≤ 200 mm" : "sc = pitch − Ø ≥ max(25 mm, Ø)";
     const std::string limit = fit.too_wide ? FixedNumber(fit.capacity, 0) : FixedNumber(fit.demand, 0);
     SheetRow& row = s.check("clear spacing", formula,
                             fill(fit.length == 1 ? "pitch = 1000 / {}{} = {}, down to 5 mm: {}; {} − {}"

@@ -324,8 +324,8 @@ void add_beam_face(SheetSection& s, const StrapFootingInput& in, const char* fac
     s.item(std::string("strap, ") + face, beam_bars_text(fit, face));
     const std::string per_layer = std::to_string(fit.per_layer);
     SheetRow& row = s.check(std::string("strap ") + face + " bars per layer",
-                            "n ≤ 2 · Int((b − 2·cover − 2·φ + s) / (Ø + s)), s = max(25 mm, Ø)",
-                            fill("b − 2·cover − 2·φ = {} − {} − {} = {} mm; {} per layer",
+                            "n ≤ 2·Int((bs − 2·cover − 2·φ + sc) / (Ø + sc)), sc = max(25 mm, Ø)",
+                            fill("bs − 2·cover − 2·φ = {} − {} − {} = {} mm; {} per layer",
                                  {FixedNumber(10 * in.strap_width, 0), FixedNumber(20 * in.cover, 0),
                                   FixedNumber(2 * stirrup, 0),
                                   FixedNumber(10 * in.strap_width - 20 * in.cover - 2 * stirrup, 0), per_layer}),
