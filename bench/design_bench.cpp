@@ -48,7 +48,7 @@ void run_design(benchmark::State& state, const Input& in, Design design) {
     for (auto _ : state) {
         Input input = in;
         benchmark::DoNotOptimize(input);
-        benchmark::DoNotOptimize(design(input));
+        benchmark::DoNotOptimize(design(input, classic_rules()));
     }
     state.SetItemsProcessed(state.iterations());
 }

@@ -31,12 +31,12 @@ MomentFootingInput read_input(const std::vector<std::string>& cells) {
     return in;
 }
 
-using Design = MomentFootingOutcome (*)(const MomentFootingInput&);
+using Design = MomentFootingOutcome (*)(const MomentFootingInput&, const Rules&);
 using SheetBuilder = Sheet (*)(const MomentFootingInput&, const MomentFootingOutcome&, int);
 
 PressOutcome press(Design design, const std::vector<std::string>& cells, int bar_position) {
     const MomentFootingInput in = read_input(cells);
-    const MomentFootingOutcome outcome = design(in);
+    const MomentFootingOutcome outcome = design(in, classic_rules());
     if (const auto* stop = std::get_if<DepthNotAdequate>(&outcome)) return isolated::stopped(*stop, kRcThickness);
     if (const auto* r = std::get_if<MomentFootingResult>(&outcome))
         return isolated::completed(moment_footing_texts(in, *r), moment_bar_choice(*r, bar_position));
@@ -45,7 +45,7 @@ PressOutcome press(Design design, const std::vector<std::string>& cells, int bar
 
 Sheet row_sheet(Design design, SheetBuilder build, const SheetRequest& row) {
     const MomentFootingInput in = read_input(row.inputs);
-    return sheet_for_row(build(in, design(in), row.bar_position), row);
+    return sheet_for_row(build(in, design(in, classic_rules()), row.bar_position), row);
 }
 
 DesignAdapter moment_adapter(std::string name, Design design, SheetBuilder build) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/engineering_constants.h"
 #include "core/inputs.h"
 #include "core/isolated_footing.h"
 #include "core/numbers.h"
@@ -21,8 +20,8 @@ bool check_axial_inputs(const AxialFootingInput& in) {
 }
 
 // PC plan on the allowable pressure, projecting equally beyond both column sides.
-bool size_pc_blinding(const AxialFootingInput& in, AxialFootingResult& r) {
-    const std::optional<PcPlan> plan = pc_plan_on_allowable_pressure(in.Pw, in.qall, in.t, in.b, in.circular);
+bool size_pc_blinding(const Rules& rules, const AxialFootingInput& in, AxialFootingResult& r) {
+    const std::optional<PcPlan> plan = pc_plan_on_allowable_pressure(rules, in.Pw, in.qall, in.t, in.b, in.circular);
     if (!plan) return false;
     r.A = plan->A;
     r.L1_first = plan->L1_first;
@@ -64,33 +63,33 @@ bool footing_carries_column(const AxialFootingInput& in, const AxialFootingResul
 
 // Depth check and steel of the 1 m strip at the column face; the stop when
 // the run ends here.
-std::optional<AxialFootingOutcome> design_strip(const AxialFootingInput& in, AxialFootingResult& r) {
-    r.qu = kUltimateLoadFactor * in.Pw / (r.L * r.B);
+std::optional<AxialFootingOutcome> design_strip(const Rules& rules, const AxialFootingInput& in, AxialFootingResult& r) {
+    r.qu = rules.load_factor * in.Pw / (r.L * r.B);
     r.Mu = r.qu * (r.x * r.x) / 2;
     r.d = in.tRC - in.cover;
-    return design_footing_strip<AxialFootingOutcome>(in, r);
+    return design_footing_strip<AxialFootingOutcome>(rules, in, r);
 }
 
 // One-way shear at d/2 from the column face under the uniform pressure.
-void check_shear(const AxialFootingInput& in, AxialFootingResult& r) {
+void check_shear(const Rules& rules, const AxialFootingInput& in, AxialFootingResult& r) {
     const OneWayShear shear = one_way_shear(r.qu, r.x, r.d);
     r.shear_section_beyond_edge = shear.section_beyond_edge;
     r.Qu = shear.Qu;
     r.qsu = shear.qsu;
-    r.qcu = slab_shear_strength(in.fcu);
+    r.qcu = slab_shear_strength(rules, in.fcu);
     r.shear_safe = r.qsu < r.qcu;
 }
 
 // Punching on the perimeter at d/2 from the column faces.
-void check_punching(const AxialFootingInput& in, AxialFootingResult& r) {
+void check_punching(const Rules& rules, const AxialFootingInput& in, AxialFootingResult& r) {
     const Punching punching =
-        punching_check(in.Pw, r.qu, r.x, in.t, in.b, r.d, in.fcu, in.circular, PunchingLoadOrder::AreaFirst);
+        punching_check(rules, in.Pw, r.qu, r.x, in.t, in.b, r.d, in.fcu, in.circular, PunchingLoadOrder::AreaFirst);
     record_punching(punching, r);
 }
 
 // Bearing of the column on the footing, with dowels when it fails.
-void check_bearing(const AxialFootingInput& in, AxialFootingResult& r) {
-    const ColumnBearing bearing = column_bearing(in.Pw, in.t, in.b, in.circular, r.L, r.B, in.fcu, in.fy);
+void check_bearing(const Rules& rules, const AxialFootingInput& in, AxialFootingResult& r) {
+    const ColumnBearing bearing = column_bearing(rules, in.Pw, in.t, in.b, in.circular, r.L, r.B, in.fcu, in.fy);
     record_bearing(bearing, r);
 }
 
@@ -113,21 +112,21 @@ bool is_result_finite(const AxialFootingResult& r) {
 
 }  // namespace
 
-AxialFootingOutcome design_axial_footing(const AxialFootingInput& in) {
+AxialFootingOutcome design_axial_footing(const AxialFootingInput& in, const Rules& rules) {
     if (!check_axial_inputs(in)) return InputError{};
 
     AxialFootingResult r;
     r.t1 = in.t1;
     r.tRC = in.tRC;
     r.cover = in.cover;
-    if (!size_pc_blinding(in, r)) return InputError{};
+    if (!size_pc_blinding(rules, in, r)) return InputError{};
     size_rc_footing(in, r);
     if (!footing_carries_column(in, r)) return InputError{};
 
-    if (std::optional<AxialFootingOutcome> stop = design_strip(in, r)) return *stop;
-    check_shear(in, r);
-    check_punching(in, r);
-    check_bearing(in, r);
+    if (std::optional<AxialFootingOutcome> stop = design_strip(rules, in, r)) return *stop;
+    check_shear(rules, in, r);
+    check_punching(rules, in, r);
+    check_bearing(rules, in, r);
     measure_quantities(in, r);
 
     // The 12 mm bar gives the largest counts, so every later bar choice's counts fit too.

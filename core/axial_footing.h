@@ -10,6 +10,7 @@
 
 #include "core/bars.h"
 #include "core/design_stop.h"
+#include "core/rules.h"
 
 namespace footing {
 
@@ -71,7 +72,7 @@ struct AxialFootingResult {
     double shape_factor = 0;                    // 0.5 + b/t, or 1.5 for a circular column, as written
     double shape_factor_taken = 0;              // limited to 1
     bool shape_factor_limited = false;          // the limit lowered the written factor
-    double qpcu = 0;                            // N/mm2, 0.315 factor sqrt(fcu/15)
+    double qpcu = 0;                            // N/mm2, punching coefficient x factor x sqrt(fcu/10/gamma_c)
     bool punching_safe = false;                 // qpu < qpcu
 
     // Bearing of the column on the footing, and dowels when it fails.
@@ -80,10 +81,10 @@ struct AxialFootingResult {
     double fb = 0;                       // N/mm2, 150 Pw/A1
     double bearing_ratio_root = 0;       // sqrt(A2/(A1/10000))
     double bearing_ratio = 0;            // the root limited to 2
-    double fbu = 0;                      // N/mm2, 0.67 fcu/15 ratio
+    double fbu = 0;                      // N/mm2, bearing coefficient x fcu/10/gamma_c x ratio
     bool bearing_safe = false;           // fb < fbu
     double As_dowel_computed = 0;        // cm2, RoundEven((15000 Pw - 100 fbu A1)/(10 fy), 2); 0 when safe
-    double As_dowel_min = 0;             // cm2, 0.005 A1; 0 when safe
+    double As_dowel_min = 0;             // cm2, dowel minimum ratio x A1; 0 when safe
     bool dowel_minimum_governs = false;  // As_dowel_computed < As_dowel_min
     double As_dowel = 0;                 // cm2, the dowels taken; 0 when safe
 
@@ -97,7 +98,7 @@ struct AxialFootingResult {
 
 using AxialFootingOutcome = std::variant<InputError, DepthNotAdequate, AxialFootingResult>;
 
-AxialFootingOutcome design_axial_footing(const AxialFootingInput& in);
+AxialFootingOutcome design_axial_footing(const AxialFootingInput& in, const Rules& rules = classic_rules());
 
 // The mesh of a completed run in the bar at `position` (0..5), from its As,
 // L, B, cover and tRC; nothing when that bar gives no showable mesh.

@@ -6,14 +6,15 @@
 namespace footing {
 
 struct CatalogueBar {
-    const char* text;    // the entry shown in every bar box
     double diameter_cm;  // d used in the arithmetic
 };
 
-// Chosen by position 0..5, never by parsing the entry text.
+// A bar diameter in mm as the arithmetic takes it, in cm.
+constexpr CatalogueBar bar_of_mm(int mm) { return {mm / 10.0}; }
+
+// Chosen by position 0..5 (every bar box lists them in this order).
 inline constexpr std::array<CatalogueBar, 6> BarCatalogue{{
-    {" 12 mm", 1.2}, {" 16 mm", 1.6}, {" 18 mm", 1.8},
-    {" 22 mm", 2.2}, {" 25 mm", 2.5}, {" 28 mm", 2.8},
+    bar_of_mm(12), bar_of_mm(16), bar_of_mm(18), bar_of_mm(22), bar_of_mm(25), bar_of_mm(28),
 }};
 
 // Area in cm2 of one bar of diameter d cm, with 22/7 for pi.

@@ -4,15 +4,12 @@
 #include <cmath>
 
 #include "core/bars.h"
-#include "core/engineering_constants.h"
 #include "core/inputs.h"
 #include "core/numbers.h"
 
 namespace footing {
 namespace {
 
-// Least steel of the footing as a whole beam: 0.15 % of its section b d.
-constexpr double kBeamMinimumSteelRatio = 0.0015;
 // A footing flush with column 2's outer face comes out of the subtractions
 // of a2 a few 1e-17 m either side of 0; only a real shortfall counts.
 constexpr double kFlushTolerance = 1e-9;  // m
@@ -67,15 +64,15 @@ bool counts_in_range(const CombinedBarCounts& n) {
 
 // A section that failed its depth check raises the one RC thickness; a raise
 // lost in rounding would repeat the same stop forever, so it is an input error.
-CombinedFootingOutcome depth_stop(DepthSection section, const SectionDesign& design, double tRC) {
-    const std::optional<double> raised = raised_thickness(tRC);
+CombinedFootingOutcome depth_stop(const Rules& rules, DepthSection section, const SectionDesign& design, double tRC) {
+    const std::optional<double> raised = raised_thickness(rules, tRC);
     if (!raised) return InputError{};
     return DepthNotAdequate{section, design.depth_coefficient, tRC, *raised};
 }
 
 // Punching round one column on the critical perimeter at d/2: the footing's
 // end cuts the perimeter unless the overhang a reaches past it.
-ColumnPunching punching_at(double P, double t, double b, double a, double fcu, const CombinedFootingSizes& s) {
+ColumnPunching punching_at(const Rules& rules, double P, double t, double b, double a, double fcu, const CombinedFootingSizes& s) {
     const double d = s.d;
     ColumnPunching p;
     p.s_interior = (t + d) / 100;
@@ -90,12 +87,12 @@ ColumnPunching punching_at(double P, double t, double b, double a, double fcu, c
         p.bo = 2 * p.side + (b + d) / 100;
     }
     p.Ap = p.side * (b + d) / 100;
-    p.Qp = kUltimateLoadFactor * P - s.qu * p.Ap;
+    p.Qp = rules.load_factor * P - s.qu * p.Ap;
     p.qp = (p.Qp / (p.bo * d / 100)) / 100;
-    const PunchingShapeFactor factor = punching_shape_factor(t, b, false);
+    const PunchingShapeFactor factor = punching_shape_factor(rules, t, b, false);
     p.shape_factor = factor.written;
     p.shape_factor_limited = factor.taken;
-    p.qpcu = punching_strength(t, b, fcu, false);
+    p.qpcu = punching_strength(rules, t, b, fcu, false);
     p.safe = p.qp < p.qpcu;
     return p;
 }
@@ -103,12 +100,12 @@ ColumnPunching punching_at(double P, double t, double b, double a, double fcu, c
 // Bearing failed: one dowel area serves both columns, the larger demand but
 // at least the larger minimum (a column whose bearing passes gives a
 // negative demand, which the maximum discards).
-void design_dowels(const CombinedFootingInput& in, ColumnChecks& c) {
-    c.D1 = dowel_steel(in.P1, c.fbu1, c.A1_1, in.fy);
-    c.D2 = dowel_steel(in.P2, c.fbu2, c.A1_2, in.fy);
+void design_dowels(const Rules& rules, const CombinedFootingInput& in, ColumnChecks& c) {
+    c.D1 = dowel_steel(rules, in.P1, c.fbu1, c.A1_1, in.fy);
+    c.D2 = dowel_steel(rules, in.P2, c.fbu2, c.A1_2, in.fy);
     c.D = c.D1 > c.D2 ? c.D1 : c.D2;
-    c.dowel_minimum1 = dowel_minimum(c.A1_1);
-    c.dowel_minimum2 = dowel_minimum(c.A1_2);
+    c.dowel_minimum1 = dowel_minimum(rules, c.A1_1);
+    c.dowel_minimum2 = dowel_minimum(rules, c.A1_2);
     c.dowel_minimum = c.dowel_minimum1 > c.dowel_minimum2 ? c.dowel_minimum1 : c.dowel_minimum2;
     c.dowel_minimum_governs = c.dowel_minimum > c.D;
     c.dowel_area = c.dowel_minimum_governs ? c.dowel_minimum : c.D;
@@ -128,7 +125,7 @@ bool check_pc_extension(double ex, double pc_extension) { return ex == 0 || ex -
 
 // Plan sizes under the resultant, the ultimate pressure and the column
 // positions along the footing.
-CombinedFootingSizes size_combined_footing(const CombinedFootingInput& in) {
+CombinedFootingSizes size_combined_footing(const Rules& rules, const CombinedFootingInput& in) {
     CombinedFootingSizes s;
     s.R = in.P1 + in.P2;
     s.x_bar_exact = in.P2 * in.spacing / s.R;
@@ -157,9 +154,9 @@ CombinedFootingSizes size_combined_footing(const CombinedFootingInput& in) {
         s.pc_B = s.rc_B + in.pc_extension / 50;
         s.width_rule = CombinedWidthRule::Column2Minimum;
     }
-    s.qu = kUltimateLoadFactor * s.R / (s.rc_B * s.rc_L);
+    s.qu = rules.load_factor * s.R / (s.rc_B * s.rc_L);
     s.wu = s.qu * s.rc_B;
-    s.x0 = kUltimateLoadFactor * in.P1 / s.wu;
+    s.x0 = rules.load_factor * in.P1 / s.wu;
     s.a1 = in.ex == 0 ? 0 : (in.ex - in.pc_extension) / 100;
     s.a2_inner = s.rc_L - s.a1 - in.t1 / 200 - in.spacing + in.t2 / 200;
     s.a2 = s.a2_inner - in.t2 / 100;
@@ -174,58 +171,58 @@ CombinedFootingSizes size_combined_footing(const CombinedFootingInput& in) {
 // The footing as a beam along its length: top steel for the hogging moment
 // between the columns (depth check 1), bottom steel beyond column 2, one-way
 // shear near column 2 and the slab minimum across.
-LongitudinalDesign design_longitudinal(const CombinedFootingInput& in, const CombinedFootingSizes& s) {
+LongitudinalDesign design_longitudinal(const Rules& rules, const CombinedFootingInput& in, const CombinedFootingSizes& s) {
     LongitudinalDesign lon;
-    lon.M_top = kUltimateLoadFactor * in.P1 * (s.x0 - s.a1 - in.t1 / 200) - s.wu * (s.x0 * s.x0) / 2;
+    lon.M_top = rules.load_factor * in.P1 * (s.x0 - s.a1 - in.t1 / 200) - s.wu * (s.x0 * s.x0) / 2;
     lon.b = 100 * s.rc_B;
-    lon.As_top_minimum = kBeamMinimumSteelRatio * lon.b * s.d;
-    lon.top = design_section(lon.M_top, lon.b, s.d, in.fcu, in.fy, lon.As_top_minimum);
+    lon.As_top_minimum = beam_minimum_steel(rules, lon.b, s.d);
+    lon.top = design_section(rules, lon.M_top, lon.b, s.d, in.fcu, in.fy, lon.As_top_minimum);
     if (!lon.top.adequate) return lon;
     lon.As_top_moment = lon.top.As_flexure;
     lon.top_minimum_governs = lon.As_top_minimum > lon.As_top_moment;
     lon.As_top = lon.top.As / s.rc_B;
-    lon.M_bottom = s.wu * (s.a2_inner * s.a2_inner) / 2 - kUltimateLoadFactor * in.P2 * in.t2 / 200;
+    lon.M_bottom = s.wu * (s.a2_inner * s.a2_inner) / 2 - rules.load_factor * in.P2 * in.t2 / 200;
     // The bottom steel follows the top steel in the ratio of the moments, with
     // the slab minimum as floor (also for a negative M_bottom).
     lon.As_bottom_scaled = lon.As_top * lon.M_bottom / lon.M_top;
-    lon.As_bottom_minimum = kSlabMinimumSteelPerDepth * s.d;
+    lon.As_bottom_minimum = slab_minimum_steel(rules, 1, s.d);
     lon.bottom_minimum_governs = lon.As_bottom_minimum > lon.As_bottom_scaled;
     lon.As_bottom = lon.bottom_minimum_governs ? lon.As_bottom_minimum : lon.As_bottom_scaled;
-    lon.Qu = kUltimateLoadFactor * in.P2 - s.wu * (s.a2_inner + s.half_d);
+    lon.Qu = rules.load_factor * in.P2 - s.wu * (s.a2_inner + s.half_d);
     // ton over m2, divided by 100: N/mm2 with one ton taken as 10 kN.
     lon.shear_stress = (lon.Qu / (s.rc_B * s.d / 100)) / 100;
-    lon.qcu = slab_shear_strength(in.fcu);
+    lon.qcu = slab_shear_strength(rules, in.fcu);
     lon.shear_safe = lon.shear_stress < lon.qcu;
-    lon.As_transverse = kSlabMinimumSteelPerDepth * s.d;
+    lon.As_transverse = slab_minimum_steel(rules, 1, s.d);
     return lon;
 }
 
 // Punching at both columns, bearing of both columns on the footing, and the
 // dowels when bearing fails.
-ColumnChecks check_columns(const CombinedFootingInput& in, const CombinedFootingSizes& s) {
+ColumnChecks check_columns(const Rules& rules, const CombinedFootingInput& in, const CombinedFootingSizes& s) {
     ColumnChecks c;
-    c.punching1 = punching_at(in.P1, in.t1, in.b1, s.a1, in.fcu, s);
-    c.punching2 = punching_at(in.P2, in.t2, in.b2, s.a2, in.fcu, s);
+    c.punching1 = punching_at(rules, in.P1, in.t1, in.b1, s.a1, in.fcu, s);
+    c.punching2 = punching_at(rules, in.P2, in.t2, in.b2, s.a2, in.fcu, s);
     c.punch_safe = c.punching1.safe && c.punching2.safe;
 
     c.A1_1 = in.b1 * in.t1;
     c.A1_2 = in.b2 * in.t2;
-    c.fb1 = bearing_stress(in.P1, c.A1_1);
-    c.fbu1 = bearing_strength(in.fcu, 1);  // column 1 sits at the end: no enlargement
-    c.fb2 = bearing_stress(in.P2, c.A1_2);
+    c.fb1 = bearing_stress(rules, in.P1, c.A1_1);
+    c.fbu1 = bearing_strength(rules, in.fcu, 1);  // column 1 sits at the end: no enlargement
+    c.fb2 = bearing_stress(rules, in.P2, c.A1_2);
     c.A2_spread = (in.b2 + 4 * s.d) * (in.t2 + 4 * s.d) / 10000;
     c.A2 = s.rc_B * s.rc_B < c.A2_spread ? s.rc_B * s.rc_B : c.A2_spread;
     c.area_factor_exact = std::sqrt(c.A2 / (c.A1_2 / 10000));
-    c.area_factor = bearing_area_factor(c.A2, c.A1_2);
+    c.area_factor = bearing_area_factor(rules, c.A2, c.A1_2);
     c.fbu2 = c.fbu1 * c.area_factor;
     c.bearing_safe = c.fb1 < c.fbu1 && c.fb2 < c.fbu2;
-    if (!c.bearing_safe) design_dowels(in, c);
+    if (!c.bearing_safe) design_dowels(rules, in, c);
     return c;
 }
 
 // The strip of footing under a column that carries its load across to the
 // long edges (depth checks 2 and 3).
-TransverseBeam design_transverse_beam(double P, double t, double b, double a, double rc_B, double d, double fcu,
+TransverseBeam design_transverse_beam(const Rules& rules, double P, double t, double b, double a, double rc_B, double d, double fcu,
                                       double fy) {
     TransverseBeam beam;
     // A short overhang joins the strip: it then runs from the footing's end to d/2 inside the column.
@@ -236,12 +233,12 @@ TransverseBeam design_transverse_beam(double P, double t, double b, double a, do
         beam.width_rule = BeamWidthRule::ColumnPlusDepth;
         beam.width = (t + d) / 100;
     }
-    beam.pressure = kUltimateLoadFactor * P / (beam.width * rc_B);
+    beam.pressure = rules.load_factor * P / (beam.width * rc_B);
     beam.cantilever = (rc_B - b / 100) / 2;
     beam.M = beam.pressure * (beam.cantilever * beam.cantilever) / 2;
     // Moment per metre of beam, minimum steel for the whole beam width.
-    beam.As_minimum = kSlabMinimumSteelPerDepth * beam.width * d;
-    beam.section = design_section(beam.M, 100, d, fcu, fy, beam.As_minimum);
+    beam.As_minimum = slab_minimum_steel(rules, beam.width, d);
+    beam.section = design_section(rules, beam.M, 100, d, fcu, fy, beam.As_minimum);
     if (!beam.section.adequate) return beam;
     beam.As_moment = beam.section.As_flexure;
     beam.minimum_governs = beam.As_minimum > beam.As_moment;
@@ -249,30 +246,30 @@ TransverseBeam design_transverse_beam(double P, double t, double b, double a, do
     return beam;
 }
 
-CombinedFootingOutcome design_combined_footing(const CombinedFootingInput& in) {
+CombinedFootingOutcome design_combined_footing(const CombinedFootingInput& in, const Rules& rules) {
     if (!check_combined_inputs(in)) return InputError{};
     if (!check_pc_extension(in.ex, in.pc_extension)) return PcExtensionPastEx{in.ex, in.pc_extension, 0};
 
     CombinedFootingResult r;
-    r.sizes = size_combined_footing(in);
+    r.sizes = size_combined_footing(rules, in);
     const CombinedFootingSizes& s = r.sizes;
     if (!footing_carries_both_columns(s)) return InputError{};
 
-    r.longitudinal = design_longitudinal(in, s);
+    r.longitudinal = design_longitudinal(rules, in, s);
     if (!hogging_moment_in_domain(r.longitudinal)) return InputError{};
-    if (!r.longitudinal.top.adequate) return depth_stop(DepthSection::Footing, r.longitudinal.top, in.tRC);
+    if (!r.longitudinal.top.adequate) return depth_stop(rules, DepthSection::Footing, r.longitudinal.top, in.tRC);
     if (!longitudinal_finite(r.longitudinal)) return InputError{};
 
-    r.columns = check_columns(in, s);
+    r.columns = check_columns(rules, in, s);
     if (!column_checks_finite(r.columns)) return InputError{};
 
-    r.beam1 = design_transverse_beam(in.P1, in.t1, in.b1, s.a1, s.rc_B, s.d, in.fcu, in.fy);
+    r.beam1 = design_transverse_beam(rules, in.P1, in.t1, in.b1, s.a1, s.rc_B, s.d, in.fcu, in.fy);
     if (!beam_in_domain(r.beam1)) return InputError{};
-    if (!r.beam1.section.adequate) return depth_stop(DepthSection::TransverseBeam1, r.beam1.section, in.tRC);
+    if (!r.beam1.section.adequate) return depth_stop(rules, DepthSection::TransverseBeam1, r.beam1.section, in.tRC);
 
-    r.beam2 = design_transverse_beam(in.P2, in.t2, in.b2, s.a2, s.rc_B, s.d, in.fcu, in.fy);
+    r.beam2 = design_transverse_beam(rules, in.P2, in.t2, in.b2, s.a2, s.rc_B, s.d, in.fcu, in.fy);
     if (!beam_in_domain(r.beam2)) return InputError{};
-    if (!r.beam2.section.adequate) return depth_stop(DepthSection::TransverseBeam2, r.beam2.section, in.tRC);
+    if (!r.beam2.section.adequate) return depth_stop(rules, DepthSection::TransverseBeam2, r.beam2.section, in.tRC);
 
     r.bars = twelve_mm_bars(r);
     if (!counts_in_range(r.bars)) return InputError{};

@@ -200,7 +200,7 @@ struct PcExtensionPastEx {
 // raising tRC by 5 cm. Unsafe shear, punching or bearing are results.
 using CombinedFootingOutcome = std::variant<InputError, DepthNotAdequate, PcExtensionPastEx, CombinedFootingResult>;
 
-CombinedFootingOutcome design_combined_footing(const CombinedFootingInput& in);
+CombinedFootingOutcome design_combined_footing(const CombinedFootingInput& in, const Rules& rules = classic_rules());
 
 // ------------------------------------------------------ the bar choices ---
 
@@ -224,17 +224,17 @@ bool check_combined_inputs(const CombinedFootingInput& in);
 // The PC may project as far as ex (equal is accepted) or anywhere when ex is 0.
 bool check_pc_extension(double ex, double pc_extension);
 
-CombinedFootingSizes size_combined_footing(const CombinedFootingInput& in);
+CombinedFootingSizes size_combined_footing(const Rules& rules, const CombinedFootingInput& in);
 
 // Only M_top, b and `top` are meaningful when `top` is not adequate.
-LongitudinalDesign design_longitudinal(const CombinedFootingInput& in, const CombinedFootingSizes& sizes);
+LongitudinalDesign design_longitudinal(const Rules& rules, const CombinedFootingInput& in, const CombinedFootingSizes& sizes);
 
-ColumnChecks check_columns(const CombinedFootingInput& in, const CombinedFootingSizes& sizes);
+ColumnChecks check_columns(const Rules& rules, const CombinedFootingInput& in, const CombinedFootingSizes& sizes);
 
 // P in ton, t and b in cm, a (the overhang beyond the column's outer face)
 // and rc_B in m, d in cm, fcu and fy in kg/cm2. Only width to M and
 // `section` are meaningful when the section is not adequate.
-TransverseBeam design_transverse_beam(double P, double t, double b, double a, double rc_B, double d, double fcu,
+TransverseBeam design_transverse_beam(const Rules& rules, double P, double t, double b, double a, double rc_B, double d, double fcu,
                                       double fy);
 
 }  // namespace footing

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/bar_fit.h"
-#include "core/engineering_constants.h"
+#include "core/rules.h"
 
 namespace footing {
 namespace {
@@ -19,9 +19,11 @@ DesignCheck check(CheckKind kind, CheckMember member, double demand, double capa
     return c;
 }
 
+// The classic rules' least depth coefficient; a run under other rules passed
+// or stopped by its own, so only the limit printed beside C1 follows them.
 DesignCheck depth(CheckMember member, double C1) {
-    return check(CheckKind::Depth, member, kMinimumDepthCoefficient, C1, CheckUnit::None,
-                 C1 >= kMinimumDepthCoefficient);
+    const double limit = classic_rules().min_depth_coefficient;
+    return check(CheckKind::Depth, member, limit, C1, CheckUnit::None, C1 >= limit);
 }
 
 double diameter_mm(int position) {
@@ -74,8 +76,8 @@ CheckVerdict check_verdict(const DesignChecks& checks) {
 }
 
 double neutral_axis_ratio_limit(double fy) {
-    const double fy_nmm2 = fy / 10;
-    return 2.0 / 3.0 * 600 / (600 + fy_nmm2 / kGammaS);
+    const double fy_nmm2 = fy / kKgPerCm2InNPerMm2;
+    return 2.0 / 3.0 * 600 / (600 + fy_nmm2 / classic_rules().gamma_s);
 }
 
 DesignCheck slab_bar_check(CheckMember member, double count, double length, double diameter) {

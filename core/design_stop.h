@@ -4,6 +4,8 @@
 // (screen, sheet, schedule); here a stop is a kind with its numbers.
 #include <optional>
 
+#include "core/rules.h"
+
 namespace footing {
 
 // An input broke its rule, or the inputs drive a formula out of its domain.
@@ -19,8 +21,8 @@ enum class DepthSection {
     TransverseBeam2, // the combined footing's beam under column 2
 };
 
-// The depth coefficient C1 fell below 2.2: the thickness concerned is raised
-// by 5 cm for the next run.
+// The depth coefficient C1 fell below the rules' minimum: the thickness
+// concerned is raised by the rules' raise step for the next run.
 struct DepthNotAdequate {
     DepthSection section = DepthSection::Footing;
     double C1 = 0;         // depth coefficient reached
@@ -28,10 +30,11 @@ struct DepthNotAdequate {
     double raised = 0;     // cm, thickness + 5
 };
 
-// The thickness after a failed depth check: thickness + 5 cm, or nothing when
-// that raise would change neither the number nor its shown text (at 1E+17 a
-// 5 cm step is lost in rounding); the run must then end as an input error,
-// or a correction loop would repeat the same message forever.
-std::optional<double> raised_thickness(double thickness);
+// The thickness after a failed depth check: thickness + the raise step, or
+// nothing when that raise would not change the thickness at the 15
+// significant digits a box holds (at 1E+17 a 5 cm step is lost in
+// rounding); the run must then end as an input error, or a correction loop
+// would repeat the same message forever.
+std::optional<double> raised_thickness(const Rules& rules, double thickness);
 
 }  // namespace footing

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "core/engineering_constants.h"
 #include "core/numbers.h"
 #include "core/section.h"
 
 namespace footing {
 
-std::optional<PcPlan> pc_plan_on_allowable_pressure(double Pw, double qall, double t, double b, bool circular) {
+std::optional<PcPlan> pc_plan_on_allowable_pressure(const Rules& rules, double Pw, double qall, double t, double b, bool circular) {
     PcPlan plan;
     plan.A = RoundEven(Pw / (10 * qall), 2);  // 10*qall: the allowable pressure in ton/m2
     if (!std::isfinite(plan.A)) return std::nullopt;
@@ -26,8 +25,8 @@ std::optional<PcPlan> pc_plan_on_allowable_pressure(double Pw, double qall, doub
     plan.B1 = plan.B1_rounded;
     for (; plan.L1 * plan.B1 < plan.A; ++plan.growth_steps) {
         if (plan.growth_steps == kMaxPlanSteps) return std::nullopt;
-        plan.L1 = plan.L1 + kPlanStep;
-        plan.B1 = plan.B1 + kPlanStep;
+        plan.L1 = plan.L1 + rules.plan_step;
+        plan.B1 = plan.B1 + rules.plan_step;
     }
     return plan;
 }
@@ -44,14 +43,14 @@ OneWayShear one_way_shear(double q, double x, double d) {
     return shear;
 }
 
-Punching punching_check(double Pw, double q, double x, double t, double b, double d, double fcu, bool circular,
+Punching punching_check(const Rules& rules, double Pw, double q, double x, double t, double b, double d, double fcu, bool circular,
                         PunchingLoadOrder order) {
     Punching punching;
-    const PunchingShapeFactor factor = punching_shape_factor(t, b, circular);
+    const PunchingShapeFactor factor = punching_shape_factor(rules, t, b, circular);
     punching.shape_factor = factor.written;
     punching.shape_factor_taken = factor.taken;
     punching.shape_factor_limited = factor.limited;
-    punching.qpcu = punching_strength(t, b, fcu, circular);
+    punching.qpcu = punching_strength(rules, t, b, fcu, circular);
 
     punching.section_beyond_edge = x - d / 200 <= 0;
     if (!punching.section_beyond_edge) {
@@ -66,26 +65,26 @@ Punching punching_check(double Pw, double q, double x, double t, double b, doubl
             punching.p = 2 * ((t + d) + (b + d));
             soil_load = order == PunchingLoadOrder::AreaFirst ? q * punching.Ap : q * (t + d) * (b + d);
         }
-        punching.Vp = kUltimateLoadFactor * Pw - soil_load / 10000;
+        punching.Vp = rules.load_factor * Pw - soil_load / 10000;
         punching.qpu = 10 * punching.Vp / (punching.p * d / 10000) / 1000;  // kN over mm2
     }
     punching.safe = punching.qpu < punching.qpcu;
     return punching;
 }
 
-ColumnBearing column_bearing(double Pw, double t, double b, bool circular, double L, double B, double fcu,
+ColumnBearing column_bearing(const Rules& rules, double Pw, double t, double b, bool circular, double L, double B, double fcu,
                              double fy) {
     ColumnBearing bearing;
     bearing.A1 = circular ? t * t : t * b;
     bearing.A2 = L * B;
-    bearing.fb = bearing_stress(Pw, bearing.A1);
+    bearing.fb = bearing_stress(rules, Pw, bearing.A1);
     bearing.ratio_root = bearing_area_root(bearing.A2, bearing.A1);
-    bearing.ratio = bearing_area_factor(bearing.A2, bearing.A1);
-    bearing.fbu = bearing_strength(fcu, bearing.ratio);
+    bearing.ratio = bearing_area_factor(rules, bearing.A2, bearing.A1);
+    bearing.fbu = bearing_strength(rules, fcu, bearing.ratio);
     bearing.safe = bearing.fb < bearing.fbu;
     if (!bearing.safe) {
-        bearing.As_dowel_computed = dowel_steel(Pw, bearing.fbu, bearing.A1, fy);
-        bearing.As_dowel_min = dowel_minimum(bearing.A1);
+        bearing.As_dowel_computed = dowel_steel(rules, Pw, bearing.fbu, bearing.A1, fy);
+        bearing.As_dowel_min = dowel_minimum(rules, bearing.A1);
         bearing.dowel_minimum_governs = bearing.As_dowel_computed < bearing.As_dowel_min;
         bearing.As_dowel = bearing.dowel_minimum_governs ? bearing.As_dowel_min : bearing.As_dowel_computed;
     }

@@ -7,13 +7,10 @@
 #include <optional>
 
 #include "core/design_stop.h"
-#include "core/engineering_constants.h"
+#include "core/rules.h"
 #include "core/section.h"
 
 namespace footing {
-
-// Plans grow and shrink in whole 5 cm steps (m).
-inline constexpr double kPlanStep = 0.05;
 
 // A plan grows or shrinks in fixed steps; past this many the footing is
 // absurd (a huge load on a tiny allowable pressure) and the run must stop
@@ -31,7 +28,7 @@ struct PcPlan {
 // A = RoundEven(Pw/(10*qall), 2); sides projecting equally beyond both
 // column faces, raised to 5 cm steps, then both grown until they carry A.
 // Empty when the area is not a number or the growth does not end.
-std::optional<PcPlan> pc_plan_on_allowable_pressure(double Pw, double qall, double t, double b, bool circular);
+std::optional<PcPlan> pc_plan_on_allowable_pressure(const Rules& rules, double Pw, double qall, double t, double b, bool circular);
 
 // The footing must reach past the column face on the side of a projection
 // (m): a negative one means a footing side shorter than the column side it
@@ -71,7 +68,7 @@ struct Punching {
 
 // Punching on the perimeter at d/2 from the column faces under the pressure
 // q (ton/m2) of a cantilever x (m), against the concrete's strength.
-Punching punching_check(double Pw, double q, double x, double t, double b, double d, double fcu, bool circular,
+Punching punching_check(const Rules& rules, double Pw, double q, double x, double t, double b, double d, double fcu, bool circular,
                         PunchingLoadOrder order);
 
 struct ColumnBearing {
@@ -83,12 +80,12 @@ struct ColumnBearing {
     double fbu = 0;                     // N/mm2
     bool safe = false;                  // fb < fbu
     double As_dowel_computed = 0;       // cm2, only when not safe
-    double As_dowel_min = 0;            // cm2, only when not safe: 0.005*A1
+    double As_dowel_min = 0;            // cm2, only when not safe: dowel minimum ratio x A1
     bool dowel_minimum_governs = false;
     double As_dowel = 0;                // cm2, only when not safe; not below the minimum
 };
 
-ColumnBearing column_bearing(double Pw, double t, double b, bool circular, double L, double B, double fcu,
+ColumnBearing column_bearing(const Rules& rules, double Pw, double t, double b, bool circular, double L, double B, double fcu,
                              double fy);
 
 // Both isolated results carry the punching and bearing figures under the
@@ -139,13 +136,13 @@ void place_rc_inside_pc(const Input& in, Result& r) {
 // cantilever beyond the column face has nothing to design, and a thicker slab
 // would not change that.
 template <class Outcome, class Input, class Result>
-std::optional<Outcome> design_footing_strip(const Input& in, Result& r) {
-    r.As_min = kSlabMinimumSteelPerDepth * r.d;
-    const SectionDesign section = design_section(r.Mu, 100, r.d, in.fcu, in.fy, r.As_min);
+std::optional<Outcome> design_footing_strip(const Rules& rules, const Input& in, Result& r) {
+    r.As_min = slab_minimum_steel(rules, 1, r.d);
+    const SectionDesign section = design_section(rules, r.Mu, 100, r.d, in.fcu, in.fy, r.As_min);
     r.C1 = section.depth_coefficient;
     if (!(r.Mu > 0) || !std::isfinite(r.Mu)) return InputError{};
     if (!section.adequate) {
-        if (const std::optional<double> raised = raised_thickness(in.tRC))
+        if (const std::optional<double> raised = raised_thickness(rules, in.tRC))
             return DepthNotAdequate{DepthSection::Footing, r.C1, in.tRC, *raised};
         return InputError{};  // a raise lost in rounding would repeat the same run
     }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/engineering_constants.h"
 #include "core/inputs.h"
 #include "core/isolated_footing.h"
 #include "core/numbers.h"
@@ -53,8 +52,8 @@ bool plan_is_sound(const MomentFootingResult& r) {
 }
 
 // Uniform stress, the PC plan on the allowable pressure as for an axial load.
-bool size_uniform_plan(const MomentFootingInput& in, MomentFootingResult& r) {
-    const std::optional<PcPlan> plan = pc_plan_on_allowable_pressure(in.Pw, in.qall, in.t, in.b, in.circular);
+bool size_uniform_plan(const Rules& rules, const MomentFootingInput& in, MomentFootingResult& r) {
+    const std::optional<PcPlan> plan = pc_plan_on_allowable_pressure(rules, in.Pw, in.qall, in.t, in.b, in.circular);
     if (!plan) return false;
     r.A = plan->A;
     r.L1_first = plan->L1_first;
@@ -72,7 +71,7 @@ bool size_uniform_plan(const MomentFootingInput& in, MomentFootingResult& r) {
 // Uniform stress: the short projection must reach d/2 + 5 cm beyond the
 // column face; otherwise lengthen the footing, give the width back from the
 // area, and keep it at least the column plus d + 10 cm wide.
-bool lengthen_for_short_projection(const MomentFootingInput& in, MomentFootingResult& r) {
+bool lengthen_for_short_projection(const Rules& rules, const MomentFootingInput& in, MomentFootingResult& r) {
     r.x_short_first = (r.L - in.t / 100) / 2 - r.e;
     r.x_short = r.x_short_first;
     r.lengthened = 100 * r.x_short_first < r.d / 2 + 5;
@@ -83,7 +82,7 @@ bool lengthen_for_short_projection(const MomentFootingInput& in, MomentFootingRe
     r.B1 = r.B1_from_area;
     for (; r.L1 * r.B1 < r.A; ++r.width_growth_steps) {
         if (r.width_growth_steps == kMaxPlanSteps) return false;
-        r.B1 = r.B1 + kPlanStep;
+        r.B1 = r.B1 + rules.plan_step;
     }
     r.B = r.B1 - in.t1 / 50;
     const double w = in.circular ? in.t : in.b;
@@ -99,7 +98,7 @@ bool lengthen_for_short_projection(const MomentFootingInput& in, MomentFootingRe
 
 // Non-uniform stress: a plan whose higher edge pressure of the working load
 // stays within the allowable pressure, brought near a square.
-bool size_nonuniform_plan(const MomentFootingInput& in, MomentFootingResult& r) {
+bool size_nonuniform_plan(const Rules& rules, const MomentFootingInput& in, MomentFootingResult& r) {
     const double e = r.e;
     const auto edge_pressure = [&](double L1, double B1) { return in.Pw / (L1 * B1) * (1 + 6 * e / L1); };
     const auto width = [&](double L1) { return in.Pw / (10 * in.qall * L1) * (1 + 6 * e / L1); };
@@ -126,8 +125,8 @@ bool size_nonuniform_plan(const MomentFootingInput& in, MomentFootingResult& r) 
     B1 = r.B1_rounded;
     for (; edge_pressure(L1, B1) > 10 * in.qall; ++r.plan_growth_steps) {
         if (r.plan_growth_steps == kMaxPlanSteps) return false;
-        L1 = L1 + kPlanStep;
-        B1 = B1 + kPlanStep;
+        L1 = L1 + rules.plan_step;
+        B1 = B1 + rules.plan_step;
     }
     r.L1_grown = L1;
     r.B1_grown = B1;
@@ -148,17 +147,17 @@ bool footing_carries_column(const MomentFootingInput& in, const MomentFootingRes
 
 // Uniform stress: the pressure under the footing centred on the resultant,
 // and the moment of the strip over the longer projection.
-void load_uniform_strip(const MomentFootingInput& in, MomentFootingResult& r) {
-    r.qu = kUltimateLoadFactor * in.Pw / (r.L * r.B);
+void load_uniform_strip(const Rules& rules, const MomentFootingInput& in, MomentFootingResult& r) {
+    r.qu = rules.load_factor * in.Pw / (r.L * r.B);
     r.Mu = r.qu * (r.x_long * r.x_long) / 2;
 }
 
 // Non-uniform stress: the linear pressure along L (a negative low-edge
 // pressure is used as it is), and the moment of a uniform part qf with a
 // triangle rising to q1u at the edge.
-void load_nonuniform_strip(const MomentFootingInput& in, MomentFootingResult& r) {
-    r.q1u = kUltimateLoadFactor * in.Pw / (r.L * r.B) * (1 + 6 * r.e / r.L);
-    r.q2u = kUltimateLoadFactor * in.Pw / (r.L * r.B) * (1 - 6 * r.e / r.L);
+void load_nonuniform_strip(const Rules& rules, const MomentFootingInput& in, MomentFootingResult& r) {
+    r.q1u = rules.load_factor * in.Pw / (r.L * r.B) * (1 + 6 * r.e / r.L);
+    r.q2u = rules.load_factor * in.Pw / (r.L * r.B) * (1 - 6 * r.e / r.L);
     r.qu = (r.q1u + r.q2u) / 2;
     const double x = r.x_long;
     r.qf = r.q2u + (r.L - x) * (r.q1u - r.q2u) / (x + in.t / 100);
@@ -169,26 +168,26 @@ void load_nonuniform_strip(const MomentFootingInput& in, MomentFootingResult& r)
 
 // One-way shear at d/2 from the column face on the long side, under the
 // pressure q taken on the strip beyond that section.
-void check_shear(const MomentFootingInput& in, MomentFootingResult& r, double q) {
+void check_shear(const Rules& rules, const MomentFootingInput& in, MomentFootingResult& r, double q) {
     const OneWayShear shear = one_way_shear(q, r.x_long, r.d);
     r.shear_section_beyond_edge = shear.section_beyond_edge;
     r.q_shear = shear.q;
     r.Qu = shear.Qu;
     r.qsu = shear.qsu;
-    r.qcu = slab_shear_strength(in.fcu);
+    r.qcu = slab_shear_strength(rules, in.fcu);
     r.shear_safe = r.qsu < r.qcu;
 }
 
 // Punching on the perimeter at d/2 from the column faces, under qu.
-void check_punching(const MomentFootingInput& in, MomentFootingResult& r) {
-    const Punching punching = punching_check(in.Pw, r.qu, r.x_long, in.t, in.b, r.d, in.fcu, in.circular,
+void check_punching(const Rules& rules, const MomentFootingInput& in, MomentFootingResult& r) {
+    const Punching punching = punching_check(rules, in.Pw, r.qu, r.x_long, in.t, in.b, r.d, in.fcu, in.circular,
                                              PunchingLoadOrder::LeftToRight);
     record_punching(punching, r);
 }
 
 // Bearing of the column on the footing, with dowels when it fails.
-void check_bearing(const MomentFootingInput& in, MomentFootingResult& r) {
-    const ColumnBearing bearing = column_bearing(in.Pw, in.t, in.b, in.circular, r.L, r.B, in.fcu, in.fy);
+void check_bearing(const Rules& rules, const MomentFootingInput& in, MomentFootingResult& r) {
+    const ColumnBearing bearing = column_bearing(rules, in.Pw, in.t, in.b, in.circular, r.L, r.B, in.fcu, in.fy);
     record_bearing(bearing, r);
 }
 
@@ -212,10 +211,10 @@ bool is_result_finite(const MomentFootingResult& r) {
 
 // The steps both runs end with: shear, punching under qu, bearing,
 // quantities and the 12 mm mesh.
-MomentFootingOutcome finish_run(const MomentFootingInput& in, MomentFootingResult& r, double shear_pressure) {
-    check_shear(in, r, shear_pressure);
-    check_punching(in, r);
-    check_bearing(in, r);
+MomentFootingOutcome finish_run(const Rules& rules, const MomentFootingInput& in, MomentFootingResult& r, double shear_pressure) {
+    check_shear(rules, in, r, shear_pressure);
+    check_punching(rules, in, r);
+    check_bearing(rules, in, r);
     measure_quantities(in, r);
     // The 12 mm bar gives the largest counts, so every later bar choice's counts fit too.
     const std::optional<MeshBars> bars = moment_bar_choice(r, 0);
@@ -226,37 +225,37 @@ MomentFootingOutcome finish_run(const MomentFootingInput& in, MomentFootingResul
 
 }  // namespace
 
-MomentFootingOutcome design_uniform_stress_footing(const MomentFootingInput& in) {
+MomentFootingOutcome design_uniform_stress_footing(const MomentFootingInput& in, const Rules& rules) {
     if (!check_moment_inputs(in)) return InputError{};
     MomentFootingResult r = begin_result(in);
 
     // The plan, then the footing centre placed e from the column axis.
-    if (!size_uniform_plan(in, r)) return InputError{};
-    if (!lengthen_for_short_projection(in, r)) return InputError{};
+    if (!size_uniform_plan(rules, in, r)) return InputError{};
+    if (!lengthen_for_short_projection(rules, in, r)) return InputError{};
     if (!plan_is_sound(r)) return InputError{};
     r.x_long = (r.L - in.t / 100) / 2 + r.e;
     if (!footing_carries_column(in, r)) return InputError{};
 
-    load_uniform_strip(in, r);
-    if (std::optional<MomentFootingOutcome> stop = design_footing_strip<MomentFootingOutcome>(in, r)) return *stop;
-    return finish_run(in, r, r.qu);
+    load_uniform_strip(rules, in, r);
+    if (std::optional<MomentFootingOutcome> stop = design_footing_strip<MomentFootingOutcome>(rules, in, r)) return *stop;
+    return finish_run(rules, in, r, r.qu);
 }
 
-MomentFootingOutcome design_nonuniform_stress_footing(const MomentFootingInput& in) {
+MomentFootingOutcome design_nonuniform_stress_footing(const MomentFootingInput& in, const Rules& rules) {
     if (!check_moment_inputs(in)) return InputError{};
     MomentFootingResult r = begin_result(in);
 
     // The plan, with the footing centred under the column.
-    if (!size_nonuniform_plan(in, r)) return InputError{};
+    if (!size_nonuniform_plan(rules, in, r)) return InputError{};
     if (!plan_is_sound(r)) return InputError{};
     r.x_long = (r.L - in.t / 100) / 2;
     r.x_short = r.x_long;
     if (!footing_carries_column(in, r)) return InputError{};
 
-    load_nonuniform_strip(in, r);
-    if (std::optional<MomentFootingOutcome> stop = design_footing_strip<MomentFootingOutcome>(in, r)) return *stop;
+    load_nonuniform_strip(rules, in, r);
+    if (std::optional<MomentFootingOutcome> stop = design_footing_strip<MomentFootingOutcome>(rules, in, r)) return *stop;
     // Shear under the mean of the edge pressure and the pressure taken for shear.
-    return finish_run(in, r, (r.q1u + r.qd) / 2);
+    return finish_run(rules, in, r, (r.q1u + r.qd) / 2);
 }
 
 std::optional<MeshBars> moment_bar_choice(const MomentFootingResult& r, int position) {

@@ -14,6 +14,7 @@
 
 #include "core/bars.h"
 #include "core/design_stop.h"
+#include "core/rules.h"
 
 namespace footing {
 
@@ -105,7 +106,7 @@ struct MomentFootingResult {
     double shape_factor = 0;                    // 0.5 + b/t, or 1.5 for a circular column, as written
     double shape_factor_taken = 0;              // limited to 1
     bool shape_factor_limited = false;          // the limit lowered the written factor
-    double qpcu = 0;                            // N/mm2, 0.315 factor sqrt(fcu/15)
+    double qpcu = 0;                            // N/mm2, punching coefficient x factor x sqrt(fcu/10/gamma_c)
     bool punching_safe = false;                 // qpu < qpcu
 
     // Bearing of the column on the footing, and dowels when it fails.
@@ -114,10 +115,10 @@ struct MomentFootingResult {
     double fb = 0;                       // N/mm2, 150 Pw/A1
     double bearing_ratio_root = 0;       // sqrt(A2/(A1/10000))
     double bearing_ratio = 0;            // the root limited to 2
-    double fbu = 0;                      // N/mm2, 0.67 fcu/15 ratio
+    double fbu = 0;                      // N/mm2, bearing coefficient x fcu/10/gamma_c x ratio
     bool bearing_safe = false;           // fb < fbu
     double As_dowel_computed = 0;        // cm2, RoundEven((15000 Pw - 100 fbu A1)/(10 fy), 2); 0 when safe
-    double As_dowel_min = 0;             // cm2, 0.005 A1; 0 when safe
+    double As_dowel_min = 0;             // cm2, dowel minimum ratio x A1; 0 when safe
     bool dowel_minimum_governs = false;  // As_dowel_computed < As_dowel_min
     double As_dowel = 0;                 // cm2, the dowels taken; 0 when safe
 
@@ -133,8 +134,8 @@ using MomentFootingOutcome = std::variant<InputError, DepthNotAdequate, MomentFo
 
 // The checks of both runs come first: the moment, then every value greater
 // than 0, the cover 0 or greater.
-MomentFootingOutcome design_uniform_stress_footing(const MomentFootingInput& in);
-MomentFootingOutcome design_nonuniform_stress_footing(const MomentFootingInput& in);
+MomentFootingOutcome design_uniform_stress_footing(const MomentFootingInput& in, const Rules& rules = classic_rules());
+MomentFootingOutcome design_nonuniform_stress_footing(const MomentFootingInput& in, const Rules& rules = classic_rules());
 
 // The mesh of a completed run in the bar at `position` (0..5), from its As,
 // L, B, cover and tRC; nothing when that bar gives no showable mesh.

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
+#include <string>
 
 namespace footing {
 namespace {
@@ -115,24 +115,6 @@ double RoundUpTo5cm(double x) {
     double k = 5 - std::fmod(centimetres, 5);
     if (k == 5) k = 0;
     return metres + (centimetres + k) / 100;
-}
-
-std::string PlainNumber(double x) {
-    if (x == 0) x = 0;  // no "-0"
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15g", x);
-    std::string text(buffer);
-    for (char& c : text)
-        if (c == 'e') c = 'E';
-    return text;
-}
-
-std::string PaddedNumber(double x) {
-    std::string digits = PlainNumber(x);
-    const bool negative = !digits.empty() && digits[0] == '-';
-    if (negative) digits.erase(0, 1);
-    if (digits.size() > 1 && digits[0] == '0' && digits[1] == '.') digits.erase(0, 1);
-    return (negative ? "-" : " ") + digits;
 }
 
 bool all_finite(std::initializer_list<double> values) {

@@ -1,8 +1,7 @@
 #pragma once
-// Reading typed numbers, the rounding rules of plan sizes and results, and
-// the two number texts every result label is written with.
+// Reading typed numbers and the rounding rules of plan sizes and results.
+// The number texts a user reads live in display/number_texts.h.
 #include <initializer_list>
-#include <string>
 #include <string_view>
 
 namespace footing {
@@ -21,13 +20,6 @@ double RoundUp(double x);
 // A plan dimension in m raised to whole 5 cm steps; the fraction of a
 // centimetre is dropped first, exactly as the doubles come out.
 double RoundUpTo5cm(double x);
-
-// 15 significant digits in the shortest form: '3', '0.725', '-1.5', '1.5E+15'.
-std::string PlainNumber(double x);
-
-// The digits of PlainNumber behind a blank (or "-"), with no "0" before the
-// decimal point: ' 17', ' .5', '-.5'.
-std::string PaddedNumber(double x);
 
 // The one guard of every design run: a value that is NaN or infinite
 // ends the run as an input error before it can reach a label.

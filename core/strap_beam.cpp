@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/bars.h"
-#include "core/engineering_constants.h"
 #include "core/numbers.h"
+#include "core/section.h"
 #include "core/strap_steps.h"
 
 namespace footing {
@@ -21,13 +21,8 @@ double at_least_two_bars(double x) {
     return n < 2 ? 2 : n;
 }
 
-// The strap's concrete shear strength and upper limit, in kg/cm2, as
-// multiples of sqrt(fcu/gamma_c).
-constexpr double kStrapShearStrengthFactor = 0.75;
-constexpr double kStrapShearLimitFactor = 2.2;
-
-// The soil load over d/2 (0.005*ds m of strap) is taken off the face shear.
-constexpr double kHalfDepthInMetresPerCm = 0.005;
+// The soil load over d/2 (ds/200 m of strap) is taken off the face shear.
+constexpr double kHalfDepthInMetresPerCm = 1.0 / 200;
 
 // A strap shorter than 7 effective depths takes 60 degree bent bars, a
 // longer one 45 degree bars; the sines are the design charts' rounded values.
@@ -50,21 +45,21 @@ double bent_bar_count(double bent_As, int position) {
 
 // Flexure: the largest moment lies where the soil load under footing 1 has
 // taken up column 1's ultimate load, x0 from the outer edge.
-DesignedFlexure design_strap_flexure(const StrapFootingInput& in, const StrapFootings& footings) {
+DesignedFlexure design_strap_flexure(const Rules& rules, const StrapFootingInput& in, const StrapFootings& footings) {
     DesignedFlexure out;
     StrapBeamFlexure& f = out.flexure;
     const ExteriorFootingSizes& s1 = footings.sizes1;
     f.thickness = in.strap_thickness;
     f.width = in.strap_width;
-    f.Pu1 = kUltimateLoadFactor * in.P1;
+    f.Pu1 = rules.load_factor * in.P1;
     f.w1 = s1.qu * s1.rc_B;
     f.x0 = f.Pu1 / f.w1;
     // Column 1's centre lies t1/2 from the outer edge of footing 1.
     f.Mmax = f.Pu1 * (f.x0 - in.t1 / 200) - f.w1 * (f.x0 * f.x0) / 2;
     f.ds = in.strap_thickness - in.cover;
     if (!all_finite({f.Pu1, f.w1, f.x0, f.ds})) return out;
-    const SectionInBending bending = design_in_bending(f.Mmax, in.strap_width, f.ds, in.fcu, in.fy,
-                                                       kStrapMinimumSteelRatio * in.strap_width * f.ds);
+    const SectionInBending bending = design_in_bending(rules, f.Mmax, in.strap_width, f.ds, in.fcu, in.fy,
+                                                       beam_minimum_steel(rules, in.strap_width, f.ds));
     f.steel = bending.steel;
     out.check = bending.check;
     if (out.check != BendingCheck::Adequate) return out;
@@ -74,13 +69,13 @@ DesignedFlexure design_strap_flexure(const StrapFootingInput& in, const StrapFoo
 }
 
 // Shear: at d/2 from the column face of the side with the larger face shear.
-std::optional<StrapBeamShear> check_strap_shear(const StrapFootingInput& in, const StrapFootings& footings,
+std::optional<StrapBeamShear> check_strap_shear(const Rules& rules, const StrapFootingInput& in, const StrapFootings& footings,
                                                 const StrapBeamFlexure& flexure) {
     StrapBeamShear sh;
     const InteriorFootingSizes& s2 = footings.sizes2;
     sh.Q1 = flexure.Pu1 - flexure.w1 * in.t1 / 100;
     // Column 2 stands at the centre of footing 2.
-    sh.Pu2 = kUltimateLoadFactor * in.P2;
+    sh.Pu2 = rules.load_factor * in.P2;
     sh.w2 = s2.qu * s2.rc_B;
     sh.Q2 = sh.Pu2 - sh.w2 * (s2.rc_L / 2 + in.t2 / 200);
     // A tie goes to footing 2.
@@ -90,8 +85,8 @@ std::optional<StrapBeamShear> check_strap_shear(const StrapFootingInput& in, con
     else
         sh.Qc = sh.Q2 - kHalfDepthInMetresPerCm * flexure.ds * sh.w2;
     sh.qu = 1000 * sh.Qc / (in.strap_width * flexure.ds);
-    sh.qcu = kStrapShearStrengthFactor * std::sqrt(in.fcu / kGammaC);
-    sh.qumax = kStrapShearLimitFactor * std::sqrt(in.fcu / kGammaC);
+    sh.qcu = rules.beam_shear_coefficient * std::sqrt(in.fcu / rules.gamma_c);
+    sh.qumax = rules.beam_shear_limit_coefficient * std::sqrt(in.fcu / rules.gamma_c);
     if (!all_finite({sh.Q1, sh.Q2, sh.Qc, sh.qu, sh.qcu, sh.qumax})) return std::nullopt;
     // A stress equal to its limit is unsafe, as in every check of the program.
     if (sh.qu >= sh.qumax)
@@ -109,13 +104,13 @@ bool stirrup_data_given(const StrapFootingInput& in) {
 
 // Web steel: the stirrups carry what they can of the stress above half the
 // concrete's share; bent bars take the rest.
-std::optional<StrapWebSteel> design_web_steel(const StrapFootingInput& in, const StrapBeamShear& shear,
+std::optional<StrapWebSteel> design_web_steel(const Rules& rules, const StrapFootingInput& in, const StrapBeamShear& shear,
                                               double ds) {
     StrapWebSteel w;
     w.s = 100 / in.stirrups_per_metre;
     w.a_s = bar_area(in.stirrup_diameter / 10);
     w.q_su = shear.qu - 0.5 * shear.qcu;
-    w.q_st = in.stirrup_branches * w.a_s * in.fy_stirrups / (kGammaS * w.s * in.strap_width);
+    w.q_st = in.stirrup_branches * w.a_s * in.fy_stirrups / (rules.gamma_s * w.s * in.strap_width);
     w.bent_bars = !(w.q_st >= w.q_su);
     if (w.bent_bars) {
         w.q_b = w.q_su - w.q_st;
@@ -127,9 +122,9 @@ std::optional<StrapWebSteel> design_web_steel(const StrapFootingInput& in, const
         // Beyond qcu the bars are counted over both legs of the bend.
         w.both_legs = !(w.q_b <= shear.qcu);
         if (w.both_legs)
-            w.A = kGammaS * w.q_b * in.strap_width * ds / (in.fy * (w.sine + w.cosine));
+            w.A = rules.gamma_s * w.q_b * in.strap_width * ds / (in.fy * (w.sine + w.cosine));
         else
-            w.A = kGammaS * w.q_b * in.strap_width * ds / (in.fy * w.sine);
+            w.A = rules.gamma_s * w.q_b * in.strap_width * ds / (in.fy * w.sine);
         w.bent_As = RoundEven(w.A, 2);
     }
     if (!all_finite({in.stirrups_per_metre, in.stirrup_diameter, in.stirrup_branches, w.s, w.a_s, w.q_su,

@@ -18,18 +18,18 @@ bool sound_bars(const FootingBars& bars) {
 
 // A failed depth check: the thickness raised by 5 cm for the next run, or an
 // input error when that raise would change nothing.
-StrapStopReason depth_stop(DepthSection section, double C1, double thickness) {
-    const std::optional<double> raised = raised_thickness(thickness);
+StrapStopReason depth_stop(const Rules& rules, DepthSection section, double C1, double thickness) {
+    const std::optional<double> raised = raised_thickness(rules, thickness);
     if (!raised) return InputError{};
     return DepthNotAdequate{section, C1, thickness, *raised};
 }
 
 // The check of a designed section as a stop, if it is one.
-std::optional<StrapStopReason> bending_stop(BendingCheck check, DepthSection section, double C1,
+std::optional<StrapStopReason> bending_stop(const Rules& rules, BendingCheck check, DepthSection section, double C1,
                                             double thickness) {
     switch (check) {
         case BendingCheck::OutOfDomain: return InputError{};
-        case BendingCheck::TooShallow: return depth_stop(section, C1, thickness);
+        case BendingCheck::TooShallow: return depth_stop(rules, section, C1, thickness);
         case BendingCheck::Adequate: return std::nullopt;
     }
     return InputError{};
@@ -38,21 +38,21 @@ std::optional<StrapStopReason> bending_stop(BendingCheck check, DepthSection sec
 // The reactions and both footings, each sized on the soil pressure and
 // designed as a strip. Footing 1 is designed before footing 2 is sized, so a
 // thin footing 1 is reported first; the bar counts follow both.
-std::variant<StrapStopReason, StrapFootings> design_footings(const StrapFootingInput& in) {
+std::variant<StrapStopReason, StrapFootings> design_footings(const Rules& rules, const StrapFootingInput& in) {
     const std::optional<StrapReactions> reactions = strap_reactions(in);
     if (!reactions) return InputError{};
-    const std::optional<ExteriorFootingSizes> sizes1 = size_exterior_footing(in, *reactions);
+    const std::optional<ExteriorFootingSizes> sizes1 = size_exterior_footing(rules, in, *reactions);
     if (!sizes1) return InputError{};
     const DesignedStrip strip1 =
-        design_footing_strip(in.footing1_thickness, sizes1->cantilever, sizes1->qu, in.cover, in.fcu, in.fy);
-    if (auto stop = bending_stop(strip1.check, DepthSection::Footing1, strip1.strip.steel.C1, in.footing1_thickness))
+        design_footing_strip(rules, in.footing1_thickness, sizes1->cantilever, sizes1->qu, in.cover, in.fcu, in.fy);
+    if (auto stop = bending_stop(rules, strip1.check, DepthSection::Footing1, strip1.strip.steel.C1, in.footing1_thickness))
         return *stop;
 
-    const std::optional<InteriorFootingSizes> sizes2 = size_interior_footing(in, *reactions);
+    const std::optional<InteriorFootingSizes> sizes2 = size_interior_footing(rules, in, *reactions);
     if (!sizes2) return InputError{};
     const DesignedStrip strip2 =
-        design_footing_strip(in.footing2_thickness, sizes2->cantilever, sizes2->qu, in.cover, in.fcu, in.fy);
-    if (auto stop = bending_stop(strip2.check, DepthSection::Footing2, strip2.strip.steel.C1, in.footing2_thickness))
+        design_footing_strip(rules, in.footing2_thickness, sizes2->cantilever, sizes2->qu, in.cover, in.fcu, in.fy);
+    if (auto stop = bending_stop(rules, strip2.check, DepthSection::Footing2, strip2.strip.steel.C1, in.footing2_thickness))
         return *stop;
 
     StrapFootings footings{*reactions, *sizes1, strip1.strip, *sizes2, strip2.strip};
@@ -65,14 +65,14 @@ std::variant<StrapStopReason, StrapFootings> design_footings(const StrapFootingI
 
 }  // namespace
 
-StrapFootingOutcome design_strap_footing(const StrapFootingInput& in) {
+StrapFootingOutcome design_strap_footing(const StrapFootingInput& in, const Rules& rules) {
     StrapFootingStop stop;  // an input error with nothing reached, until a step says otherwise
 
     // Every input positive, the cover not negative.
     if (!check_strap_inputs(in)) return stop;
 
     // The soil reactions, then both footings sized and designed as 1 m strips.
-    auto footings = design_footings(in);
+    auto footings = design_footings(rules, in);
     if (auto* reason = std::get_if<StrapStopReason>(&footings)) {
         stop.reason = *reason;
         return stop;
@@ -80,15 +80,15 @@ StrapFootingOutcome design_strap_footing(const StrapFootingInput& in) {
     const StrapFootings& designed = stop.footings.emplace(std::get<StrapFootings>(footings));
 
     // The strap beam in bending: its depth and top steel.
-    const DesignedFlexure strap = design_strap_flexure(in, designed);
-    if (auto reason = bending_stop(strap.check, DepthSection::StrapBeam, strap.flexure.steel.C1, in.strap_thickness)) {
+    const DesignedFlexure strap = design_strap_flexure(rules, in, designed);
+    if (auto reason = bending_stop(rules, strap.check, DepthSection::StrapBeam, strap.flexure.steel.C1, in.strap_thickness)) {
         stop.reason = *reason;
         return stop;
     }
     const StrapBeamFlexure& flexure = stop.flexure.emplace(strap.flexure);
 
     // The strap beam in shear, against qcu and qumax.
-    const std::optional<StrapBeamShear> shear = check_strap_shear(in, designed, flexure);
+    const std::optional<StrapBeamShear> shear = check_strap_shear(rules, in, designed, flexure);
     if (!shear) return stop;
     if (shear->verdict != StrapShearVerdict::WebSteel) return StrapFootingResult{designed, flexure, *shear, {}};
 
@@ -98,7 +98,7 @@ StrapFootingOutcome design_strap_footing(const StrapFootingInput& in) {
         stop.reason = StirrupDataMissing{in.stirrups_per_metre, in.stirrup_diameter, in.stirrup_branches};
         return stop;
     }
-    const std::optional<StrapWebSteel> web = design_web_steel(in, *shear, flexure.ds);
+    const std::optional<StrapWebSteel> web = design_web_steel(rules, in, *shear, flexure.ds);
     if (!web) return stop;
     return StrapFootingResult{designed, flexure, *shear, web};
 }

@@ -146,7 +146,7 @@ struct StrapBeamFlexure {
     double x0 = 0;            // m, outer edge of footing 1 to the section of zero shear, Pu1/w1
     double Mmax = 0;          // ton.m, Pu1*(x0 - t1/200) - w1*x0^2/2
     double ds = 0;            // cm, thickness - cover
-    StrapSectionSteel steel;  // b = width, As_min = 0.0015*width*ds (cm2); As is the top steel
+    StrapSectionSteel steel;  // b = width, As_min = beam minimum steel ratio x width x ds (cm2); As is the top steel
     StrapBars bars;           // 12 mm bars
 };
 
@@ -163,10 +163,10 @@ struct StrapBeamShear {
     double w2 = 0;     // ton/m of strap, qu2*rc2_B
     double Q2 = 0;     // ton, Pu2 - w2*(rc2_L/2 + t2/200): at the face of column 2
     bool footing1_governs = false;  // Q1 > Q2 (a tie goes to footing 2)
-    double Qc = 0;     // ton, the governing shear less the soil load over d/2 (0.005*ds*w)
+    double Qc = 0;     // ton, the governing shear less the soil load over d/2 (ds/200 m of strap x w)
     double qu = 0;     // kg/cm2, 1000*Qc/(width*ds)
     double qcu = 0;    // kg/cm2, 0.75*sqrt(fcu/1.5)
-    double qumax = 0;  // kg/cm2, 2.2*sqrt(fcu/1.5)
+    double qumax = 0;  // kg/cm2, beam shear limit coefficient x sqrt(fcu/gamma_c)
     StrapShearVerdict verdict = StrapShearVerdict::Safe;
 };
 
@@ -220,7 +220,7 @@ struct StrapFootingStop {
 
 using StrapFootingOutcome = std::variant<StrapFootingStop, StrapFootingResult>;
 
-StrapFootingOutcome design_strap_footing(const StrapFootingInput& in);
+StrapFootingOutcome design_strap_footing(const StrapFootingInput& in, const Rules& rules = classic_rules());
 
 // ------------------------------------------------------------- bar choices
 // The bars for the catalogue bar at `position` (0..5), from a completed

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "core/engineering_constants.h"
 #include "core/inputs.h"
 #include "core/numbers.h"
 #include "core/strap_steps.h"
@@ -23,9 +22,6 @@ bool finite_positive(std::initializer_list<double> values) {
 // a fraction of a centimetre; it needs a handful of passes for any real
 // footing. Far more means sides so large that 5 cm no longer counts.
 constexpr int kAreaLoopLimit = 100000;
-
-// One 5 cm step of a plan side, in m.
-constexpr double kPlanStep = 0.05;
 
 }  // namespace
 
@@ -61,7 +57,7 @@ std::optional<StrapReactions> strap_reactions(const StrapFootingInput& in) {
 
 // Footing 1 on the allowable pressure, its length fixed by the eccentricity,
 // held to a least width of column b1 plus the footing thickness.
-std::optional<ExteriorFootingSizes> size_exterior_footing(const StrapFootingInput& in, const StrapReactions& r) {
+std::optional<ExteriorFootingSizes> size_exterior_footing(const Rules& rules, const StrapFootingInput& in, const StrapReactions& r) {
     ExteriorFootingSizes s;
     s.pc_L_required = 2 * (in.eccentricity + in.t1 / 2) / 100;
     s.pc_L = RoundUpTo5cm(s.pc_L_required);
@@ -82,7 +78,7 @@ std::optional<ExteriorFootingSizes> size_exterior_footing(const StrapFootingInpu
     s.pc_t = in.pc_extension / 100;
     s.rc_t = in.footing1_thickness / 100;
     s.cantilever = (s.rc_B - in.b1 / 100) / 2;
-    s.qu = kUltimateLoadFactor * r.R1 / (s.rc_L * s.rc_B);
+    s.qu = rules.load_factor * r.R1 / (s.rc_L * s.rc_B);
     if (!finite_positive({s.pc_B, s.rc_B, s.cantilever, s.qu})) return std::nullopt;
     return s;
 }
@@ -90,7 +86,7 @@ std::optional<ExteriorFootingSizes> size_exterior_footing(const StrapFootingInpu
 // Footing 2 centred under column 2 on the allowable pressure, its sides
 // differing by the column's so the projections are equal both ways, held to
 // a least length of column t2 plus the footing thickness.
-std::optional<InteriorFootingSizes> size_interior_footing(const StrapFootingInput& in, const StrapReactions& r) {
+std::optional<InteriorFootingSizes> size_interior_footing(const Rules& rules, const StrapFootingInput& in, const StrapReactions& r) {
     InteriorFootingSizes s;
     s.area_required = r.R2 / (10 * in.qall);
     s.area = RoundEven(s.area_required, 2);
@@ -108,8 +104,8 @@ std::optional<InteriorFootingSizes> size_interior_footing(const StrapFootingInpu
     // leave one side at or below 0. Both sides grow together until it holds.
     for (; s.pc_L * s.pc_B < s.area; ++s.area_steps) {
         if (s.area_steps == kAreaLoopLimit) return std::nullopt;
-        s.pc_L += kPlanStep;
-        s.pc_B += kPlanStep;
+        s.pc_L += rules.plan_step;
+        s.pc_B += rules.plan_step;
     }
     s.pc_L_grown = s.pc_L;
     s.pc_B_grown = s.pc_B;
@@ -129,7 +125,7 @@ std::optional<InteriorFootingSizes> size_interior_footing(const StrapFootingInpu
     s.pc_t = in.pc_extension / 100;
     s.rc_t = in.footing2_thickness / 100;
     s.cantilever = (s.rc_B - in.b2 / 100) / 2;
-    s.qu = kUltimateLoadFactor * r.R2 / (s.rc_L * s.rc_B);
+    s.qu = rules.load_factor * r.R2 / (s.rc_L * s.rc_B);
     if (!finite_positive({s.rc_L, s.rc_B, s.pc_L, s.pc_B, s.cantilever, s.qu})) return std::nullopt;
     return s;
 }

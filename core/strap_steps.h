@@ -4,12 +4,10 @@
 // in order and turns what they refuse into its stops.
 #include <optional>
 
+#include "core/rules.h"
 #include "core/strap_footing.h"
 
 namespace footing {
-
-// The strap beam's least top steel: 0.15 % of its section.
-inline constexpr double kStrapMinimumSteelRatio = 0.0015;
 
 // ------------------------------------------------------------------ inputs
 
@@ -23,8 +21,8 @@ bool check_strap_inputs(const StrapFootingInput& in);
 // is not a positive finite number, or an area that 5 cm steps cannot close.
 
 std::optional<StrapReactions> strap_reactions(const StrapFootingInput& in);
-std::optional<ExteriorFootingSizes> size_exterior_footing(const StrapFootingInput& in, const StrapReactions& r);
-std::optional<InteriorFootingSizes> size_interior_footing(const StrapFootingInput& in, const StrapReactions& r);
+std::optional<ExteriorFootingSizes> size_exterior_footing(const Rules& rules, const StrapFootingInput& in, const StrapReactions& r);
+std::optional<InteriorFootingSizes> size_interior_footing(const Rules& rules, const StrapFootingInput& in, const StrapReactions& r);
 
 // A footing must be at least as long and as wide as the column it carries.
 // Rounding a size to 5 cm drops the fraction of a centimetre first, so a
@@ -48,7 +46,7 @@ struct SectionInBending {
 };
 
 // M in ton.m, b and d in cm, fcu and fy in kg/cm2, As_min in cm2.
-SectionInBending design_in_bending(double M, double b, double d, double fcu, double fy, double As_min);
+SectionInBending design_in_bending(const Rules& rules, double M, double b, double d, double fcu, double fy, double As_min);
 
 // --------------------------------------------------------------- footings
 
@@ -59,7 +57,7 @@ struct DesignedStrip {
 
 // The 1 m strip of a footing: moment at the column face, depth, steel and
 // one-way shear. thickness and cover in cm, cantilever in m, qu in ton/m2.
-DesignedStrip design_footing_strip(double thickness, double cantilever, double qu, double cover,
+DesignedStrip design_footing_strip(const Rules& rules, double thickness, double cantilever, double qu, double cover,
                                    double fcu, double fy);
 
 // -------------------------------------------------------------- strap beam
@@ -76,10 +74,10 @@ struct DesignedFlexure {
     StrapBeamFlexure flexure;  // with its 12 mm bars when Adequate
 };
 
-DesignedFlexure design_strap_flexure(const StrapFootingInput& in, const StrapFootings& footings);
+DesignedFlexure design_strap_flexure(const Rules& rules, const StrapFootingInput& in, const StrapFootings& footings);
 
 // Nothing when a stress comes out not finite.
-std::optional<StrapBeamShear> check_strap_shear(const StrapFootingInput& in, const StrapFootings& footings,
+std::optional<StrapBeamShear> check_strap_shear(const Rules& rules, const StrapFootingInput& in, const StrapFootings& footings,
                                                 const StrapBeamFlexure& flexure);
 
 // Stirrups are only designed from data that are all greater than 0.
@@ -87,7 +85,7 @@ bool stirrup_data_given(const StrapFootingInput& in);
 
 // Under the WebSteel verdict, from given stirrup data. Nothing when a value
 // comes out not finite or the bent-bar count is out of range.
-std::optional<StrapWebSteel> design_web_steel(const StrapFootingInput& in, const StrapBeamShear& shear,
+std::optional<StrapWebSteel> design_web_steel(const Rules& rules, const StrapFootingInput& in, const StrapBeamShear& shear,
                                               double ds);
 
 }  // namespace footing

@@ -3,7 +3,6 @@
 // the strap from its column face.
 #include <cmath>
 
-#include "core/engineering_constants.h"
 #include "core/numbers.h"
 #include "core/section.h"
 #include "core/strap_steps.h"
@@ -32,10 +31,10 @@ constexpr double kStripWidth = 100;
 
 // Depth check, lever arm and steel; the minimum steel is applied here so the
 // steel the moment needs stays visible beside it.
-SectionInBending design_in_bending(double M, double b, double d, double fcu, double fy, double As_min) {
+SectionInBending design_in_bending(const Rules& rules, double M, double b, double d, double fcu, double fy, double As_min) {
     SectionInBending out;
     if (!designable_moment(M, fcu, b)) return out;
-    const SectionDesign section = design_section(M, b, d, fcu, fy, 0);
+    const SectionDesign section = design_section(rules, M, b, d, fcu, fy, 0);
     if (!judgeable_depth_coefficient(section.depth_coefficient)) return out;
     out.steel.C1 = section.depth_coefficient;
     if (!section.adequate) {
@@ -52,7 +51,7 @@ SectionInBending design_in_bending(double M, double b, double d, double fcu, dou
     return out;
 }
 
-DesignedStrip design_footing_strip(double thickness, double cantilever, double qu, double cover,
+DesignedStrip design_footing_strip(const Rules& rules, double thickness, double cantilever, double qu, double cover,
                                    double fcu, double fy) {
     DesignedStrip out;
     StrapFootingStrip& s = out.strip;
@@ -62,7 +61,7 @@ DesignedStrip design_footing_strip(double thickness, double cantilever, double q
     s.d = thickness - cover;
     s.Mu = qu * (cantilever * cantilever) / 2;
     const SectionInBending bending =
-        design_in_bending(s.Mu, kStripWidth, s.d, fcu, fy, kSlabMinimumSteelPerDepth * s.d);
+        design_in_bending(rules, s.Mu, kStripWidth, s.d, fcu, fy, slab_minimum_steel(rules, 1, s.d));
     s.steel = bending.steel;
     out.check = bending.check;
     if (out.check != BendingCheck::Adequate) return out;
@@ -72,7 +71,7 @@ DesignedStrip design_footing_strip(double thickness, double cantilever, double q
     s.shear_section_on_footing = !(cantilever <= s.d / 200);
     if (s.shear_section_on_footing)
         s.qsu = (qu * (cantilever - s.d / 200)) / (s.d / 100) / 100;
-    s.qcu = slab_shear_strength(fcu);
+    s.qcu = slab_shear_strength(rules, fcu);
     s.shear_safe = s.qsu < s.qcu;
     // A thickness not above the cover fails the depth check before this.
     if (!all_finite({s.qsu, s.qcu})) out.check = BendingCheck::OutOfDomain;

@@ -1,4 +1,5 @@
 #include "display/axial_footing_texts.h"
+#include "display/number_texts.h"
 
 namespace footing {
 

@@ -1,4 +1,5 @@
 #include "display/combined_footing_messages.h"
+#include "display/number_texts.h"
 
 #include "core/numbers.h"
 

@@ -1,4 +1,5 @@
 #include "display/combined_footing_texts.h"
+#include "display/number_texts.h"
 
 #include <cmath>
 
@@ -54,11 +55,11 @@ CombinedFootingTexts combined_footing_texts(const CombinedFootingResult& r) {
     t.punch = verdict(r.columns.punch_safe, "punch");
     t.bearing = bearing_verdict(r.columns);
     t.top_steel = steel(r.longitudinal.As_top);
-    t.top_bar = BarCatalogue[0].text;
+    t.top_bar = BarCaption(0);
     t.top_bars = per_metre(n.top);
     t.top_bars_mark = metre_mark(n.top, kMarkRoom, bar);
     t.bottom_steel = steel(r.longitudinal.As_bottom);
-    t.bottom_bar = BarCatalogue[0].text;
+    t.bottom_bar = BarCaption(0);
     t.bottom_bars = per_metre(n.bottom);
     t.bottom_bars_mark = metre_mark(n.bottom, kMarkRoom, bar);
     t.beam1_steel = steel(r.beam1.As);

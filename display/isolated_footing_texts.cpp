@@ -1,4 +1,5 @@
 #include "display/isolated_footing_texts.h"
+#include "display/number_texts.h"
 
 namespace footing {
 
@@ -12,7 +13,7 @@ IsolatedBarTexts isolated_bar_texts(const MeshBars& bars) {
 }
 
 std::string bar_entry_text(const MeshBars& bars) {
-    return BarCatalogue.at(static_cast<std::size_t>(bars.position)).text;
+    return BarCaption(bars.position);
 }
 
 std::string shear_verdict(bool safe) { return safe ? "shear stress is safe " : "shear stress is unsafe "; }

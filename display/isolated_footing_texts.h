@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/bars.h"
+#include "display/number_texts.h"
 #include "core/design_stop.h"
 #include "core/numbers.h"
 #include "display/stop_messages.h"

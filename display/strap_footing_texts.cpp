@@ -1,4 +1,5 @@
 #include "display/strap_footing_texts.h"
+#include "display/number_texts.h"
 
 #include "core/numbers.h"
 

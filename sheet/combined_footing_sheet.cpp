@@ -1,4 +1,5 @@
 #include "sheet/combined_footing_sheet.h"
+#include "display/number_texts.h"
 
 #include <string>
 #include <utility>
@@ -410,14 +411,14 @@ Sheet combined_footing_sheet(const CombinedFootingInput& in, const CombinedFooti
     // A depth stop carries no record: its sheet repeats the design's own steps up to the failed section.
     CombinedFootingResult reached;
     if (!result) {
-        reached.sizes = size_combined_footing(in);
-        reached.longitudinal = design_longitudinal(in, reached.sizes);
+        reached.sizes = size_combined_footing(classic_rules(), in);
+        reached.longitudinal = design_longitudinal(classic_rules(), in, reached.sizes);
         if (depth && depth->section != DepthSection::Footing) {
-            reached.columns = check_columns(in, reached.sizes);
-            reached.beam1 = design_transverse_beam(in.P1, in.t1, in.b1, reached.sizes.a1, reached.sizes.rc_B,
+            reached.columns = check_columns(classic_rules(), in, reached.sizes);
+            reached.beam1 = design_transverse_beam(classic_rules(), in.P1, in.t1, in.b1, reached.sizes.a1, reached.sizes.rc_B,
                                                    reached.sizes.d, in.fcu, in.fy);
             if (depth->section == DepthSection::TransverseBeam2)
-                reached.beam2 = design_transverse_beam(in.P2, in.t2, in.b2, reached.sizes.a2, reached.sizes.rc_B,
+                reached.beam2 = design_transverse_beam(classic_rules(), in.P2, in.t2, in.b2, reached.sizes.a2, reached.sizes.rc_B,
                                                        reached.sizes.d, in.fcu, in.fy);
         }
     }

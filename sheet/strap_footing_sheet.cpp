@@ -1,4 +1,5 @@
 #include "sheet/strap_footing_sheet.h"
+#include "display/number_texts.h"
 
 #include <cmath>
 #include <string>
@@ -23,9 +24,9 @@ std::string metres(double x) { return FixedNumber(x, 2); }
 std::string num(double x) { return ShortNumber(x); }
 std::string f3(double x) { return FixedNumber(x, 3); }
 
-const char* bar_name(int position) {
+std::string bar_name(int position) {
     if (position < 0 || position >= static_cast<int>(BarCatalogue.size())) return "";
-    return BarCatalogue[static_cast<std::size_t>(position)].text;
+    return BarCaption(position);
 }
 
 std::string bars_note(int position) {
@@ -452,19 +453,19 @@ void add_footing_steps_reached(Sheet& sheet, const StrapFootingInput& in) {
     const std::optional<StrapReactions> r = strap_reactions(in);
     if (!r) return;
     add_reactions(sheet, in, *r);
-    const std::optional<ExteriorFootingSizes> z1 = size_exterior_footing(in, *r);
+    const std::optional<ExteriorFootingSizes> z1 = size_exterior_footing(classic_rules(), in, *r);
     if (!z1) return;
     StrapFootings partial{*r, *z1, {}, {}, {}};
     add_exterior_sizes(sheet, in, *r, *z1, strap_footings_texts(partial).footing1.plan);
-    const DesignedStrip s1 = design_footing_strip(in.footing1_thickness, z1->cantilever, z1->qu, in.cover, in.fcu, in.fy);
+    const DesignedStrip s1 = design_footing_strip(classic_rules(), in.footing1_thickness, z1->cantilever, z1->qu, in.cover, in.fcu, in.fy);
     if (s1.check == BendingCheck::OutOfDomain) return;
     add_strip(sheet, 1, s1.strip, s1.check == BendingCheck::Adequate, z1->cantilever, z1->qu, in, nullptr);
     if (s1.check != BendingCheck::Adequate) return;
-    const std::optional<InteriorFootingSizes> z2 = size_interior_footing(in, *r);
+    const std::optional<InteriorFootingSizes> z2 = size_interior_footing(classic_rules(), in, *r);
     if (!z2) return;
     partial.sizes2 = *z2;
     add_interior_sizes(sheet, in, *r, *z2, strap_footings_texts(partial).footing2.plan);
-    const DesignedStrip s2 = design_footing_strip(in.footing2_thickness, z2->cantilever, z2->qu, in.cover, in.fcu, in.fy);
+    const DesignedStrip s2 = design_footing_strip(classic_rules(), in.footing2_thickness, z2->cantilever, z2->qu, in.cover, in.fcu, in.fy);
     if (s2.check == BendingCheck::OutOfDomain) return;
     add_strip(sheet, 2, s2.strip, s2.check == BendingCheck::Adequate, z2->cantilever, z2->qu, in, nullptr);
 }

@@ -1,4 +1,5 @@
 #include "ui/bar_box.h"
+#include "display/number_texts.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -42,7 +43,8 @@ BarBox::BarBox(const QStringList& entries, const QString& caption, QWidget* pare
 
 QStringList BarBox::catalogueTexts() {
     QStringList texts;
-    for (const footing::CatalogueBar& bar : footing::BarCatalogue) texts << QString::fromLatin1(bar.text);
+    for (std::size_t i = 0; i < footing::BarCatalogue.size(); ++i)
+        texts << QString::fromStdString(footing::BarCaption(static_cast<int>(i)));
     return texts;
 }
 

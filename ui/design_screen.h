@@ -6,7 +6,7 @@
 // builds its own controls in its constructor (the screen's Load).
 #include <QString>
 
-#include "core/title_typewriter.h"
+#include "ui/title_typewriter.h"
 #include "ui/design_screen_layout.h"
 #include "ui/screen_window.h"
 

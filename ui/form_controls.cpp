@@ -60,8 +60,6 @@ QPushButton* make_button(QWidget* parent, const QString& name, const QString& ca
 
 double number_in(const QLineEdit* box) { return footing::read_number(box->text().toStdString()); }
 
-QString plain_number(double x) { return QString::fromStdString(footing::PlainNumber(x)); }
-
 QLabel* make_sketch_label(QWidget* screen, const QString& name, const QString& caption, int left, int top,
                           int width) {
     QLabel* label = make_label(screen, name, caption, left, top, width, 255);

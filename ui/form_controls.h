@@ -40,9 +40,6 @@ void follow_text(QLineEdit* box, QLabel* label, const QString& prefix = {}, cons
 // The number a text box holds, read as every design reads its inputs.
 double number_in(const QLineEdit* box);
 
-// A result number as every label shows it.
-QString plain_number(double x);
-
 // A transparent label over a sketch, 255 twips high, placed in window twips.
 QLabel* make_sketch_label(QWidget* screen, const QString& name, const QString& caption, int left, int top,
                           int width);

@@ -2,7 +2,7 @@
 // The menu Form6: five clickable sketches of the footing types, the blinking
 // "NEW", "EXIT" (Enter and Esc) and the typed title. Closing its window ends
 // the program, as EXIT does.
-#include "core/title_typewriter.h"
+#include "ui/title_typewriter.h"
 #include "ui/menu_sketch.h"
 #include "ui/screen_window.h"
 

@@ -1,4 +1,5 @@
 #include "ui/strap_footing_presenter.h"
+#include "display/number_texts.h"
 
 #include <QLabel>
 
@@ -13,7 +14,7 @@ namespace {
 QString text_of(const std::string& text) { return QString::fromStdString(text); }
 
 // Every run's bar choice: the first catalogue entry, " 12 mm".
-QString first_bar_text() { return QString::fromLatin1(BarCatalogue[0].text); }
+QString first_bar_text() { return QString::fromStdString(BarCaption(0)); }
 
 void write_plan(const StrapFootingFrameLabels& frame, const StrapFootingPlanTexts& plan) {
     frame.pcLength->setText(text_of(plan.pc_L));

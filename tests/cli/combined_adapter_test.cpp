@@ -1,4 +1,5 @@
 #include "cli/combined_adapter.h"
+#include "display/number_texts.h"
 
 #include <gtest/gtest.h>
 

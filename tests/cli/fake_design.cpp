@@ -1,4 +1,5 @@
 #include "fake_design.h"
+#include "display/number_texts.h"
 
 #include <cmath>
 
@@ -24,7 +25,7 @@ PressOutcome press_fake_pad(const std::vector<std::string>& in, int bar_position
     const double side = RoundUpTo5cm(std::sqrt(P / (10 * q)));
     if (!std::isfinite(side)) return input_error();  // a load over a vanishing soil pressure: no plan
     if (t < 10 * side + cover) {
-        const std::optional<double> raised = raised_thickness(t);
+        const std::optional<double> raised = raised_thickness(classic_rules(), t);
         if (!raised) return input_error();
         return {false, kFakeDepthMessage, {{kThickness, PlainNumber(*raised)}}, {}};
     }
@@ -32,7 +33,7 @@ PressOutcome press_fake_pad(const std::vector<std::string>& in, int bar_position
     return {true,
             {},
             {},
-            {PlainNumber(side), PlainNumber(t), PlainNumber(bars) + " bars," + BarCatalogue[bar_position].text,
+            {PlainNumber(side), PlainNumber(t), PlainNumber(bars) + " bars," + BarCaption(bar_position),
              round ? "circular" : "rectangular"}};
 }
 

@@ -1,4 +1,5 @@
 #include "core/axial_footing.h"
+#include "display/number_texts.h"
 
 #include <gtest/gtest.h>
 

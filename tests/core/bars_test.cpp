@@ -14,8 +14,6 @@ TEST(BarCatalogue, AreasUseTwentyTwoSevenths) {
     const double expected[] = {1.1314, 2.0114, 2.5457, 3.8029, 4.9107, 6.1600};
     for (std::size_t i = 0; i < BarCatalogue.size(); ++i)
         EXPECT_NEAR(bar_area(BarCatalogue[i].diameter_cm), expected[i], 0.00005) << i;
-    EXPECT_STREQ(BarCatalogue[0].text, " 12 mm");
-    EXPECT_STREQ(BarCatalogue[5].text, " 28 mm");
 }
 
 TEST(BarsPerMetre, AddsOneEvenToAWholeRatioAndKeepsFive) {

@@ -389,7 +389,7 @@ TEST(CombinedSizing, FootingNeverNarrowerThanAColumn) {
                           Case{8.7025e18, 1.62661e12, 9.95789e-06, 10}, Case{1662.19, 6.13346e19, 0.406511, 10},
                           Case{1.14464e21, 6.44367e10, 0.0230107, 1e6}, Case{189477, 4.75856e17, 18.3862, 1}}) {
         CombinedFootingInput in = with([&](auto& in) { in.b1 = c.b1; in.b2 = c.b2; in.tRC = c.tRC; in.qall = c.qall; });
-        const CombinedFootingSizes s = size_combined_footing(in);
+        const CombinedFootingSizes s = size_combined_footing(classic_rules(), in);
         EXPECT_GE(s.rc_B - c.b1 / 100, 0) << c.b1;
         EXPECT_GE(s.rc_B - c.b2 / 100, 0) << c.b2;
     }
@@ -427,7 +427,7 @@ TEST(CombinedInputCheck, PcExtensionMayEqualButNotPassANonZeroEx) {
 TEST(CombinedLongitudinal, NegativeBottomMomentFallsToTheFloor) {
     // Nearly equal loads put column 2 close to the right end: the stub beyond it hogs.
     const CombinedFootingInput in = with([](auto& in) { in.P1 = 160; in.P2 = 150; in.ex = 0; });
-    const LongitudinalDesign lon = design_longitudinal(in, size_combined_footing(in));
+    const LongitudinalDesign lon = design_longitudinal(classic_rules(), in, size_combined_footing(classic_rules(), in));
     ASSERT_TRUE(lon.top.adequate);
     EXPECT_LT(lon.M_bottom, 0);
     EXPECT_LT(lon.As_bottom_scaled, 0);
@@ -437,7 +437,7 @@ TEST(CombinedLongitudinal, NegativeBottomMomentFallsToTheFloor) {
 
 TEST(CombinedBeams, MinimumSteelIsForTheWholeBeamWidth) {
     // A light column: the moment steel is below 0.15 % of width x d.
-    const TransverseBeam beam = design_transverse_beam(10, 50, 30, 0.10, 2.30, 60, 250, 3600);
+    const TransverseBeam beam = design_transverse_beam(classic_rules(), 10, 50, 30, 0.10, 2.30, 60, 250, 3600);
     ASSERT_TRUE(beam.section.adequate);
     EXPECT_TRUE(beam.minimum_governs);
     EXPECT_LT(beam.As_moment, beam.As_minimum);

@@ -14,7 +14,7 @@ TEST(RaisedThickness, GrowsByFiveUnlessTheRaiseIsLost) {
         {1e15, std::nullopt},                // 15 digits shown: "1E+15" both
         {1e14, 1e14 + 5},                    // still a visible step
     };
-    for (const Case& c : cases) EXPECT_EQ(raised_thickness(c.thickness), c.raised) << c.thickness;
+    for (const Case& c : cases) EXPECT_EQ(raised_thickness(classic_rules(), c.thickness), c.raised) << c.thickness;
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace footing {
 namespace {
 
 using R = MomentFootingResult;
-using Design = MomentFootingOutcome (*)(const MomentFootingInput&);
+using Design = MomentFootingOutcome (*)(const MomentFootingInput&, const Rules&);
 using Change = std::function<void(MomentFootingInput&)>;
 
 MomentFootingInput defaults() {
@@ -147,7 +147,7 @@ TEST(MomentFooting, WorkedFootings) {
     for (const Case& c : worked_footings()) {
         SCOPED_TRACE(c.name);
         const MomentFootingInput in = with(c.change);
-        const MomentFootingOutcome outcome = c.design(in);
+        const MomentFootingOutcome outcome = c.design(in, classic_rules());
         ASSERT_TRUE(std::holds_alternative<R>(outcome));
         const R& r = std::get<R>(outcome);
         expect_fields(r, c.expected);
@@ -161,7 +161,7 @@ TEST(MomentFooting, WorkedFootings) {
 
 TEST(MomentFooting, ThinSlabStopsWithTheThicknessRaisedByFive) {
     for (Design design : {design_uniform_stress_footing, design_nonuniform_stress_footing}) {
-        const MomentFootingOutcome outcome = design(with([](auto& in) { in.tRC = 20; in.cover = 4; }));
+        const MomentFootingOutcome outcome = design(with([](auto& in) { in.tRC = 20; in.cover = 4; }), classic_rules());
         ASSERT_TRUE(std::holds_alternative<DepthNotAdequate>(outcome));
         const DepthNotAdequate& stop = std::get<DepthNotAdequate>(outcome);
         EXPECT_EQ(stop.section, DepthSection::Footing);
@@ -176,17 +176,17 @@ TEST(MomentFooting, ThinSlabStopsWithTheThicknessRaisedByFive) {
 TEST(MomentFooting, DepthCoefficientOfExactly2Point2Passes) {
     for (Design design : {design_uniform_stress_footing, design_nonuniform_stress_footing}) {
         MomentFootingInput in = defaults();
-        const R first = std::get<R>(design(in));
+        const R first = std::get<R>(design(in, classic_rules()));
         // fcu does not move the moment, only the coefficient: walk it to the edge.
         double fcu = 1000 * first.Mu * (2.2 / first.d) * (2.2 / first.d);
         in.fcu = fcu;
-        for (int step = 0; step < 40 && C1_of(design(in)) < 2.2; ++step) in.fcu = fcu = std::nextafter(fcu, 1e9);
-        for (int step = 0; step < 40 && C1_of(design(in)) > 2.2; ++step) in.fcu = fcu = std::nextafter(fcu, 0.0);
-        const MomentFootingOutcome edge = design(in);
+        for (int step = 0; step < 40 && C1_of(design(in, classic_rules())) < 2.2; ++step) in.fcu = fcu = std::nextafter(fcu, 1e9);
+        for (int step = 0; step < 40 && C1_of(design(in, classic_rules())) > 2.2; ++step) in.fcu = fcu = std::nextafter(fcu, 0.0);
+        const MomentFootingOutcome edge = design(in, classic_rules());
         ASSERT_EQ(C1_of(edge), 2.2);
         EXPECT_TRUE(std::holds_alternative<R>(edge));
         in.fcu = std::nextafter(fcu, 0.0);
-        const MomentFootingOutcome below = design(in);
+        const MomentFootingOutcome below = design(in, classic_rules());
         ASSERT_LT(C1_of(below), 2.2);
         EXPECT_TRUE(std::holds_alternative<DepthNotAdequate>(below));
     }
@@ -194,12 +194,12 @@ TEST(MomentFooting, DepthCoefficientOfExactly2Point2Passes) {
 
 // Bearing: a load whose stress on a 60 x 30 column equals the capped strength is unsafe.
 TEST(MomentFooting, BearingStressEqualToItsStrengthIsUnsafe) {
-    const double fbu = bearing_strength(150, 2);
+    const double fbu = bearing_strength(classic_rules(), 150, 2);
     double Pw = fbu * 1800 / 150;
-    for (int step = 0; step < 40 && bearing_stress(Pw, 1800) != fbu; ++step)
-        Pw = std::nextafter(Pw, bearing_stress(Pw, 1800) < fbu ? 1e9 : 0.0);
-    ASSERT_EQ(bearing_stress(Pw, 1800), fbu);
-    const ColumnBearing bearing = column_bearing(Pw, 60, 30, false, 3, 3, 150, 3600);
+    for (int step = 0; step < 40 && bearing_stress(classic_rules(), Pw, 1800) != fbu; ++step)
+        Pw = std::nextafter(Pw, bearing_stress(classic_rules(), Pw, 1800) < fbu ? 1e9 : 0.0);
+    ASSERT_EQ(bearing_stress(classic_rules(), Pw, 1800), fbu);
+    const ColumnBearing bearing = column_bearing(classic_rules(), Pw, 60, 30, false, 3, 3, 150, 3600);
     EXPECT_FALSE(bearing.safe);
     EXPECT_GT(bearing.As_dowel, 0);
 }
@@ -219,7 +219,7 @@ TEST(MomentFooting, PunchingVerdictAtTheLastDigit) {
     };
     for (const Edge& c : cases) {
         SCOPED_TRACE(c.name);
-        const MomentFootingOutcome outcome = c.design(with(c.change));
+        const MomentFootingOutcome outcome = c.design(with(c.change), classic_rules());
         ASSERT_TRUE(std::holds_alternative<R>(outcome));
         const R& r = std::get<R>(outcome);
         EXPECT_NEAR(r.qpu, r.qpcu, 1e-15);  // on the edge
@@ -235,7 +235,7 @@ TEST(MomentFooting, CircularPunchingAsWritten) {
                                            std::pair{60.6, 50.05}}) {
             const double t = column, tRC = slab;  // lambdas may not capture structured bindings (clang 14)
             const MomentFootingInput in = with([&](auto& in) { in.circular = true; in.t = t; in.tRC = tRC; });
-            const MomentFootingOutcome outcome = design(in);
+            const MomentFootingOutcome outcome = design(in, classic_rules());
             ASSERT_TRUE(std::holds_alternative<R>(outcome));
             const R& r = std::get<R>(outcome);
             const double radius = (t + r.d) / 2;
@@ -245,7 +245,7 @@ TEST(MomentFooting, CircularPunchingAsWritten) {
             EXPECT_EQ(r.p, p);
             EXPECT_EQ(r.qpu, 10 * (1.5 * in.Pw - r.qu * Ap / 10000) / (p * r.d / 10000) / 1000);
             // The axial footing's order gives the same for a circle.
-            EXPECT_EQ(punching_check(in.Pw, r.qu, r.x_long, t, in.b, r.d, in.fcu, true, PunchingLoadOrder::AreaFirst).qpu,
+            EXPECT_EQ(punching_check(classic_rules(), in.Pw, r.qu, r.x_long, t, in.b, r.d, in.fcu, true, PunchingLoadOrder::AreaFirst).qpu,
                       r.qpu);
         }
     }
@@ -267,8 +267,8 @@ TEST(MomentFooting, InputErrors) {
         [](auto& in) { in.Mw = std::numeric_limits<double>::quiet_NaN(); },
     };
     for (Design design : {design_uniform_stress_footing, design_nonuniform_stress_footing}) {
-        for (const Change& change : errors) EXPECT_TRUE(std::holds_alternative<InputError>(design(with(change))));
-        EXPECT_TRUE(std::holds_alternative<R>(design(with([](auto& in) { in.cover = 0; }))));
+        for (const Change& change : errors) EXPECT_TRUE(std::holds_alternative<InputError>(design(with(change), classic_rules())));
+        EXPECT_TRUE(std::holds_alternative<R>(design(with([](auto& in) { in.cover = 0; }), classic_rules())));
     }
 }
 
@@ -308,7 +308,7 @@ TEST(MomentFooting, DegenerateInputsEndAsInputErrors) {
          [](auto& in) { in.tRC = 1e17; in.cover = 2e17; }},
     };
     for (const Degenerate& c : cases)
-        EXPECT_TRUE(std::holds_alternative<InputError>(c.design(with(c.change)))) << c.name;
+        EXPECT_TRUE(std::holds_alternative<InputError>(c.design(with(c.change), classic_rules()))) << c.name;
 }
 
 // A bar pick recomputes the mesh from the run's As, L, B, cover and tRC.

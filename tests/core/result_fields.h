@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/numbers.h"
+#include "display/number_texts.h"
 
 namespace footing {
 

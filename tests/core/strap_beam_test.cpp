@@ -48,7 +48,7 @@ TEST(StrapBeamBars, TopBottomAndBentCounts) {
 
 TEST(StrapBeam, MaximumMomentKeepsItsWrittenOrder) {
     const StrapFootingInput in = default_strap_input();
-    const DesignedFlexure designed = design_strap_flexure(in, default_footings());
+    const DesignedFlexure designed = design_strap_flexure(classic_rules(), in, default_footings());
     const StrapBeamFlexure& f = designed.flexure;
     ASSERT_EQ(designed.check, BendingCheck::Adequate);
     // w1 times x0 squared: the defaults tell it from (w1*x0)*x0.
@@ -61,7 +61,7 @@ TEST(StrapBeam, ShearStressEqualToQumaxIsUnsafe) {
     const StrapFootings footings = default_footings();
     const auto shear_at = [&](double width) {
         in.strap_width = width;
-        return *check_strap_shear(in, footings, design_strap_flexure(in, footings).flexure);
+        return *check_strap_shear(classic_rules(), in, footings, design_strap_flexure(classic_rules(), in, footings).flexure);
     };
     // qu = 1000*Qc/(b*ds) with Qc independent of the width: find the width
     // at which qu lands exactly on qumax.
@@ -86,11 +86,11 @@ TEST(StrapBeam, ShearStressEqualToQumaxIsUnsafe) {
 TEST(StrapBeam, TiedFaceShearsGoToFooting2) {
     StrapFootingInput in = default_strap_input();
     const StrapFootings footings = default_footings();
-    StrapBeamFlexure flexure = design_strap_flexure(in, footings).flexure;
-    const StrapBeamShear base = *check_strap_shear(in, footings, flexure);
+    StrapBeamFlexure flexure = design_strap_flexure(classic_rules(), in, footings).flexure;
+    const StrapBeamShear base = *check_strap_shear(classic_rules(), in, footings, flexure);
     // Choose Pu1 so that Q1 equals Q2: Q1 = Pu1 - w1*t1/100.
     flexure.Pu1 = base.Q2 + flexure.w1 * in.t1 / 100;
-    const StrapBeamShear tie = *check_strap_shear(in, footings, flexure);
+    const StrapBeamShear tie = *check_strap_shear(classic_rules(), in, footings, flexure);
     ASSERT_EQ(tie.Q1, tie.Q2);
     EXPECT_FALSE(tie.footing1_governs);
     EXPECT_EQ(tie.Qc, tie.Q2 - 0.005 * flexure.ds * tie.w2);

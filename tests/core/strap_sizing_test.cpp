@@ -80,7 +80,7 @@ TEST(StrapSizing, InteriorFootingGrowsToItsAreaAndItsLeastLength) {
         c.change(in);
         const std::optional<StrapReactions> r = strap_reactions(in);
         ASSERT_TRUE(r);
-        const std::optional<InteriorFootingSizes> s = size_interior_footing(in, *r);
+        const std::optional<InteriorFootingSizes> s = size_interior_footing(classic_rules(), in, *r);
         ASSERT_TRUE(s);
         EXPECT_NEAR(s->pc_L_rounded, c.pc2_L_rounded, 1e-9);
         EXPECT_NEAR(s->pc_B_rounded, c.pc2_B_rounded, 1e-9);
@@ -140,7 +140,7 @@ TEST(StrapSizing, InputsOutsideTheDomainGiveNoSizes) {
         c.change(in);
         ASSERT_TRUE(check_strap_inputs(in));
         const std::optional<StrapReactions> r = strap_reactions(in);
-        EXPECT_FALSE(r && size_exterior_footing(in, *r) && size_interior_footing(in, *r));
+        EXPECT_FALSE(r && size_exterior_footing(classic_rules(), in, *r) && size_interior_footing(classic_rules(), in, *r));
     }
 }
 

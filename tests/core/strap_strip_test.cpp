@@ -43,7 +43,7 @@ TEST(StrapFootingStrip, MomentDepthSteelAndShear) {
     };
     for (const StripCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const DesignedStrip designed = design_footing_strip(c.thickness, c.cantilever, c.qu, c.cover, 250, 3600);
+        const DesignedStrip designed = design_footing_strip(classic_rules(), c.thickness, c.cantilever, c.qu, c.cover, 250, 3600);
         const StrapFootingStrip& s = designed.strip;
         EXPECT_EQ(designed.check, c.check);
         EXPECT_EQ(s.thickness, c.thickness);
@@ -68,24 +68,24 @@ TEST(StrapFootingStrip, MomentDepthSteelAndShear) {
 TEST(StrapFootingStrip, ShearStressEqualToItsStrengthIsUnsafe) {
     // fcu 240 gives qcu = 0.24*4; d = 100 cm with a cantilever reaching 1 m
     // past d/2 gives a stress of qu/100 = 0.96 as well.
-    const StrapFootingStrip at_limit = design_footing_strip(100, 1.5, 96, 0, 240, 3600).strip;
+    const StrapFootingStrip at_limit = design_footing_strip(classic_rules(), 100, 1.5, 96, 0, 240, 3600).strip;
     ASSERT_EQ(at_limit.qsu, at_limit.qcu);
     EXPECT_FALSE(at_limit.shear_safe);
-    EXPECT_TRUE(design_footing_strip(100, 1.5, 95.99, 0, 240, 3600).strip.shear_safe);
+    EXPECT_TRUE(design_footing_strip(classic_rules(), 100, 1.5, 95.99, 0, 240, 3600).strip.shear_safe);
 }
 
 TEST(StrapBending, DepthCoefficientOf22IsAdequate) {
     // d chosen so that C1 = d/sqrt(M*100000/(fcu*b)) is exactly 2.2: M = 250*100/100000*(d/2.2)^2.
-    const SectionInBending at_limit = design_in_bending(0.25, 100, 2.2, 250, 3600, 0);
+    const SectionInBending at_limit = design_in_bending(classic_rules(), 0.25, 100, 2.2, 250, 3600, 0);
     ASSERT_EQ(at_limit.steel.C1, 2.2);
     EXPECT_EQ(at_limit.check, BendingCheck::Adequate);
-    EXPECT_EQ(design_in_bending(0.25, 100, 2.19, 250, 3600, 0).check, BendingCheck::TooShallow);
+    EXPECT_EQ(design_in_bending(classic_rules(), 0.25, 100, 2.19, 250, 3600, 0).check, BendingCheck::TooShallow);
     // The minimum governs only when it is larger.
-    const SectionInBending section = design_in_bending(11.483, 100, 55, 250, 3600, 8.25);
+    const SectionInBending section = design_in_bending(classic_rules(), 11.483, 100, 55, 250, 3600, 8.25);
     EXPECT_NEAR(section.steel.As_calculated, 7.02, 0.005);
     EXPECT_TRUE(section.steel.minimum_governs);
     EXPECT_EQ(section.steel.As, 8.25);
-    EXPECT_FALSE(design_in_bending(11.483, 100, 55, 250, 3600, 7).steel.minimum_governs);
+    EXPECT_FALSE(design_in_bending(classic_rules(), 11.483, 100, 55, 250, 3600, 7).steel.minimum_governs);
 }
 
 }  // namespace

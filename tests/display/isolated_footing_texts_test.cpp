@@ -81,7 +81,7 @@ TEST(IsolatedFootingTexts, DefaultDesignsAsTheScreensShowThem) {
 // The sketch's two projections of the load-and-moment footings: the long one
 // to 2 decimals (half to even), the short one the rest of the length.
 TEST(IsolatedFootingTexts, ProjectionsOfTheLoadAndMomentFootings) {
-    using Design = MomentFootingOutcome (*)(const MomentFootingInput&);
+    using Design = MomentFootingOutcome (*)(const MomentFootingInput&, const Rules&);
     struct Case {
         const char* name;
         Design design;
@@ -99,7 +99,7 @@ TEST(IsolatedFootingTexts, ProjectionsOfTheLoadAndMomentFootings) {
     for (const Case& c : cases) {
         MomentFootingInput in = moment_defaults();
         c.change(in);
-        const IsolatedFootingTexts texts = moment_footing_texts(in, std::get<MomentFootingResult>(c.design(in)));
+        const IsolatedFootingTexts texts = moment_footing_texts(in, std::get<MomentFootingResult>(c.design(in, classic_rules())));
         EXPECT_EQ(texts.long_projection, c.long_projection) << c.name;
         EXPECT_EQ(texts.short_projection, c.short_projection) << c.name;
     }

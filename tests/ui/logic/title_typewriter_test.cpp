@@ -1,4 +1,4 @@
-#include "core/title_typewriter.h"
+#include "ui/title_typewriter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,10 @@
+#include "core/rules.h"
+
+namespace footing {
+
+const Rules& classic_rules() {
+    static const Rules rules{};
+    return rules;
+}
+
+}  // namespace footing

@@ -1,0 +1,59 @@
+#pragma once
+// The rule book: every factor and limit a design applies, each named once
+// with its unit. A design takes the rules it runs under as an argument
+// (`design_X(input, rules)`); no design or step function writes an
+// engineering number of its own.
+//
+// Keep formulas in their written order when substituting these: the last
+// digit of a result can decide a RoundUpTo5cm step or a "less than" verdict.
+// Stresses in the concrete-strength formulas are N/mm2, reached from the
+// kg/cm2 inputs by the unit factor kKgPerCm2InNPerMm2 below.
+
+namespace footing {
+
+struct Rules {
+    // Loads and materials.
+    double load_factor = 1.5;   // ultimate load = factor x working load (dead and live not separated)
+    double gamma_c = 1.5;       // partial safety factor of concrete
+    double gamma_s = 1.15;      // partial safety factor of steel
+
+    // Bending of a section.
+    double min_depth_coefficient = 2.2;     // C1 = d/sqrt(Mu/(fcu b)): a section below it is too shallow
+    double min_neutral_axis_ratio = 0.125;  // c/d taken in the lever arm is never below this
+
+    // One-way shear, N/mm2 (or kg/cm2 for the strap beam), as multiples of sqrt(fcu/gamma_c).
+    double slab_shear_coefficient = 0.24;         // footing slab without stirrups: qcu (N/mm2)
+    double beam_shear_coefficient = 0.75;         // strap beam, concrete share qcu (kg/cm2)
+    double beam_shear_limit_coefficient = 2.2;    // strap beam, upper limit qumax (kg/cm2)
+
+    // Punching at d/2 from the column faces, N/mm2.
+    double punching_coefficient = 0.315;          // qpcu = coefficient x shape factor x sqrt(fcu/gamma_c)
+    double punching_shape_factor_limit = 1.0;     // the shape factor 0.5 + b/t counts up to this only
+    double circular_punching_shape_factor = 1.5;  // the shape factor written for a circular column
+
+    // Bearing of the column on the footing, N/mm2.
+    double bearing_coefficient = 0.67;  // fbu = coefficient x fcu/gamma_c x sqrt(A2/A1)
+    double bearing_root_limit = 2;      // sqrt(A2/A1) counts up to this only
+    double dowel_minimum_ratio = 0.005; // least dowel area, as a part of the column area
+
+    // Least steel.
+    double slab_minimum_steel_ratio = 0.0015;  // footing slabs and strips: of the section b d
+    double beam_minimum_steel_ratio = 0.0015;  // strap beam and the combined footing as a beam: of b d
+
+    // Sizing and corrections.
+    double plan_step = 0.05;  // m: plans grow and shrink in whole steps of this
+    double raise_step = 5;    // cm: a thickness failing its depth check is raised by this
+};
+
+// The simplified limit-states rules in kg/cm2 coefficients: every screen's
+// specified behaviour and worked example.
+const Rules& classic_rules();
+
+// Unit factor: a strength in kg/cm2 over this is N/mm2.
+inline constexpr double kKgPerCm2InNPerMm2 = 10;
+
+// Pi as the designs take it in circular areas and perimeters: 22/7.
+inline constexpr double kPiNumerator = 22;
+inline constexpr double kPiDenominator = 7;
+
+}  // namespace footing
