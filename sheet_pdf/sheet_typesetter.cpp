@@ -24,6 +24,10 @@ constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
+// A line may break after a slash, which would split "kg/cm²" itself: a word
+// joiner after every slash of a result keeps its unit whole.
+QString unbroken_units(QString text) { return text.replace(QLatin1Char('/'), QStringLiteral("/\u2060")); }
+
 }  // namespace
 
 QFont sheet_font(qreal points, bool bold, bool italic) {
@@ -141,7 +145,7 @@ SheetTypesetter::Cell SheetTypesetter::textCell(const std::string& text) const {
 
 SheetTypesetter::Cell SheetTypesetter::resultCell(const footing::SheetRow& row) const {
     Cell cell;
-    if (!row.result.empty()) cell.paragraphs.push_back({qt(row.result_with_unit()), sheet_font(kBodyPoints), kInk});
+    if (!row.result.empty()) cell.paragraphs.push_back({unbroken_units(qt(row.result_with_unit())), sheet_font(kBodyPoints), kInk});
     if (row.verdict == footing::Verdict::Applied)
         cell.paragraphs.push_back({qt(row.verdict_word), sheet_font(kBodyPoints, false, true), kRuleNote});
     else if (row.verdict != footing::Verdict::None)
