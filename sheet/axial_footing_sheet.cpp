@@ -106,4 +106,8 @@ Sheet axial_footing_sheet(const AxialFootingInput& in, const AxialFootingOutcome
     return sheet;
 }
 
+Sheet axial_footing_sheet(const AxialFootingInput& in, const AxialFootingOutcome& outcome, int bar_position) {
+    return axial_footing_sheet(in, outcome, bar_position, SheetContext{});
+}
+
 }  // namespace footing

@@ -12,6 +12,7 @@ namespace footing {
 // `bar_position` (0..5) picks the bar the mesh is shown in; `context` gives
 // the rule set and the runs corrected before this one.
 Sheet axial_footing_sheet(const AxialFootingInput& in, const AxialFootingOutcome& outcome, int bar_position,
-                          const SheetContext& context = {});
+                          const SheetContext& context);
+Sheet axial_footing_sheet(const AxialFootingInput& in, const AxialFootingOutcome& outcome, int bar_position);
 
 }  // namespace footing

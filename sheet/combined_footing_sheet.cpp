@@ -462,4 +462,8 @@ Sheet combined_footing_sheet(const CombinedFootingInput& in, const CombinedFooti
     return sheet;
 }
 
+Sheet combined_footing_sheet(const CombinedFootingInput& in, const CombinedFootingOutcome& outcome, int bar_position) {
+    return combined_footing_sheet(in, outcome, bar_position, SheetContext{});
+}
+
 }  // namespace footing

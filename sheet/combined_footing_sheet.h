@@ -14,6 +14,7 @@ namespace footing {
 // (the bars across B outside the beams are always 12 mm); `context` gives the
 // rule set and the runs corrected before this one.
 Sheet combined_footing_sheet(const CombinedFootingInput& in, const CombinedFootingOutcome& outcome, int bar_position,
-                             const SheetContext& context = {});
+                             const SheetContext& context);
+Sheet combined_footing_sheet(const CombinedFootingInput& in, const CombinedFootingOutcome& outcome, int bar_position);
 
 }  // namespace footing

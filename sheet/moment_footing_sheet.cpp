@@ -225,4 +225,14 @@ Sheet nonuniform_stress_footing_sheet(const MomentFootingInput& in, const Moment
     return moment_footing_sheet(Stress::NonUniform, in, outcome, bar_position, context);
 }
 
+Sheet uniform_stress_footing_sheet(const MomentFootingInput& in, const MomentFootingOutcome& outcome,
+                                   int bar_position) {
+    return uniform_stress_footing_sheet(in, outcome, bar_position, SheetContext{});
+}
+
+Sheet nonuniform_stress_footing_sheet(const MomentFootingInput& in, const MomentFootingOutcome& outcome,
+                                      int bar_position) {
+    return nonuniform_stress_footing_sheet(in, outcome, bar_position, SheetContext{});
+}
+
 }  // namespace footing

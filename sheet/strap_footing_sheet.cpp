@@ -564,4 +564,13 @@ Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome
                                context);
 }
 
+Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome& outcome,
+                          const StrapBarPositions& bars) {
+    return strap_footing_sheet(in, outcome, bars, SheetContext{});
+}
+
+Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome& outcome, int bar_position) {
+    return strap_footing_sheet(in, outcome, bar_position, SheetContext{});
+}
+
 }  // namespace footing

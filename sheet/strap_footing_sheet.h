@@ -19,10 +19,13 @@ struct StrapBarPositions {
 
 // `context`: the rule set and the runs corrected before this one.
 Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome& outcome,
-                          const StrapBarPositions& bars, const SheetContext& context = {});
+                          const StrapBarPositions& bars, const SheetContext& context);
+Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome& outcome,
+                          const StrapBarPositions& bars);
 
 // Every bar box at the same position, as the batch's single bar choice.
 Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome& outcome, int bar_position,
-                          const SheetContext& context = {});
+                          const SheetContext& context);
+Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome& outcome, int bar_position);
 
 }  // namespace footing

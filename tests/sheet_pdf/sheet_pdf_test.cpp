@@ -40,7 +40,8 @@ int pageCount(const QString& pdf) {
 
 QString pageText(const QString& pdf, int page) {
     const QString n = QString::number(page);
-    // A no-break space binds a number to its unit; read it as a blank.
+    // A no-break space binds a number to its unit; read it as a blank. The
+    // typeface's "fi" ligature stays as pdftotext gives it.
     return poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), n,
                                                  QStringLiteral("-l"), n, pdf, QStringLiteral("-")})
         .replace(QChar(0xA0), QLatin1Char(' '));
@@ -149,7 +150,7 @@ private slots:
                                << QStringLiteral("ADEQUATE")
                                << QStringList{QStringLiteral("one-way shear .* 0.35 +safe"),
                                               QStringLiteral("punching .* 0.41 +safe"),
-                                              QStringLiteral("bar spacing, mesh .* 0.22 +fits")};
+                                              QStringLiteral("bar spacing, mesh .* 0.22 +(fi|ﬁ)ts")};
         QTest::newRow("axial, thin") << axial_footing_sheet(thin, design_axial_footing(thin), 0)
                                      << QStringLiteral("NOT ADEQUATE: shear, punching")
                                      << QStringList{QStringLiteral("one-way shear .* 1.03 +unsafe"),
@@ -174,8 +175,8 @@ private slots:
             << QStringLiteral("ADEQUATE") << QStringList{QStringLiteral("shear, strap beam .* 0.46 +web steel needed")};
         QTest::newRow("strap, 12 mm strap bars")
             << strap_footing_sheet(strap, design_strap_footing(strap), 0)
-            << QStringLiteral("NOT ADEQUATE: bar fit \\(strap top bars\\)")
-            << QStringList{QStringLiteral("bars per layer, strap top bars .* 2.30 +bars do not fit")};
+            << QStringLiteral("NOT ADEQUATE: bar (fi|ﬁ)t \\(strap top bars\\)")
+            << QStringList{QStringLiteral("bars per layer, strap top bars .* 2.30 +bars do not (fi|ﬁ)t")};
         const CombinedFootingInput combined{80, 50, 30, 160, 75, 30, 3600, 1.137, 250, 4, 65, 40, 50, 5};
         CombinedFootingInput heavy = combined;
         heavy.P2 = 250, heavy.tRC = 50;
