@@ -48,13 +48,10 @@ qreal SheetTypesetter::mm(qreal millimetres) const { return millimetres * device
 qreal SheetTypesetter::textHeight(const Paragraph& paragraph, qreal width) const {
     const QFontMetricsF metrics(paragraph.font, &device_);
     if (paragraph.text.isEmpty()) return metrics.height();
+    // Most cells hold one short line: no need to lay out the wrapping.
+    if (!paragraph.text.contains(QLatin1Char('\n')) && metrics.horizontalAdvance(paragraph.text) < width)
+        return metrics.height();
     return metrics.boundingRect(QRectF(0, 0, width, 1e9), kTextFlags, paragraph.text).height();
-}
-
-qreal SheetTypesetter::cellHeight(const Cell& cell, qreal width) const {
-    qreal height = 0;
-    for (const Paragraph& paragraph : cell.paragraphs) height += textHeight(paragraph, width);
-    return height;
 }
 
 void SheetTypesetter::add(FlowBlock block) { blocks_.push_back(std::move(block)); }
@@ -84,13 +81,14 @@ void SheetTypesetter::addHeading(const QString& text, const QString& note) {
 
 FlowBlock SheetTypesetter::rowBlock(std::vector<Cell> cells, const std::vector<qreal>& widths, QColor fill) const {
     const qreal pad = mm(1.2);
+    // Each paragraph is measured once: the row is as tall as its tallest cell.
     qreal height = 0;
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        height = std::max(height, cellHeight(cells[i], widths[i] - 2 * pad) + 2 * pad);
     std::vector<std::vector<qreal>> heights;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         std::vector<qreal>& h = heights.emplace_back();
-        for (const Paragraph& p : cells[i].paragraphs) h.push_back(textHeight(p, widths[i] - 2 * pad));
+        qreal cell = 0;
+        for (const Paragraph& p : cells[i].paragraphs) cell += h.emplace_back(textHeight(p, widths[i] - 2 * pad));
+        height = std::max(height, cell + 2 * pad);
     }
     const qreal line = mm(0.25);
     return {height, 0, false, -1,
@@ -299,15 +297,18 @@ void SheetTypesetter::addStop(const footing::Sheet& sheet) {
 void SheetTypesetter::addSketch(const footing::Sheet& sheet, const SheetSketch& sketch) {
     if (!sheet.sketch || sketch.isEmpty()) return;
     // A page of its own, as large as the width allows.
-    const qreal scale = std::min(width_ * 0.95 / sketch.size.width(), height_ * 0.85 / sketch.size.height());
+    const qreal scale = std::min(width_ * 0.95 / sketch.size.width(), height_ * 0.8 / sketch.size.height());
     const QSizeF size = sketch.size * scale;
     const Paragraph caption{qt(sheet.sketch->caption), sheet_font(kBodyPoints, false, true), kMuted};
     const qreal captionHeight = sheet.sketch->caption.empty() ? 0 : textHeight(caption, width_);
     const qreal gap = mm(1.5);
     const qreal width = width_;
     const qreal line = mm(0.25);
-    add({size.height() + gap + captionHeight, mm(6), false, -1,
-         [sketch, scale, size, caption, captionHeight, gap, width, line](QPainter& painter, qreal top) {
+    // Air under the running header: the figure opens its page.
+    const qreal margin = mm(4);
+    add({margin + size.height() + gap + captionHeight, 0, false, -1,
+         [sketch, scale, size, caption, captionHeight, gap, width, line, margin](QPainter& painter, qreal top) {
+             top += margin;
              const qreal left = (width - size.width()) / 2;
              painter.save();
              painter.translate(left, top);

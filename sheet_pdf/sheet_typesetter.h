@@ -41,7 +41,6 @@ private:
 
     qreal mm(qreal millimetres) const;
     qreal textHeight(const Paragraph& paragraph, qreal width) const;
-    qreal cellHeight(const Cell& cell, qreal width) const;
 
     void add(FlowBlock block);
     void addParagraphs(std::vector<Paragraph> paragraphs, qreal gap_before, bool keep_with_next);
