@@ -1,6 +1,9 @@
 #include "app/command_line.h"
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -13,19 +16,18 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "cli/batch_command.h"
 #include "cli/builtin_designs.h"
+#include "cli/message_text.h"
 #include "info/program_info.h"
 #include "sheet_pdf/sheet_pdf.h"
 
 namespace {
-
-constexpr std::string_view kCommandWords[] = {"batch", "-h", "-?", "--help", "--help-all", "-v", "--version"};
-constexpr std::string_view kBatchOptions[] = {"--design", "--output", "--sheets", "--sheet-format", "--bar", "--quiet"};
 
 QString design_list() {
     QStringList names;
@@ -90,26 +92,62 @@ std::optional<std::string> html_pdf(const std::string& html) {
 }
 
 int usage_error(const QString& message) {
-    std::cerr << "vellumor: " << message.toStdString() << "\nTry 'vellumor --help'.\n";
+    std::cerr << "vellumor: " << footing::cli::printable(message.toStdString()) << "\nTry 'vellumor --help'.\n";
     return footing::cli::kExitUnusable;
+}
+
+// Qt's own notes (a missing XDG_RUNTIME_DIR on a server, font fallbacks) are
+// no business of a command's user: only critical messages get through.
+void quiet_qt_messages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << "vellumor: " << message.toStdString() << '\n';
+}
+
+constexpr const char* kExitCodes =
+    "\nExit codes:\n"
+    "  0  every row designed and adequate\n"
+    "  1  some row stopped or is not adequate (see its outcome and verdict); the rest are written\n"
+    "  2  nothing designed: bad options, an unreadable input, a missing column, or an output that\n"
+    "     cannot be written; no schedule or sheet is left half-written\n"
+    "\nThe columns a design reads: vellumor batch --columns DESIGN\n";
+
+int run(int argc, char* argv[], const footing::cli::DesignRegistry& designs);
+
+// A closed standard stream would hand its number to the next file opened,
+// and the schedule would go there. A read-only /dev/null in its place makes
+// every write to it fail, so the run reports the closed stream.
+void hold_closed_standard_streams() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int null = open("/dev/null", O_RDONLY);
+        if (null >= 0 && null != fd) {
+            dup2(null, fd);
+            close(null);
+        }
+    }
 }
 
 }  // namespace
 
-bool wants_command_line(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        for (std::string_view word : kCommandWords)
-            if (argument == word) return true;
-        for (std::string_view option : kBatchOptions)
-            if (argument.substr(0, option.size()) == option) return true;
-    }
-    return false;
-}
+bool wants_command_line(int argc, char*[]) { return argc > 1; }
 
 int run_command_line(int argc, char* argv[]) { return run_command_line(argc, argv, footing::cli::builtin_designs()); }
 
 int run_command_line(int argc, char* argv[], const footing::cli::DesignRegistry& designs) {
+    hold_closed_standard_streams();
+    try {
+        return run(argc, argv, designs);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "vellumor: out of memory; nothing was written\n";
+    } catch (const std::exception& failure) {
+        std::cerr << "vellumor: " << footing::cli::printable(failure.what()) << '\n';
+    }
+    return footing::cli::kExitUnusable;
+}
+
+namespace {
+
+int run(int argc, char* argv[], const footing::cli::DesignRegistry& designs) {
+    qInstallMessageHandler(quiet_qt_messages);
     const std::unique_ptr<QCoreApplication> application = command_application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vellumor"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(footing::kProgramVersion));
@@ -125,9 +163,13 @@ int run_command_line(int argc, char* argv[], const footing::cli::DesignRegistry&
     parser.addPositionalArgument(QStringLiteral("INPUT.csv"),
                                  QStringLiteral("The column schedule: a header row naming the inputs, one row per footing."));
     parser.addOptions({
-        {QStringLiteral("design"), QStringLiteral("The design of every row: %1.").arg(design_list()),
+        {QStringLiteral("design"),
+         QStringLiteral("The design of every row: %1 (a design column in the file names it per row).")
+             .arg(design_list()),
          QStringLiteral("name")},
-        {QStringLiteral("output"), QStringLiteral("Write the schedule to this file (default: standard output)."),
+        {QStringLiteral("output"),
+         QStringLiteral("Write the schedule to this file: CSV, or a workbook when it ends in .xlsx "
+                        "(default: standard output, also for -). Give it twice for both."),
          QStringLiteral("OUT.csv")},
         {QStringLiteral("sheets"), QStringLiteral("Write a calculation sheet per row into this folder."),
          QStringLiteral("DIR")},
@@ -135,13 +177,20 @@ int run_command_line(int argc, char* argv[], const footing::cli::DesignRegistry&
         {QStringLiteral("bar"), QStringLiteral("Bar diameter of the bar texts: 12 (default), 16, 18, 22, 25 or 28."),
          QStringLiteral("MM")},
         {QStringLiteral("quiet"), QStringLiteral("No progress line.")},
+        {QStringLiteral("defaults"),
+         QStringLiteral("Fill the columns the file lacks with the screen's opening values (the run names them).")},
+        {QStringLiteral("overwrite"), QStringLiteral("Let sheets replace files already in the --sheets folder.")},
+        {QStringLiteral("screen-texts"),
+         QStringLiteral("Write the results as the screens show them, units and padding included.")},
+        {QStringLiteral("columns"), QStringLiteral("Print the columns the design reads, and exit."),
+         QStringLiteral("DESIGN")},
     });
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
 
     if (!parser.parse(QCoreApplication::arguments())) return usage_error(parser.errorText());
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        std::cout << parser.helpText().toStdString();
+        std::cout << parser.helpText().toStdString() << kExitCodes;
         return 0;
     }
     if (parser.isSet(version)) {
@@ -151,18 +200,29 @@ int run_command_line(int argc, char* argv[], const footing::cli::DesignRegistry&
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty() || positional.first() != QStringLiteral("batch"))
         return usage_error(QStringLiteral("the only command is batch"));
+    if (parser.isSet(QStringLiteral("columns"))) {
+        if (positional.size() != 1) return usage_error(QStringLiteral("batch --columns takes no input file"));
+        return footing::cli::print_columns(*value_of(parser, QStringLiteral("columns")), designs, std::cout, std::cerr);
+    }
     if (positional.size() != 2) return usage_error(QStringLiteral("batch takes one input file"));
 
     footing::cli::BatchArguments arguments;
     arguments.design = value_of(parser, QStringLiteral("design"));
     arguments.input = QFile::encodeName(positional.at(1)).toStdString();
-    arguments.output = value_of(parser, QStringLiteral("output"));
+    const QStringList outputs = parser.values(QStringLiteral("output"));
+    if (!outputs.isEmpty()) arguments.output = QFile::encodeName(outputs.first()).toStdString();
+    for (qsizetype k = 1; k < outputs.size(); ++k) arguments.more_outputs.push_back(QFile::encodeName(outputs[k]).toStdString());
     arguments.sheets = value_of(parser, QStringLiteral("sheets"));
     arguments.sheet_format = value_of(parser, QStringLiteral("sheet-format"));
     arguments.bar = value_of(parser, QStringLiteral("bar"));
     arguments.quiet = parser.isSet(QStringLiteral("quiet"));
+    arguments.defaults = parser.isSet(QStringLiteral("defaults"));
+    arguments.overwrite = parser.isSet(QStringLiteral("overwrite"));
+    arguments.screen_texts = parser.isSet(QStringLiteral("screen-texts"));
 
     footing::cli::BatchEnvironment environment{std::cout, std::cerr, isatty(STDERR_FILENO) != 0, {}};
     if (qobject_cast<QGuiApplication*>(application.get())) environment.pdf = {html_pdf, sheet_pdf};
     return footing::cli::run_batch(arguments, designs, environment);
 }
+
+}  // namespace

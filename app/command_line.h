@@ -1,8 +1,8 @@
 #pragma once
 // The program's uses without a window: `vellumor batch ...`, --help, --version.
 
-// True when the arguments ask for the command line rather than the menu
-// (a command or an option of the batch); any other start opens the menu.
+// True when there are any arguments: they all go to the command line (an
+// unknown one is an error there); only a start without arguments opens the menu.
 bool wants_command_line(int argc, char* argv[]);
 
 namespace footing::cli {

@@ -1,65 +1,122 @@
 #include "cli/atomic_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <random>
 #include <system_error>
+
+#include "cli/temporary_files.h"
 
 namespace footing::cli {
 namespace {
 
-std::string random_suffix() {
-    static std::mt19937_64 generator{std::random_device{}()};
-    constexpr char kDigits[] = "0123456789abcdef";
-    std::string suffix;
-    for (std::uint64_t bits = generator(); suffix.size() < 12; bits >>= 4) suffix.push_back(kDigits[bits & 15]);
-    return suffix;
-}
-
-// ".name.3f9a…tmp" beside the target: same folder, so the rename stays on one file system.
-std::filesystem::path temporary_beside(const std::filesystem::path& target) {
-    const std::filesystem::path folder = target.parent_path();
-    std::error_code ignored;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::filesystem::path candidate =
-            folder / ("." + target.filename().string() + "." + random_suffix() + ".tmp");
-        if (!std::filesystem::exists(candidate, ignored)) return candidate;
-    }
-    return folder / ("." + target.filename().string() + ".tmp");
+mode_t new_file_mode() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
 }
 
 }  // namespace
 
-AtomicFile::AtomicFile(std::filesystem::path target) : target_(std::move(target)) {
-    temporary_ = temporary_beside(target_);
-    errno = 0;
-    stream_.open(temporary_, std::ios::binary | std::ios::trunc);
-    if (!stream_.is_open()) fail(errno ? std::strerror(errno) : "cannot create a file there");
+bool DescriptorBuffer::write_all(const char* data, std::size_t size) {
+    while (size > 0 && error_.empty()) {
+        const ssize_t written = ::write(fd_, data, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            error_ = written < 0 ? std::strerror(errno) : "nothing could be written";
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return error_.empty();
+}
+
+int DescriptorBuffer::overflow(int c) {
+    if (c == traits_type::eof()) return 0;
+    const char byte = static_cast<char>(c);
+    return write_all(&byte, 1) ? c : traits_type::eof();
+}
+
+std::streamsize DescriptorBuffer::xsputn(const char* data, std::streamsize size) {
+    return write_all(data, static_cast<std::size_t>(size)) ? size : 0;
+}
+
+std::filesystem::path followed_links(const std::filesystem::path& path) {
+    std::filesystem::path current = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code status;
+        if (!std::filesystem::is_symlink(current, status)) return current;
+        const std::filesystem::path link = std::filesystem::read_symlink(current, status);
+        if (status) return current;
+        current = link.is_absolute() ? link : current.parent_path() / link;
+    }
+    return current;
+}
+
+AtomicFile::AtomicFile(std::filesystem::path target) : target_(followed_links(target)) {
+    struct stat existing {};
+    const bool exists = ::stat(target_.c_str(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode) && !S_ISDIR(existing.st_mode)) {
+        // A device, a FIFO or a terminal: written in place, as a shell redirection would.
+        fd_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd_ < 0) fail(std::strerror(errno));
+    } else {
+        // A short name of our own: any valid target name leaves room for it.
+        const std::filesystem::path folder = target_.has_parent_path() ? target_.parent_path() : ".";
+        std::string name = (folder / ".vellumor-XXXXXX").string();
+        fd_ = ::mkstemp(name.data());
+        if (fd_ < 0) {
+            fail(std::strerror(errno));
+        } else {
+            temporary_ = name;
+            register_temporary(name);
+            // The replaced file's mode (and owner, where allowed), or a new file's usual one.
+            if (exists) {
+                ::fchmod(fd_, existing.st_mode & 07777);
+                if (::fchown(fd_, existing.st_uid, existing.st_gid) != 0) {
+                    // Not permitted for others than root: the file then becomes the writer's.
+                }
+            } else {
+                ::fchmod(fd_, new_file_mode());
+            }
+        }
+    }
+    if (fd_ >= 0) {
+        buffer_ = std::make_unique<DescriptorBuffer>(fd_);
+        stream_.rdbuf(buffer_.get());
+    }
 }
 
 AtomicFile::~AtomicFile() {
-    if (committed_) return;
-    if (stream_.is_open()) stream_.close();
-    std::error_code ignored;
-    std::filesystem::remove(temporary_, ignored);
+    if (fd_ >= 0) ::close(fd_);
+    if (!committed_ && !temporary_.empty()) {
+        ::unlink(temporary_.c_str());
+        forget_temporary(temporary_.string());
+    }
 }
 
 bool AtomicFile::commit() {
-    if (!stream_.is_open()) return false;
-    errno = 0;
+    if (fd_ < 0) return false;
     stream_.flush();
-    const bool written = stream_.good();
-    stream_.close();
-    if (!written || stream_.fail()) return fail(errno ? std::strerror(errno) : "the write failed");
-    std::error_code error;
-    std::filesystem::rename(temporary_, target_, error);
-    if (error) return fail(error.message());
+    if (!buffer_->error().empty()) return fail(buffer_->error());
+    if (!stream_) return fail("the write failed");
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) return fail(std::strerror(errno));
+    if (!temporary_.empty()) {
+        if (::rename(temporary_.c_str(), target_.c_str()) != 0) return fail(std::strerror(errno));
+        forget_temporary(temporary_.string());
+    }
     committed_ = true;
     return true;
 }
 
 bool AtomicFile::fail(const std::string& why) {
-    error_ = "cannot write " + target_.string() + ": " + why;
+    if (error_.empty()) error_ = "cannot write " + target_.string() + ": " + why;
     return false;
 }
 

@@ -1,12 +1,35 @@
 #pragma once
 // A file that appears whole or not at all: written to a temporary file in
-// the same folder, then renamed over the target, so a reader (or a crash)
-// never meets half a schedule and an old file stays until the new one is done.
+// the target's folder, then renamed over the target, so a reader (or a crash)
+// never meets half a schedule and an old file stays until the new one is
+// done. A symlink is followed (its target replaced, the link kept) and an
+// existing file keeps its mode. A device or a FIFO cannot be replaced: it is
+// written directly.
 #include <filesystem>
-#include <fstream>
+#include <memory>
+#include <ostream>
+#include <streambuf>
 #include <string>
 
 namespace footing::cli {
+
+// A stream buffer over a file descriptor that keeps the reason of the first
+// failed write (the errno text), which an ofstream forgets.
+class DescriptorBuffer : public std::streambuf {
+public:
+    explicit DescriptorBuffer(int fd) : fd_(fd) {}
+    const std::string& error() const { return error_; }
+
+protected:
+    int overflow(int c) override;
+    std::streamsize xsputn(const char* data, std::streamsize size) override;
+    int sync() override { return error_.empty() ? 0 : -1; }
+
+private:
+    bool write_all(const char* data, std::size_t size);
+    int fd_;
+    std::string error_;
+};
 
 class AtomicFile {
 public:
@@ -15,24 +38,32 @@ public:
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
-    // False when the temporary file could not be created; error() says why.
-    bool is_open() const { return stream_.is_open(); }
+    // False when the file could not be created; error() says why.
+    bool is_open() const { return fd_ >= 0; }
     const std::string& error() const { return error_; }
 
     std::ostream& stream() { return stream_; }
+    // Where the bytes go until commit(): the temporary, or the target itself.
+    const std::filesystem::path& path() const { return temporary_.empty() ? target_ : temporary_; }
 
-    // Closes the temporary file and renames it to the target; false with
-    // error() set when a write or the rename failed.
+    // Closes the file and renames it to the target; false with error() set
+    // when a write, the close or the rename failed.
     bool commit();
 
 private:
     bool fail(const std::string& why);
 
-    std::filesystem::path target_;
-    std::filesystem::path temporary_;
-    std::ofstream stream_;
+    std::filesystem::path target_;     // symlinks resolved
+    std::filesystem::path temporary_;  // empty when the target is written directly
+    int fd_ = -1;
+    std::unique_ptr<DescriptorBuffer> buffer_;
+    std::ostream stream_{nullptr};
     std::string error_;
     bool committed_ = false;
 };
+
+// The file a path names once every symlink on the way is followed; a
+// dangling link gives the file it would create.
+std::filesystem::path followed_links(const std::filesystem::path& path);
 
 }  // namespace footing::cli

@@ -1,5 +1,7 @@
 #include "cli/batch_command.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,15 +12,23 @@
 #include "cli/column_map.h"
 #include "cli/correction_loop.h"
 #include "cli/csv_reader.h"
-#include "cli/csv_writer.h"
+#include "cli/flag_text.h"
+#include "cli/message_text.h"
+#include "cli/number_cell.h"
 #include "cli/schedule.h"
+#include "cli/temporary_files.h"
+#include "cli/text_case.h"
 #include "cli/text_file.h"
+#include "cli/row_inputs.h"
+#include "cli/xlsx_schedule.h"
 
 namespace footing::cli {
 namespace {
 
+constexpr std::size_t kCellMessages = 20;  // cell errors told on standard error; the schedule holds them all
+
 int unusable(std::ostream& err, const std::string& message) {
-    err << "vellumor: " << message << '\n';
+    err << "vellumor: " << printable(message) << '\n';
     return kExitUnusable;
 }
 
@@ -27,55 +37,162 @@ std::string located(const std::filesystem::path& file, const CsvError& error) {
            ": " + error.message;
 }
 
-// Both names lead to one file (also through links or "./").
+bool is_standard_output(const std::optional<std::filesystem::path>& output) { return !output || *output == "-"; }
+
+bool wants_workbook(const std::optional<std::filesystem::path>& output) {
+    return output && equal_ignoring_case(output->extension().string(), ".xlsx");
+}
+
+// Both names lead to one file (through links or "./" too), compared as files.
 bool same_file(const std::filesystem::path& a, const std::filesystem::path& b) {
     std::error_code status;
     if (std::filesystem::exists(a, status) && std::filesystem::exists(b, status))
         return std::filesystem::equivalent(a, b, status);
-    return std::filesystem::weakly_canonical(std::filesystem::absolute(a, status), status) ==
-           std::filesystem::weakly_canonical(std::filesystem::absolute(b, status), status);
+    return std::filesystem::weakly_canonical(std::filesystem::absolute(followed_links(a), status), status) ==
+           std::filesystem::weakly_canonical(std::filesystem::absolute(followed_links(b), status), status);
 }
 
-// Options that name impossible work, found before the input is read.
-std::optional<std::string> refused_work(const BatchOptions& options, const BatchEnvironment& environment) {
-    if (options.output && same_file(*options.output, options.input))
-        return "--output " + options.output->string() + " is the input file; choose another name";
-    std::error_code status;
-    if (options.output && std::filesystem::is_directory(*options.output, status))
-        return "--output " + options.output->string() + " is a folder; name the schedule file";
-    if (!options.sheets) return std::nullopt;
-    if (!options.design->writes_sheets())
-        return "the " + options.design->name + " design writes no calculation sheets yet";
-    if (options.sheet_format == SheetFormat::Pdf && !environment.pdf.can_print(*options.design))
-        return "this build cannot print PDF sheets; use --sheet-format html";
+// Every --output; nothing stands for the standard output.
+std::vector<std::optional<std::filesystem::path>> outputs_of(const BatchOptions& options) {
+    std::vector<std::optional<std::filesystem::path>> outputs{options.output};
+    outputs.insert(outputs.end(), options.more_outputs.begin(), options.more_outputs.end());
+    return outputs;
+}
+
+std::optional<std::string> refused_output(const BatchOptions& options) {
+    int standard = 0;
+    const auto outputs = outputs_of(options);
+    for (std::size_t k = 0; k < outputs.size(); ++k) {
+        const std::optional<std::filesystem::path>& output = outputs[k];
+        if (is_standard_output(output)) {
+            if (++standard > 1) return "the standard output takes one schedule; name a file for the other --output";
+            continue;
+        }
+        if (same_file(*output, options.input))
+            return "--output " + output->string() + " is the input file; choose another name";
+        std::error_code status;
+        if (std::filesystem::is_directory(*output, status))
+            return "--output " + output->string() + " is a folder; name the schedule file";
+        for (std::size_t earlier = 0; earlier < k; ++earlier)
+            if (!is_standard_output(outputs[earlier]) && same_file(*outputs[earlier], *output))
+                return "--output " + output->string() + " is given twice";
+    }
     return std::nullopt;
 }
 
-struct ReadSchedule {
+// The file read, parsed and its header matched, and the design of every row.
+struct Schedule {
     CsvTable table;
     std::optional<ColumnMap> columns;
+    std::vector<const DesignAdapter*> row_designs;  // per row after the header
+    std::vector<const DesignAdapter*> used;         // in the order the rows first use them
 };
 
-// The input read, parsed and its header matched, or the one message saying where it fails.
-std::variant<ReadSchedule, std::string> read_schedule(const BatchOptions& options) {
+std::variant<Schedule, std::string> read_schedule(const BatchOptions& options, const DesignRegistry& designs) {
     const std::string file = options.input.string();
     std::string why;
     std::optional<std::string> text = read_text_file(options.input, why);
     if (!text) return "cannot read " + file + ": " + why;
+    if (std::optional<std::string> problem = encoding_problem(*text)) return file + ": " + *problem;
 
     CsvParse parse = parse_csv(*text);
     if (const CsvError* error = std::get_if<CsvError>(&parse)) return located(options.input, *error);
-    ReadSchedule read{std::move(std::get<CsvTable>(parse)), std::nullopt};
+    Schedule read{std::move(std::get<CsvTable>(parse)), std::nullopt, {}, {}};
     if (read.table.records.empty()) return file + ", line 1: no header row; the file holds no columns";
 
-    auto match = ColumnMap::match(read.table.records.front(), *options.design);
+    auto match = ColumnMap::match(read.table.records.front(), designs);
     if (const CsvError* error = std::get_if<CsvError>(&match)) return located(options.input, *error);
     read.columns = std::move(std::get<ColumnMap>(match));
-    for (std::size_t row = 1; row < read.table.records.size(); ++row)
-        if (std::optional<CsvError> error = read.columns->check_row(read.table.records[row]))
-            return located(options.input, *error);
+    const ColumnMap& columns = *read.columns;
+    if (!columns.design() && !options.design)
+        return "--design is required: " + design_choices() + " (or a design column in the file)";
+
+    for (std::size_t row = 1; row < read.table.records.size(); ++row) {
+        const CsvRecord& record = read.table.records[row];
+        if (std::optional<CsvError> error = columns.check_row(record)) return located(options.input, *error);
+        const DesignAdapter* design = options.design;
+        if (columns.design()) {
+            const std::string_view named = trim_blanks(cell_or_empty(record, *columns.design()));
+            if (!named.empty()) design = designs.find(named);
+            const CsvError where{record.line, *columns.design() + 1, {}};
+            if (!named.empty() && !design)
+                return located(options.input, {where.line, where.column,
+                                               "unknown design \"" + std::string(named) + "\"; the design column takes " +
+                                                   design_choices()});
+            if (!design)
+                return located(options.input, {where.line, where.column,
+                                               "no design; name it (" + design_choices() + ") or give --design"});
+        }
+        read.row_designs.push_back(design);
+        bool known = false;
+        for (const DesignAdapter* used : read.used) known = known || used == design;
+        if (!known) read.used.push_back(design);
+    }
     return read;
 }
+
+// The inputs a design reads that the file has no column for, "Pw = 100, t = 60".
+std::string missing_columns(const ColumnMap& columns, const DesignAdapter& design, bool with_defaults) {
+    std::string missing;
+    const auto cells = columns.cells_of(design);
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        if (cells[k]) continue;
+        if (!missing.empty()) missing += ", ";
+        missing += design.inputs[k].name;
+        if (with_defaults) missing += " = " + design.inputs[k].default_text;
+    }
+    return missing;
+}
+
+// Where the schedule is written: a file (its temporary until the end), the
+// standard output, and a workbook built aside and copied in at the end.
+class ScheduleOutput {
+public:
+    bool open(const std::optional<std::filesystem::path>& target, const CsvTable& table, BatchEnvironment& environment,
+              std::string& error) {
+        workbook_ = wants_workbook(target);
+        if (!is_standard_output(target)) {
+            file_ = std::make_unique<AtomicFile>(*target);
+            if (!file_->is_open()) return (error = file_->error(), false);
+        }
+        std::ostream& out = file_ ? file_->stream() : environment.out;
+        const char mark = decimal_mark_of(table.separator);
+        if (workbook_) {
+            sink_ = xlsx_schedule(out, error);
+            return sink_ != nullptr;
+        }
+        if (table.byte_order_mark) out << kUtf8ByteOrderMark;  // the spreadsheet that wrote it wants it back
+        if (table.separator_line) out << "sep=" << table.separator << '\n';
+        sink_ = csv_schedule(out, table.separator, mark);
+        return true;
+    }
+
+    ScheduleSink& sink() { return *sink_; }
+
+    // Everything written and flushed; the file still under its temporary name.
+    bool finish(BatchEnvironment& environment, std::string& error) {
+        if (!sink_->finish(error)) return false;
+        if (file_) return true;
+        errno = 0;
+        environment.out.flush();
+        if (!environment.out) {
+            error = std::string("cannot write the schedule to the standard output: ") +
+                    (errno ? std::strerror(errno) : "the write failed");
+            return false;
+        }
+        return true;
+    }
+
+    bool commit(std::string& error) {
+        if (file_ && !file_->commit()) return (error = file_->error(), false);
+        return true;
+    }
+
+private:
+    bool workbook_ = false;
+    std::unique_ptr<AtomicFile> file_;
+    std::unique_ptr<ScheduleSink> sink_;
+};
 
 }  // namespace
 
@@ -84,54 +201,124 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
     auto checked = check_arguments(arguments, designs);
     if (const std::string* usage = std::get_if<std::string>(&checked)) return unusable(err, *usage);
     const BatchOptions& options = std::get<BatchOptions>(checked);
-    if (std::optional<std::string> refusal = refused_work(options, environment)) return unusable(err, *refusal);
+    if (std::optional<std::string> refusal = refused_output(options)) return unusable(err, *refusal);
 
-    auto read = read_schedule(options);
+    auto read = read_schedule(options, designs);
     if (const std::string* problem = std::get_if<std::string>(&read)) return unusable(err, *problem);
-    const CsvTable& table = std::get<ReadSchedule>(read).table;
-    const ColumnMap& columns = *std::get<ReadSchedule>(read).columns;
-    const DesignAdapter& design = *options.design;
+    const Schedule& schedule = std::get<Schedule>(read);
+    const CsvTable& table = schedule.table;
+    const ColumnMap& columns = *schedule.columns;
     const std::size_t row_count = table.records.size() - 1;
+    const char decimal_mark = decimal_mark_of(table.separator);
 
-    std::unique_ptr<AtomicFile> file;
-    if (options.output) {
-        file = std::make_unique<AtomicFile>(*options.output);
-        if (!file->is_open()) return unusable(err, file->error());
-        if (table.byte_order_mark) file->stream() << kUtf8ByteOrderMark;  // the spreadsheet that wrote it wants it back
+    for (const DesignAdapter* design : schedule.used) {
+        const std::string missing = missing_columns(columns, *design, options.defaults);
+        if (missing.empty()) continue;
+        if (!options.defaults)
+            return unusable(err, options.input.string() + ": the " + design->name + " design needs the columns " +
+                                     missing + "; add them, or give --defaults to take the screen's opening values");
+        err << "vellumor: --defaults: the " << design->name << " design takes " << missing << '\n';
     }
+    if (options.sheets) {
+        for (const DesignAdapter* design : schedule.used) {
+            if (!design->writes_sheets()) return unusable(err, "the " + design->name + " design writes no calculation sheets yet");
+            if (options.sheet_format == SheetFormat::Pdf && !environment.pdf.can_print(*design))
+                return unusable(err, "this build cannot print PDF sheets; use --sheet-format html");
+        }
+    }
+
+    remove_temporaries_on_signals();
     std::optional<SheetFiles> sheets;
     if (options.sheets) {
+        std::vector<std::string> marks;
+        for (std::size_t row = 1; row <= row_count; ++row)
+            marks.push_back(columns.mark() ? cell_or_empty(table.records[row], *columns.mark()) : std::string());
+        std::vector<std::filesystem::path> keep{options.input};
+        for (const auto& output : outputs_of(options))
+            if (!is_standard_output(output)) keep.push_back(*output);
+        sheets.emplace(*options.sheets, options.sheet_format, environment.pdf, options.overwrite);
         std::string why;
-        sheets.emplace(*options.sheets, options.sheet_format, environment.pdf, row_count);
-        std::filesystem::path avoid_output = options.output ? *options.output : std::filesystem::path();
-        if (!sheets->prepare({options.input, avoid_output}, why)) return unusable(err, why);
+        if (!sheets->prepare(marks, keep, why)) return unusable(err, why);
+    }
+    std::vector<std::unique_ptr<ScheduleOutput>> outputs;
+    std::string why;
+    for (const auto& target : outputs_of(options)) {
+        outputs.push_back(std::make_unique<ScheduleOutput>());
+        if (!outputs.back()->open(target, table, environment, why)) return unusable(err, why);
     }
 
-    CsvWriter writer(file ? file->stream() : environment.out, table.separator);
-    write_schedule_header(writer, design);
+    const ScheduleLayout layout(columns, schedule.used, {options.screen_texts, options.sheets.has_value(), decimal_mark});
+    for (const auto& output : outputs) output->sink().header(layout.header());
+    std::vector<std::vector<std::optional<std::size_t>>> cells_of;
+    for (const DesignAdapter* design : schedule.used) cells_of.push_back(columns.cells_of(*design));
+
     Progress progress(err, environment.err_is_terminal && !options.quiet, row_count, environment.clock);
-    std::size_t stopped = 0;
+    std::size_t stopped = 0, not_adequate = 0, cell_errors = 0;
     for (std::size_t row = 1; row <= row_count; ++row) {
         const CsvRecord& record = table.records[row];
-        const std::string mark = columns.mark(record);
-        const RowRun run = run_row(design, columns.inputs(record), options.bar_position);
-        if (!run.completed) ++stopped;
-        write_schedule_row(writer, mark, run);
-        std::string why;
-        if (sheets && !sheets->write(design, mark, row, run, options.bar_position, why)) {
-            progress.finish();
-            return unusable(err, why);
+        const DesignAdapter& design = *schedule.row_designs[row - 1];
+        std::size_t place = 0;
+        while (schedule.used[place] != &design) ++place;
+        const std::string mark = columns.mark() ? cell_or_empty(record, *columns.mark()) : std::string();
+
+        RowInputs inputs = row_inputs(record, design, cells_of[place], decimal_mark);
+        RowRun run;
+        RowNotes notes;
+        if (inputs.problem.empty()) {
+            run = run_row(design, std::move(inputs.texts), options.bar_position);
+            notes.warnings = plausibility_warnings(design, run.inputs, decimal_mark);
+            if (sheets) {
+                if (!sheets->write(design, mark, row - 1, run, options.bar_position, why)) {
+                    progress.finish();
+                    return unusable(err, why);
+                }
+                notes.sheet = sheets->name(row - 1);
+            }
+        } else {
+            run.inputs = std::move(inputs.texts);
+            run.outcome = inputs.problem;
+            run.cells.resize(design.results.size());
+            if (++cell_errors <= kCellMessages) {
+                progress.finish();
+                err << "vellumor: " << options.input.string() << ", " << inputs.problem << '\n';
+            }
         }
+        if (!run.completed) ++stopped;
+        else if (!run.adequate) ++not_adequate;
+        const ScheduleRow cells = layout.row(record, design, run, notes);
+        for (const auto& output : outputs) output->sink().row(cells);
         progress.update(row);
     }
     progress.finish();
-    writer.flush();
+    if (cell_errors > kCellMessages)
+        err << "vellumor: " << cell_errors - kCellMessages << " more cells hold no number; see the outcome column\n";
 
-    if (file && !file->commit()) return unusable(err, file->error());
-    if (!file) environment.out.flush();
-    if (environment.err_is_terminal && !options.quiet && stopped > 0)
-        err << "vellumor: " << stopped << " of " << row_count << " rows did not complete; see their outcome\n";
-    return stopped == 0 ? kExitAllCompleted : kExitSomeStopped;
+    for (const auto& output : outputs)
+        if (!output->finish(environment, why)) return unusable(err, why);
+    if (sheets && !sheets->commit(why)) return unusable(err, why);
+    for (const auto& output : outputs)
+        if (!output->commit(why)) return unusable(err, why);
+    if (environment.err_is_terminal && !options.quiet && stopped + not_adequate > 0)
+        err << "vellumor: of " << row_count << " rows, " << stopped << " stopped and " << not_adequate
+            << " are not adequate; see their outcome and verdict\n";
+    return stopped + not_adequate == 0 ? kExitAllAdequate : kExitSomeStopped;
+}
+
+int print_columns(const std::string& name, const DesignRegistry& designs, std::ostream& out, std::ostream& err) {
+    const DesignAdapter* design = designs.find(name);
+    if (!design) return unusable(err, "unknown design \"" + name + "\"; --columns takes " + design_choices());
+    out << "The " << design->name << " design reads these columns (any order; a unit may follow the name, \"Pw (t)\"):\n";
+    out << "column\tsymbol\tunit\tdefault\trule\tmeaning\n";
+    for (const InputColumn& column : design->inputs) {
+        const char* rule = column.rule == FieldRule::Positive      ? "> 0"
+                           : column.rule == FieldRule::ZeroAllowed ? ">= 0"
+                           : column.rule == FieldRule::Flag        ? "yes/no"
+                                                                   : "any";
+        out << column.name << '\t' << column.symbol << '\t' << column.unit << '\t' << column.default_text << '\t'
+            << rule << '\t' << column.meaning << '\n';
+    }
+    out << "Also read: mark (the footing's name), design (to mix designs in one file). Other columns are carried.\n";
+    return 0;
 }
 
 }  // namespace footing::cli

@@ -19,13 +19,13 @@ std::string bar_choices() {
     return list;
 }
 
+}  // namespace
+
 std::string design_choices() {
     std::string list;
     for (const char* name : kDesignNames) list += (list.empty() ? "" : ", ") + std::string(name);
     return list;
 }
-
-}  // namespace
 
 std::optional<int> bar_position(std::string_view millimetres) {
     for (std::size_t k = 0; k < BarCatalogue.size(); ++k)
@@ -36,12 +36,15 @@ std::optional<int> bar_position(std::string_view millimetres) {
 std::variant<BatchOptions, std::string> check_arguments(const BatchArguments& arguments,
                                                         const DesignRegistry& designs) {
     BatchOptions options;
-    if (!arguments.design) return "--design is required: " + design_choices();
     if (arguments.input.empty()) return "no input file: batch --design NAME INPUT.csv";
     options.input = arguments.input;
     if (arguments.output) {
         if (arguments.output->empty()) return "--output needs a file name";
         options.output = *arguments.output;
+    }
+    for (const std::string& more : arguments.more_outputs) {
+        if (more.empty()) return "--output needs a file name";
+        options.more_outputs.emplace_back(more);
     }
     if (arguments.sheets) {
         if (arguments.sheets->empty()) return "--sheets needs a folder";
@@ -58,11 +61,16 @@ std::variant<BatchOptions, std::string> check_arguments(const BatchArguments& ar
         options.bar_position = *position;
     }
     options.quiet = arguments.quiet;
+    options.defaults = arguments.defaults;
+    options.overwrite = arguments.overwrite;
+    options.screen_texts = arguments.screen_texts;
 
+    if (!arguments.design) return options;
     options.design = designs.find(*arguments.design);
     if (!options.design) {
         for (const char* name : kDesignNames)
-            if (*arguments.design == name) return "the " + *arguments.design + " design cannot run in a batch yet";
+            if (equal_ignoring_case(*arguments.design, name))
+                return "the " + *arguments.design + " design cannot run in a batch yet";
         return "unknown design \"" + *arguments.design + "\"; --design takes " + design_choices();
     }
     return options;

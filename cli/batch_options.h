@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "cli/design_registry.h"
 
@@ -19,23 +20,34 @@ struct BatchArguments {
     std::optional<std::string> sheet_format;
     std::optional<std::string> bar;
     bool quiet = false;
+    std::vector<std::string> more_outputs = {};  // --output given again: the same schedule in another file
+    bool defaults = false;      // the input table's defaults fill missing columns
+    bool overwrite = false;     // sheets may replace files the run did not write
+    bool screen_texts = false;  // the schedule holds the screens' texts, not numbers
 };
 
 enum class SheetFormat { Pdf, Html };
 
 struct BatchOptions {
-    const DesignAdapter* design = nullptr;
+    const DesignAdapter* design = nullptr;        // nullptr: every row names its design
     std::filesystem::path input;
     std::optional<std::filesystem::path> output;  // nullopt: standard output
+    std::vector<std::filesystem::path> more_outputs;  // the same schedule, e.g. as CSV and as a workbook
     std::optional<std::filesystem::path> sheets;  // nullopt: no sheets
     SheetFormat sheet_format = SheetFormat::Pdf;
     int bar_position = 0;  // in the bar catalogue; 12 mm by default
     bool quiet = false;
+    bool defaults = false;
+    bool overwrite = false;
+    bool screen_texts = false;
 };
 
 // The catalogue position of a bar diameter typed in mm ("16" -> 1); nothing
 // for a diameter the bar boxes do not list.
 std::optional<int> bar_position(std::string_view millimetres);
+
+// "axial, moment-uniform, ...": the names --design and the design column take.
+std::string design_choices();
 
 // The options checked; a usage message otherwise.
 std::variant<BatchOptions, std::string> check_arguments(const BatchArguments& arguments,

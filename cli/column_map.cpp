@@ -7,74 +7,93 @@ namespace {
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-std::string known_columns(const DesignAdapter& design) {
-    std::string list = kMarkColumn;
-    for (const InputColumn& column : design.inputs) list += ", " + column.name;
-    return list;
+// "Pw (t)" -> "Pw" and "t"; a name without brackets keeps an empty unit.
+std::pair<std::string_view, std::string_view> name_and_unit(std::string_view header) {
+    header = trim_blanks(header);
+    if (header.size() >= 2 && (header.back() == ')' || header.back() == ']')) {
+        const char open = header.back() == ')' ? '(' : '[';
+        const std::size_t at = header.rfind(open);
+        if (at != std::string_view::npos && at > 0)
+            return {trim_blanks(header.substr(0, at)), trim_blanks(header.substr(at + 1, header.size() - at - 2))};
+    }
+    return {header, {}};
 }
+
+}  // namespace
 
 const std::string& cell_or_empty(const CsvRecord& row, std::size_t index) {
     static const std::string empty;
     return index < row.fields.size() ? row.fields[index] : empty;
 }
 
-}  // namespace
+std::string normal_unit(std::string_view unit) {
+    std::string u;
+    for (char c : lower_ascii(trim_blanks(unit)))
+        if (c != ' ') u.push_back(c == '\\' ? '/' : c);
+    const std::string squared = "\xC2\xB2";  // ²
+    for (std::size_t at; (at = u.find(squared)) != std::string::npos;) u.replace(at, squared.size(), "2");
+    if (u == "ton" || u == "tons") return "t";
+    if (u == "ton.m" || u == "t.m" || u == "tm" || u == "ton*m" || u == "t*m") return "t.m";
+    return u;
+}
 
-std::variant<ColumnMap, CsvError> ColumnMap::match(const CsvRecord& header, const DesignAdapter& design) {
+std::variant<ColumnMap, CsvError> ColumnMap::match(const CsvRecord& header, const DesignRegistry& designs) {
     ColumnMap map;
-    for (const InputColumn& column : design.inputs) map.defaults_.push_back(column.default_text);
-    map.inputs_.assign(design.inputs.size(), std::nullopt);
-    map.unnamed_.assign(header.fields.size(), false);
     std::vector<std::string_view> names(header.fields.size());
-
     for (std::size_t cell = 0; cell < header.fields.size(); ++cell) {
-        const std::string_view name = trim_blanks(header.fields[cell]);
-        names[cell] = name;
+        const auto [name, unit] = name_and_unit(header.fields[cell]);
         const auto error = [&](const std::string& message) { return CsvError{header.line, cell + 1, message}; };
-        for (std::size_t earlier = 0; earlier < cell; ++earlier)
-            if (!name.empty() && equal_ignoring_case(names[earlier], name))
-                return error("column " + quoted(name) + " repeats column " + std::to_string(earlier + 1));
+        FileColumn column{ColumnRole::Carried, header.fields[cell], {}};
+        names[cell] = name;
         if (name.empty()) {
-            map.unnamed_[cell] = true;
+            map.columns_.push_back(std::move(column));
             continue;
         }
         if (equal_ignoring_case(name, kMarkColumn)) {
+            column.role = ColumnRole::Mark;
             map.mark_ = cell;
-            continue;
+        } else if (equal_ignoring_case(name, kDesignColumn)) {
+            column.role = ColumnRole::Design;
+            map.design_ = cell;
+        } else {
+            // An input when any design reads it; its unit, when written, must be the design's.
+            std::optional<std::string> expected_unit;
+            for (const std::string& design_name : designs.names())
+                for (const InputColumn& input : designs.find(design_name)->inputs)
+                    if (equal_ignoring_case(name, input.name)) {
+                        column.role = ColumnRole::Input;
+                        column.name = input.name;
+                        if (!unit.empty() && normal_unit(unit) != normal_unit(input.unit)) expected_unit = input.unit;
+                    }
+            if (column.role == ColumnRole::Input && expected_unit)
+                return error("column " + quoted(header.fields[cell]) + " is in " + quoted(unit) + "; the batch reads " +
+                             column.name + (expected_unit->empty() ? " without a unit" : " in " + *expected_unit) +
+                             ": convert the values and write " +
+                             quoted(expected_unit->empty() ? column.name : column.name + " (" + *expected_unit + ")"));
         }
-        bool known = false;
-        for (std::size_t column = 0; column < design.inputs.size() && !known; ++column) {
-            if (equal_ignoring_case(name, design.inputs[column].name)) {
-                map.inputs_[column] = cell;
-                known = true;
-            }
-        }
-        if (!known)
-            return error("unknown column " + quoted(name) + "; the " + design.name + " design reads " +
-                         known_columns(design));
+        if (column.role != ColumnRole::Carried)
+            for (std::size_t earlier = 0; earlier < cell; ++earlier)
+                if (map.columns_[earlier].role != ColumnRole::Carried && equal_ignoring_case(names[earlier], name))
+                    return error("column " + quoted(name) + " repeats column " + std::to_string(earlier + 1));
+        map.columns_.push_back(std::move(column));
     }
     return map;
 }
 
 std::optional<CsvError> ColumnMap::check_row(const CsvRecord& row) const {
-    for (std::size_t cell = 0; cell < row.fields.size(); ++cell) {
-        if (trim_blanks(row.fields[cell]).empty()) continue;
-        if (cell >= unnamed_.size())
+    for (std::size_t cell = columns_.size(); cell < row.fields.size(); ++cell)
+        if (!trim_blanks(row.fields[cell]).empty())
             return CsvError{row.line, cell + 1,
-                            "a value beyond the header's " + std::to_string(unnamed_.size()) + " columns"};
-        if (unnamed_[cell]) return CsvError{row.line, cell + 1, "a value under a column without a name"};
-    }
+                            "a value beyond the header's " + std::to_string(columns_.size()) + " columns"};
     return std::nullopt;
 }
 
-std::vector<std::string> ColumnMap::inputs(const CsvRecord& row) const {
-    std::vector<std::string> texts;
-    texts.reserve(inputs_.size());
-    for (std::size_t column = 0; column < inputs_.size(); ++column)
-        texts.push_back(inputs_[column] ? cell_or_empty(row, *inputs_[column]) : defaults_[column]);
-    return texts;
+std::vector<std::optional<std::size_t>> ColumnMap::cells_of(const DesignAdapter& design) const {
+    std::vector<std::optional<std::size_t>> cells(design.inputs.size());
+    for (std::size_t k = 0; k < design.inputs.size(); ++k)
+        for (std::size_t cell = 0; cell < columns_.size(); ++cell)
+            if (columns_[cell].role == ColumnRole::Input && columns_[cell].name == design.inputs[k].name) cells[k] = cell;
+    return cells;
 }
-
-std::string ColumnMap::mark(const CsvRecord& row) const { return mark_ ? cell_or_empty(row, *mark_) : std::string(); }
 
 }  // namespace footing::cli

@@ -1,8 +1,10 @@
 #pragma once
-// Which cell of a row feeds which input box: the header's names matched
-// against the design's columns (and an optional "mark") without regard to
-// case, in any order. A column the file leaves out takes the screen's default.
+// What each column of the input file is: the footing's mark, its design, an
+// input of one or more designs (matched by name without regard to case, a
+// unit in brackets after the name allowed: "Pw (t)", "Pw [t]"), or a column
+// the batch carries through unread (notes, levels, a blank header).
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -10,29 +12,48 @@
 
 #include "cli/csv_reader.h"
 #include "cli/design_adapter.h"
+#include "cli/design_registry.h"
 
 namespace footing::cli {
 
 inline constexpr const char* kMarkColumn = "mark";
+inline constexpr const char* kDesignColumn = "design";
+
+enum class ColumnRole { Mark, Design, Input, Carried };
+
+struct FileColumn {
+    ColumnRole role = ColumnRole::Carried;
+    std::string header;  // as the file writes it
+    std::string name;    // an input's name as the designs write it ("Pw"); empty otherwise
+};
 
 class ColumnMap {
 public:
-    // The header matched against the design's columns; an error names the
-    // offending header cell (line and column).
-    static std::variant<ColumnMap, CsvError> match(const CsvRecord& header, const DesignAdapter& design);
+    // The header's cells read against every design; an error names the
+    // offending header cell (a repeated name, a unit the input is not in).
+    static std::variant<ColumnMap, CsvError> match(const CsvRecord& header, const DesignRegistry& designs);
 
-    // A value beyond the header's columns or under a column without a name.
+    // A value beyond the header's columns.
     std::optional<CsvError> check_row(const CsvRecord& row) const;
 
-    // The row's texts in the design's column order, defaults for missing columns.
-    std::vector<std::string> inputs(const CsvRecord& row) const;
-    std::string mark(const CsvRecord& row) const;
+    // Per input of the design, its cell in a row; nothing for a column the file lacks.
+    std::vector<std::optional<std::size_t>> cells_of(const DesignAdapter& design) const;
+
+    const std::vector<FileColumn>& columns() const { return columns_; }
+    std::optional<std::size_t> mark() const { return mark_; }
+    std::optional<std::size_t> design() const { return design_; }
 
 private:
-    std::vector<std::string> defaults_;                // per design column: the screen's text
+    std::vector<FileColumn> columns_;
     std::optional<std::size_t> mark_;
-    std::vector<std::optional<std::size_t>> inputs_;  // per design column: its cell in the row
-    std::vector<bool> unnamed_;                       // per header cell: the header left it empty
+    std::optional<std::size_t> design_;
 };
+
+// A row's cell, or an empty text beyond the row's end.
+const std::string& cell_or_empty(const CsvRecord& row, std::size_t index);
+
+// A unit as written in a header, in the designs' spelling: "ton" -> "t",
+// "kg/cm²" and "kg\cm2" -> "kg/cm2".
+std::string normal_unit(std::string_view unit);
 
 }  // namespace footing::cli

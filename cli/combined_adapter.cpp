@@ -3,7 +3,9 @@
 
 #include "core/bars.h"
 #include "core/combined_footing.h"
-#include "core/numbers.h"
+#include "cli/input_cells.h"
+#include "cli/verdict.h"
+#include "core/design_inputs.h"
 #include "display/combined_footing_messages.h"
 #include "display/combined_footing_texts.h"
 #include "sheet/combined_footing_sheet.h"
@@ -12,26 +14,8 @@
 namespace footing::cli {
 namespace {
 
-// The input columns in the screen's order, by the input record's field names.
-enum Column : std::size_t { P1, t1, b1, P2, t2, b2, fy, qall, fcu, spacing, tRC, pc_extension, ex, cover };
-
 CombinedFootingInput read_input(const std::vector<std::string>& cells) {
-    CombinedFootingInput in;
-    in.P1 = read_number(cells[P1]);
-    in.t1 = read_number(cells[t1]);
-    in.b1 = read_number(cells[b1]);
-    in.P2 = read_number(cells[P2]);
-    in.t2 = read_number(cells[t2]);
-    in.b2 = read_number(cells[b2]);
-    in.fy = read_number(cells[fy]);
-    in.qall = read_number(cells[qall]);
-    in.fcu = read_number(cells[fcu]);
-    in.spacing = read_number(cells[spacing]);
-    in.tRC = read_number(cells[tRC]);
-    in.pc_extension = read_number(cells[pc_extension]);
-    in.ex = read_number(cells[ex]);
-    in.cover = read_number(cells[cover]);
-    return in;
+    return read_record(combined_footing_inputs(), cells);
 }
 
 // A bar picked in a box rewrites its two texts; the design's own 12 mm texts stand otherwise.
@@ -61,11 +45,14 @@ std::vector<std::string> result_cells(const CombinedFootingResult& r, int positi
 PressOutcome press(const std::vector<std::string>& cells, int bar_position) {
     const CombinedFootingOutcome outcome = design_combined_footing(read_input(cells));
     if (const auto* result = std::get_if<CombinedFootingResult>(&outcome))
-        return {true, {}, {}, result_cells(*result, bar_position)};
+        return {true, {}, {}, result_cells(*result, bar_position), row_verdict(*result).adequate,
+                row_verdict(*result).governing};
     PressOutcome stop;
     if (const std::optional<StopMessage> message = combined_stop_message(outcome)) stop.message = message->prompt;
     if (const std::optional<CombinedCorrection> correction = combined_correction(outcome))
-        stop.corrections.push_back({correction->box == CombinedInputBox::Thickness ? tRC : ex, correction->text});
+        stop.corrections.push_back(
+            {column_of(combined_footing_inputs(), correction->box == CombinedInputBox::Thickness ? "tRC" : "ex"),
+             correction->text});
     return stop;
 }
 
@@ -78,26 +65,27 @@ Sheet row_sheet(const SheetRequest& row) {
 
 DesignAdapter combined_footing_adapter() {
     DesignAdapter adapter{"combined",
-            {{"P1", "80"},
-             {"t1", "50"},
-             {"b1", "30"},
-             {"P2", "160"},
-             {"t2", "75"},
-             {"b2", "30"},
-             {"fy", "3600"},
-             {"qall", "1.137"},
-             {"fcu", "250"},
-             {"spacing", "4"},
-             {"tRC", "65"},
-             {"pc_extension", "40"},
-             {"ex", "50"},
-             {"cover", "5"}},
+            input_columns(combined_footing_inputs()),
             {"pc_L", "pc_B", "pc_thickness", "rc_L", "rc_B", "rc_thickness", "As_top", "top_bars", "As_bottom", "bottom_bars",
              "beam1_width", "beam1_As", "beam1_bars", "beam2_width", "beam2_As", "beam2_bars", "shear", "punch",
              "bearing", "a1", "a2", "half_d", "top_bars_mark", "bottom_bars_mark", "beam1_bars_mark",
              "beam2_bars_mark", "transverse_bars_mark"},
             press,
             {}};
+    // The numbers of the screen's texts; the sketch's bar marks repeat the bar counts.
+    using enum CellKind;
+    adapter.schedule = {{"pc_L", "m", Number, 0},         {"pc_B", "m", Number, 1},
+                        {"pc_thickness", "m", Number, 2}, {"rc_L", "m", Number, 3},
+                        {"rc_B", "m", Number, 4},         {"rc_thickness", "m", Number, 5},
+                        {"As_top", "cm2/m", Number, 6},   {"top_bars_per_m", "", Number, 7},
+                        {"As_bottom", "cm2/m", Number, 8}, {"bottom_bars_per_m", "", Number, 9},
+                        {"beam1_width", "m", Number, 10}, {"beam1_As", "cm2", Number, 11},
+                        {"beam1_bars", "", Number, 12},   {"beam2_width", "m", Number, 13},
+                        {"beam2_As", "cm2", Number, 14},  {"beam2_bars", "", Number, 15},
+                        {"shear", "", Verdict, 16},       {"punching", "", Verdict, 17},
+                        {"bearing", "", Verdict, 18},     {"As_dowel", "cm2", Number, 18},
+                        {"a1", "m", Number, 19},          {"a2", "m", Number, 20},
+                        {"half_d", "m", Number, 21}};
     use_sheet(adapter, row_sheet);
     return adapter;
 }

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "cli/flag_text.h"
+#include "core/inputs.h"
+#include "core/numbers.h"
 
 namespace footing::cli {
 namespace {
@@ -70,6 +72,20 @@ std::string outcome_text(const PressOutcome& press) {
 
 }  // namespace
 
+std::string broken_rules(const DesignAdapter& design, const std::vector<std::string>& inputs) {
+    std::string broken;
+    for (std::size_t k = 0; k < design.inputs.size() && k < inputs.size(); ++k) {
+        const InputColumn& column = design.inputs[k];
+        if (column.rule != FieldRule::Positive && column.rule != FieldRule::ZeroAllowed) continue;
+        const double value = read_number(inputs[k]);
+        const bool positive = column.rule == FieldRule::Positive;
+        if (positive ? value > 0 : value >= 0) continue;
+        if (!broken.empty()) broken += "; ";
+        broken += column.name + (positive ? ": must be greater than 0" : ": must be 0 or more");
+    }
+    return broken;
+}
+
 RowRun run_row(const DesignAdapter& design, std::vector<std::string> inputs, int bar_position, int press_limit) {
     RowRun run;
     run.inputs = std::move(inputs);
@@ -89,7 +105,11 @@ RowRun run_row(const DesignAdapter& design, std::vector<std::string> inputs, int
     }
 
     run.completed = press.completed;
+    run.adequate = press.completed && press.adequate;
+    run.governing = press.governing;
     run.outcome = outcome_text(press);
+    if (!press.completed && press.message == kInputDataError)
+        if (const std::string broken = broken_rules(design, run.inputs); !broken.empty()) run.outcome += ": " + broken;
     if (press_again)
         run.outcome = "no result after " + std::to_string(run.presses) + " designs: " + run.outcome;
     run.corrections = log.text(design, run.inputs);

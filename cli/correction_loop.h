@@ -22,7 +22,12 @@ struct RowRun {
     std::string corrections;          // "tRC 60 -> 70; t1 40 -> 45": first and last text per box
     std::vector<std::string> cells;   // the schedule cells, one per DesignAdapter::results
     int presses = 0;
+    bool adequate = false;            // completed, and every check holds
+    std::string governing;            // the check that fails first, when one does
 };
+
+// The inputs that break their rule: "Mw: must be greater than 0; cover: must be 0 or more".
+std::string broken_rules(const DesignAdapter& design, const std::vector<std::string>& inputs);
 
 RowRun run_row(const DesignAdapter& design, std::vector<std::string> inputs, int bar_position,
                int press_limit = kPressLimit);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "cli/text_case.h"
@@ -43,7 +44,8 @@ bool all_blank(const std::vector<std::string>& fields) {
 
 class Parser {
 public:
-    Parser(std::string_view text, char separator) : text_(text), separator_(separator) {}
+    Parser(std::string_view text, char separator, std::size_t first_line)
+        : text_(text), separator_(separator), line_(first_line) {}
 
     // Fills `records`; returns false with `error` set on a quote never closed.
     bool parse(std::vector<CsvRecord>& records, CsvError& error) {
@@ -120,9 +122,18 @@ private:
     std::string_view text_;
     char separator_;
     std::size_t pos_ = 0;
-    std::size_t line_ = 1;
+    std::size_t line_;
     std::size_t width_ = 0;  // cells of the widest row so far, to size the next one
 };
+
+// "sep=;" alone on the first line, as spreadsheets write it to name the separator.
+std::optional<char> separator_line(std::string_view text) {
+    const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+    if (line.size() != 5 || !equal_ignoring_case(line.substr(0, 4), "sep=")) return std::nullopt;
+    const char separator = line[4];
+    if (separator == ',' || separator == ';' || separator == '\t' || separator == '|') return separator;
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -132,9 +143,19 @@ CsvParse parse_csv(std::string_view text) {
         table.byte_order_mark = true;
         text.remove_prefix(kUtf8ByteOrderMark.size());
     }
-    table.separator = detect_separator(text);
+    std::size_t first_line = 1;
+    if (const std::optional<char> named = separator_line(text)) {
+        table.separator = *named;
+        table.separator_line = true;
+        text.remove_prefix(std::min(text.size(), text.find_first_of("\r\n")));
+        if (text.substr(0, 2) == "\r\n") text.remove_prefix(2);
+        else if (!text.empty()) text.remove_prefix(1);
+        first_line = 2;
+    } else {
+        table.separator = detect_separator(text);
+    }
     CsvError error;
-    if (!Parser(text, table.separator).parse(table.records, error)) return error;
+    if (!Parser(text, table.separator, first_line).parse(table.records, error)) return error;
     return table;
 }
 

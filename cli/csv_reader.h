@@ -2,7 +2,7 @@
 // A CSV file as spreadsheets write it: a header row, comma, semicolon or tab
 // separators (whichever the header uses most), quoted cells with doubled
 // quotes and with separators or line breaks inside, CRLF, LF or CR line ends,
-// an optional UTF-8 byte-order mark. Rows whose cells are all blank (a blank
+// an optional UTF-8 byte-order mark and a first line "sep=;" naming the separator. Rows whose cells are all blank (a blank
 // line, or ";;;" a spreadsheet writes for an empty row) are left out.
 #include <cstddef>
 #include <string>
@@ -22,6 +22,7 @@ struct CsvRecord {
 struct CsvTable {
     char separator = ',';
     bool byte_order_mark = false;
+    bool separator_line = false;     // the file opened with "sep=;", which names the separator
     std::vector<CsvRecord> records;  // the first one is the header; empty for an empty file
 };
 

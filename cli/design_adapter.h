@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/input_table.h"
 #include "sheet/sheet.h"
 
 namespace footing::cli {
@@ -17,11 +18,33 @@ namespace footing::cli {
 enum class ColumnKind { Number, Flag };
 
 // One input box of the screen: its column name in the CSV file (matched
-// without regard to case), the text the box holds when the screen opens.
+// without regard to case), the text the box holds when the screen opens, and
+// what the design's input table says of it (real designs build these from it).
 struct InputColumn {
     std::string name;
     std::string default_text;
     ColumnKind kind = ColumnKind::Number;
+    std::string unit = {};     // "t", "cm", ...; empty for counts and tick boxes
+    std::string symbol = {};
+    std::string meaning = {};  // the box's accessible name
+    FieldRule rule = FieldRule::Unchecked;
+    PlausibleRange plausible = {};
+};
+
+// How a schedule cell is written from the text the screen shows.
+enum class CellKind {
+    Text,     // as shown
+    Number,   // the number in the text, alone ("use 8 bars/m" -> 8)
+    Verdict,  // "safe", "unsafe" or "ok", from the verdict text
+};
+
+// A column of the schedule: its name, its unit for the header, and which of
+// the screen's texts (an index into DesignAdapter::results) it is read from.
+struct ScheduleColumn {
+    std::string name;
+    std::string unit;
+    CellKind kind = CellKind::Number;
+    std::size_t screen = 0;
 };
 
 // A text the screen writes back into one of its boxes (e.g. a thickness
@@ -38,6 +61,10 @@ struct PressOutcome {
     std::vector<Correction> corrections;  // boxes rewritten for the next press
     std::vector<std::string> cells;       // the shown texts, in DesignAdapter::results order;
                                           // missing trailing cells are written empty
+    // A completed design: whether every check holds, and the check that fails
+    // first when one does (see cli/verdict.h).
+    bool adequate = true;
+    std::string governing = {};
 };
 
 // One press: the cell texts of a row (in DesignAdapter::inputs order, read
@@ -64,11 +91,13 @@ using SheetFn = std::function<Sheet(const SheetRequest&)>;
 struct DesignAdapter {
     std::string name;                  // as typed after --design: "axial", "strap", ...
     std::vector<InputColumn> inputs;   // the screen's boxes, in the screen's order
-    std::vector<std::string> results;  // schedule columns after "outcome" and "corrections";
+    std::vector<std::string> results;  // the screen's texts, as --screen-texts writes them;
                                        // names distinct from the inputs' and from each other
     PressFn press;
     HtmlSheetFn html_sheet;            // used when `sheet` is empty
     SheetFn sheet = {};                // preferred when set; both empty: no sheets yet
+    std::vector<ScheduleColumn> schedule = {};  // the numbers of the schedule; empty: the
+                                                // screen's texts as they stand
 
     bool writes_sheets() const { return sheet || html_sheet; }
 };

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "cli/text_case.h"
+
 namespace footing::cli {
 
 void DesignRegistry::add(DesignAdapter adapter) {
@@ -16,7 +18,7 @@ void DesignRegistry::add(DesignAdapter adapter) {
 
 const DesignAdapter* DesignRegistry::find(std::string_view name) const {
     for (const DesignAdapter& known : adapters_)
-        if (known.name == name) return &known;
+        if (equal_ignoring_case(known.name, name)) return &known;
     return nullptr;
 }
 

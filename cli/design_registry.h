@@ -12,6 +12,7 @@ class DesignRegistry {
 public:
     // A later adapter with the same name replaces the earlier one.
     void add(DesignAdapter adapter);
+    // By name without regard to case ("Axial" finds "axial").
     const DesignAdapter* find(std::string_view name) const;
     std::vector<std::string> names() const;
 

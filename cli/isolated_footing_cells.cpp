@@ -1,16 +1,14 @@
 #include "cli/isolated_footing_cells.h"
 
 namespace footing::cli::isolated {
+namespace {
 
-std::vector<InputColumn> input_columns(bool with_moment) {
-    std::vector<InputColumn> columns = {
-        {"Pw", "100"}, {"t", "60"},   {"b", "30"},    {"fcu", "250"}, {"fy", "3600"},
-        {"qall", "1.25"}, {"t1", "40"}, {"tRC", "60"}, {"cover", "5"}, {"circular", "no", ColumnKind::Flag},
-    };
-    // The moment's box stands under the load's on the screen.
-    if (with_moment) columns.insert(columns.begin() + 1, {"Mw", "10"});
-    return columns;
-}
+enum Screen : std::size_t {
+    kPcL, kPcB, kPcTm, kRcL, kRcB, kRcTm, kPcTcm, kRcTcm, kShortProjection, kLongProjection, kAs, kBar, kBarsPerM,
+    kBarsL, kBarsB, kShear, kPunching, kBearing, kPcVolume, kRcVolume, kSteelWeight,
+};
+
+}  // namespace
 
 std::vector<std::string> result_columns() {
     return {"pc_L1",      "pc_B1",        "pc_t1_m",      "rc_L",    "rc_B",   "rc_tRC_m",
@@ -19,7 +17,31 @@ std::vector<std::string> result_columns() {
             "pc_volume",  "rc_volume",    "steel_weight"};
 }
 
-PressOutcome completed(const IsolatedFootingTexts& t, const std::optional<MeshBars>& mesh) {
+std::vector<ScheduleColumn> schedule_columns() {
+    using enum CellKind;
+    return {{"pc_L1", "m", Number, kPcL},
+            {"pc_B1", "m", Number, kPcB},
+            {"pc_t1", "m", Number, kPcTm},
+            {"rc_L", "m", Number, kRcL},
+            {"rc_B", "m", Number, kRcB},
+            {"rc_tRC", "m", Number, kRcTm},
+            {"short_projection", "m", Number, kShortProjection},
+            {"long_projection", "m", Number, kLongProjection},
+            {"As", "cm2/m", Number, kAs},
+            {"bar", "mm", Number, kBar},
+            {"bars_per_m", "", Number, kBarsPerM},
+            {"bars_L", "", Number, kBarsL},
+            {"bars_B", "", Number, kBarsB},
+            {"shear", "", Verdict, kShear},
+            {"punching", "", Verdict, kPunching},
+            {"bearing", "", Verdict, kBearing},
+            {"As_dowel", "cm2", Number, kBearing},
+            {"pc_volume", "m3", Number, kPcVolume},
+            {"rc_volume", "m3", Number, kRcVolume},
+            {"steel_weight", "kg", Number, kSteelWeight}};
+}
+
+PressOutcome completed(const IsolatedFootingTexts& t, const std::optional<MeshBars>& mesh, RowVerdict verdict) {
     const IsolatedBarTexts bars = mesh ? isolated_bar_texts(*mesh) : IsolatedBarTexts{};
     const std::string bar = mesh ? bar_entry_text(*mesh) : std::string();
     return {true,
@@ -27,7 +49,9 @@ PressOutcome completed(const IsolatedFootingTexts& t, const std::optional<MeshBa
             {},
             {t.pc_length, t.pc_width, t.pc_thickness, t.rc_length, t.rc_width, t.rc_thickness, t.pc_thickness_cm,
              t.rc_thickness_cm, t.short_projection, t.long_projection, t.steel_area, bar, bars.per_metre,
-             bars.over_L, bars.over_B, t.shear, t.punching, t.bearing, t.pc_volume, t.rc_volume, bars.weight}};
+             bars.over_L, bars.over_B, t.shear, t.punching, t.bearing, t.pc_volume, t.rc_volume, bars.weight},
+            verdict.adequate,
+            std::move(verdict.governing)};
 }
 
 PressOutcome stopped(const InputError& stop) { return {false, isolated_stop_message(stop).prompt, {}, {}}; }

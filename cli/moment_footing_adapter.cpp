@@ -1,45 +1,30 @@
 #include "cli/moment_footing_adapter.h"
-#include "cli/row_sheet.h"
 
-#include "cli/flag_text.h"
+#include "cli/input_cells.h"
 #include "cli/isolated_footing_cells.h"
+#include "cli/row_sheet.h"
+#include "core/design_inputs.h"
 #include "core/moment_footing.h"
-#include "core/numbers.h"
 #include "display/moment_footing_texts.h"
 #include "sheet/moment_footing_sheet.h"
-#include "sheet/sheet_html.h"
 
 namespace footing::cli {
 namespace {
 
-constexpr std::size_t kRcThickness = 8;  // tRC, the box a failed depth check raises
-
-// The cells as the screen reads its boxes Text1, Text10, Text2 to Text9 and Check1.
 MomentFootingInput read_input(const std::vector<std::string>& cells) {
-    MomentFootingInput in;
-    in.Pw = read_number(cells[0]);
-    in.Mw = read_number(cells[1]);
-    in.t = read_number(cells[2]);
-    in.b = read_number(cells[3]);
-    in.fcu = read_number(cells[4]);
-    in.fy = read_number(cells[5]);
-    in.qall = read_number(cells[6]);
-    in.t1 = read_number(cells[7]);
-    in.tRC = read_number(cells[kRcThickness]);
-    in.cover = read_number(cells[9]);
-    in.circular = read_flag(cells[10]).value_or(false);
-    return in;
+    return read_record(moment_footing_inputs(), cells);
 }
 
 using Design = MomentFootingOutcome (*)(const MomentFootingInput&, const Rules&);
 using SheetBuilder = Sheet (*)(const MomentFootingInput&, const MomentFootingOutcome&, int);
 
 PressOutcome press(Design design, const std::vector<std::string>& cells, int bar_position) {
+    static const std::size_t rc_thickness = column_of(moment_footing_inputs(), "tRC");  // the box a failed depth check raises
     const MomentFootingInput in = read_input(cells);
     const MomentFootingOutcome outcome = design(in, classic_rules());
-    if (const auto* stop = std::get_if<DepthNotAdequate>(&outcome)) return isolated::stopped(*stop, kRcThickness);
+    if (const auto* stop = std::get_if<DepthNotAdequate>(&outcome)) return isolated::stopped(*stop, rc_thickness);
     if (const auto* r = std::get_if<MomentFootingResult>(&outcome))
-        return isolated::completed(moment_footing_texts(in, *r), moment_bar_choice(*r, bar_position));
+        return isolated::completed(moment_footing_texts(in, *r), moment_bar_choice(*r, bar_position), row_verdict(*r));
     return isolated::stopped(std::get<InputError>(outcome));
 }
 
@@ -49,9 +34,10 @@ Sheet row_sheet(Design design, SheetBuilder build, const SheetRequest& row) {
 }
 
 DesignAdapter moment_adapter(std::string name, Design design, SheetBuilder build) {
-    DesignAdapter adapter{std::move(name), isolated::input_columns(true), isolated::result_columns(),
+    DesignAdapter adapter{std::move(name), input_columns(moment_footing_inputs()), isolated::result_columns(),
                           [design](const std::vector<std::string>& cells, int bar) { return press(design, cells, bar); },
                           {}};
+    adapter.schedule = isolated::schedule_columns();
     use_sheet(adapter, [design, build](const SheetRequest& row) { return row_sheet(design, build, row); });
     return adapter;
 }

@@ -1,16 +1,91 @@
 #pragma once
-// The footing schedule: one row per input row, in order, under the header
-// mark, <the design's inputs>, outcome, corrections, <the design's results>.
+// The footing schedule: one row per input row, in order. The input file's
+// columns come first, in place (inputs as designed, every other column as it
+// was typed), then inputs the file left to --defaults, then outcome,
+// corrections, verdict, governing, warnings, the sheet's file name, and the
+// results of every design the file uses: numbers, with their units in the
+// header, or with --screen-texts the texts the screens show.
+#include <cstddef>
+#include <memory>
+#include <ostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "cli/column_map.h"
 #include "cli/correction_loop.h"
-#include "cli/csv_writer.h"
+#include "cli/csv_reader.h"
 #include "cli/design_adapter.h"
 
 namespace footing::cli {
 
-void write_schedule_header(CsvWriter& writer, const DesignAdapter& design);
+struct ScheduleCell {
+    std::string text;  // a number is written with a decimal point
+    CellKind kind = CellKind::Text;
+    bool failed = false;  // a check that does not hold, or a row not adequate
+};
+using ScheduleRow = std::vector<ScheduleCell>;
 
-void write_schedule_row(CsvWriter& writer, std::string_view mark, const RowRun& run);
+// Where the schedule goes: a CSV stream or a workbook.
+class ScheduleSink {
+public:
+    virtual ~ScheduleSink() = default;
+    virtual void header(const std::vector<std::string>& names) = 0;
+    virtual void row(const ScheduleRow& cells) = 0;
+    // Writes what is left; false with `error` set when that fails.
+    virtual bool finish(std::string& error) = 0;
+};
+
+// CSV in the input file's separator and decimal mark; a text cell that a
+// spreadsheet would take for a formula (=, +, -, @) gets a leading '.
+std::unique_ptr<ScheduleSink> csv_schedule(std::ostream& out, char separator, char decimal_mark);
+
+struct ScheduleOptions {
+    bool screen_texts = false;  // the screens' texts instead of numbers
+    bool sheet_column = false;  // --sheets: the file name of each row's sheet
+    char decimal_mark = '.';
+};
+
+// What the batch adds to a row beside its run.
+struct RowNotes {
+    std::string warnings;
+    std::string sheet;
+};
+
+class ScheduleLayout {
+public:
+    // `designs`: every design the file's rows use, in the order they first appear.
+    ScheduleLayout(const ColumnMap& columns, std::vector<const DesignAdapter*> designs, ScheduleOptions options);
+
+    std::vector<std::string> header() const;
+    ScheduleRow row(const CsvRecord& record, const DesignAdapter& design, const RowRun& run,
+                    const RowNotes& notes) const;
+
+    // The results' columns and where each design's screen texts go in them.
+    struct ResultSource {
+        std::size_t screen = 0;
+        CellKind kind = CellKind::Text;
+    };
+
+private:
+    struct DesignPlace {
+        const DesignAdapter* design = nullptr;
+        std::vector<std::optional<std::size_t>> file_cells;  // per input: its cell in the file
+        std::vector<std::optional<std::size_t>> added;       // per input: its place among added_
+        std::vector<std::optional<ResultSource>> results;     // per result column
+    };
+    const DesignPlace& place_of(const DesignAdapter& design) const;
+
+    const ColumnMap& columns_;
+    ScheduleOptions options_;
+    std::vector<DesignPlace> places_;
+    std::vector<std::string> added_;   // headers of the inputs the file lacks
+    std::vector<std::string> results_;  // headers of the result columns
+};
+
+// The one number in a shown text ("use 8 bars/m" -> "8", " .5" -> "0.5"); empty without one.
+std::string shown_number(std::string_view text);
+// "safe", "unsafe" or "ok" from a verdict text; "dowels" for the dowels' area.
+std::string shown_verdict(std::string_view text);
 
 }  // namespace footing::cli

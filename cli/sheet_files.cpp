@@ -1,30 +1,38 @@
 #include "cli/sheet_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <system_error>
 #include <utility>
 
 #include "cli/atomic_file.h"
+#include "cli/temporary_files.h"
 #include "sheet/sheet_html.h"
 
 namespace footing::cli {
 namespace {
 
-bool same_folder(const std::filesystem::path& a, const std::filesystem::path& b) {
-    std::error_code ignored;
-    return std::filesystem::weakly_canonical(std::filesystem::absolute(a, ignored), ignored) ==
-           std::filesystem::weakly_canonical(std::filesystem::absolute(b, ignored), ignored);
-}
+bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 }  // namespace
 
-SheetFiles::SheetFiles(std::filesystem::path folder, SheetFormat format, PdfOutput pdf, std::size_t row_count)
-    : folder_(std::move(folder)),
-      format_(format),
-      pdf_(std::move(pdf)),
-      names_(row_count, format == SheetFormat::Pdf ? ".pdf" : ".html") {}
+SheetFiles::SheetFiles(std::filesystem::path folder, SheetFormat format, PdfOutput pdf, bool overwrite)
+    : folder_(std::move(folder)), format_(format), pdf_(std::move(pdf)), overwrite_(overwrite) {}
 
-bool SheetFiles::prepare(std::initializer_list<std::filesystem::path> avoid, std::string& error) {
+SheetFiles::~SheetFiles() {
+    if (hidden_.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(hidden_, ignored);
+    forget_temporary(hidden_.string());
+}
+
+bool SheetFiles::prepare(const std::vector<std::string>& marks, const std::vector<std::filesystem::path>& keep,
+                         std::string& error) {
     std::error_code status;
     std::filesystem::create_directories(folder_, status);
     if (status || !std::filesystem::is_directory(folder_, status)) {
@@ -32,11 +40,47 @@ bool SheetFiles::prepare(std::initializer_list<std::filesystem::path> avoid, std
                 (status ? status.message() : std::string("a file of that name exists"));
         return false;
     }
-    for (const std::filesystem::path& file : avoid) {
-        if (file.empty()) continue;
-        const std::filesystem::path parent = file.has_parent_path() ? file.parent_path() : ".";
-        if (same_folder(parent, folder_)) names_.reserve(file.filename().string());
+    std::vector<struct stat> kept;
+    for (const std::filesystem::path& file : keep) {
+        struct stat info {};
+        if (!file.empty() && ::stat(file.c_str(), &info) == 0) kept.push_back(info);
     }
+
+    SheetNames names(marks.size(), format_ == SheetFormat::Pdf ? ".pdf" : ".html");
+    // A schedule still to be written in this folder keeps its name too.
+    for (const std::filesystem::path& file : keep) {
+        const std::filesystem::path parent = file.has_parent_path() ? file.parent_path() : ".";
+        if (std::filesystem::equivalent(parent, folder_, status)) names.reserve(file.filename().string());
+    }
+    for (std::size_t row = 0; row < marks.size(); ++row) {
+        std::string name = names.next(marks[row], row + 1);
+        const std::filesystem::path file = folder_ / name;
+        struct stat info {};
+        if (::stat(file.c_str(), &info) == 0) {
+            for (const struct stat& other : kept)
+                if (same_file(info, other)) {
+                    // Not even --overwrite: the run reads or writes this file itself.
+                    names.reserve(name);
+                    name = names.next(marks[row], row + 1);
+                    break;
+                }
+            const std::filesystem::path again = folder_ / name;
+            if (::stat(again.c_str(), &info) == 0 && !overwrite_) {
+                error = "the sheet " + again.string() + " would replace a file already there; " +
+                        "give --overwrite to replace it, or another --sheets folder";
+                return false;
+            }
+        }
+        names_.push_back(std::move(name));
+    }
+
+    std::string hidden = (folder_ / ".vellumor-XXXXXX").string();
+    if (!::mkdtemp(hidden.data())) {
+        error = "cannot write into the sheets folder " + folder_.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    hidden_ = hidden;
+    register_temporary(hidden, true);
     return true;
 }
 
@@ -52,9 +96,9 @@ std::optional<std::string> SheetFiles::document(const DesignAdapter& design, con
     return pdf_.from_html(html);
 }
 
-bool SheetFiles::write(const DesignAdapter& design, std::string_view mark, std::size_t row_number,
-                       const RowRun& run, int bar_position, std::string& error) {
-    const std::filesystem::path file = folder_ / names_.next(mark, row_number);
+bool SheetFiles::write(const DesignAdapter& design, std::string_view mark, std::size_t row, const RowRun& run,
+                       int bar_position, std::string& error) {
+    const std::filesystem::path file = folder_ / names_[row];
     std::optional<std::string> document;
     try {
         document = this->document(design, {mark, run.inputs, bar_position, run.outcome, run.corrections});
@@ -66,12 +110,37 @@ bool SheetFiles::write(const DesignAdapter& design, std::string_view mark, std::
         error = "cannot print the sheet " + file.string();
         return false;
     }
-    AtomicFile out(file);
-    if (out.is_open()) out.stream().write(document->data(), static_cast<std::streamsize>(document->size()));
-    if (!out.commit()) {
-        error = out.error();
-        return false;
+    const std::filesystem::path hidden_file = hidden_ / names_[row];
+    const int fd = ::open(hidden_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    bool written = fd >= 0;
+    if (written) {
+        DescriptorBuffer buffer(fd);
+        std::ostream out(&buffer);
+        out.write(document->data(), static_cast<std::streamsize>(document->size()));
+        out.flush();
+        if (!buffer.error().empty()) errno = 0, error = "cannot write the sheet " + file.string() + ": " + buffer.error();
+        written = buffer.error().empty();
+        if (::close(fd) != 0 && written) {
+            error = "cannot write the sheet " + file.string() + ": " + std::strerror(errno);
+            written = false;
+        }
+    } else {
+        error = "cannot write the sheet " + file.string() + ": " + std::strerror(errno);
     }
+    if (written) written_.push_back(row);
+    return written;
+}
+
+bool SheetFiles::commit(std::string& error) {
+    for (std::size_t row : written_) {
+        const std::filesystem::path from = hidden_ / names_[row];
+        const std::filesystem::path to = folder_ / names_[row];
+        if (::rename(from.c_str(), to.c_str()) != 0) {
+            error = "cannot move the sheet into " + to.string() + ": " + std::strerror(errno);
+            return false;
+        }
+    }
+    written_.clear();
     return true;
 }
 

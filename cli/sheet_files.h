@@ -1,12 +1,16 @@
 #pragma once
 // The calculation sheets of a batch: one file per row in the --sheets folder,
-// as HTML or PDF, from the design's sheet document or its HTML.
+// as HTML or PDF, from the design's sheet document or its HTML. They are
+// written into a hidden folder of the run first and moved into place only
+// when the whole run succeeded; a file the run did not write is replaced only
+// with --overwrite, and the input or the schedule never.
 #include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/batch_options.h"
 #include "cli/correction_loop.h"
@@ -35,23 +39,36 @@ struct PdfOutput {
 
 class SheetFiles {
 public:
-    SheetFiles(std::filesystem::path folder, SheetFormat format, PdfOutput pdf, std::size_t row_count);
+    SheetFiles(std::filesystem::path folder, SheetFormat format, PdfOutput pdf, bool overwrite);
+    ~SheetFiles();  // removes the hidden folder and whatever is still in it
+    SheetFiles(const SheetFiles&) = delete;
+    SheetFiles& operator=(const SheetFiles&) = delete;
 
-    // Creates the folder; keeps the names of `avoid` files that lie in it
-    // (the schedule, the input) from being taken by a sheet.
-    bool prepare(std::initializer_list<std::filesystem::path> avoid, std::string& error);
+    // Creates the folders and names every row's sheet ("F3.pdf", "row-07.pdf");
+    // false with `error` set when a name is taken by a file the run may not
+    // replace. `keep` are the input and the schedule, compared as files.
+    bool prepare(const std::vector<std::string>& marks, const std::vector<std::filesystem::path>& keep,
+                 std::string& error);
 
-    // Writes the row's sheet whole (or not at all); row_number counts from 1.
-    bool write(const DesignAdapter& design, std::string_view mark, std::size_t row_number, const RowRun& run,
+    const std::string& name(std::size_t row) const { return names_[row]; }
+
+    // Writes the row's sheet (row counts from 0) into the hidden folder.
+    bool write(const DesignAdapter& design, std::string_view mark, std::size_t row, const RowRun& run,
                int bar_position, std::string& error);
+
+    // Moves every sheet written into place.
+    bool commit(std::string& error);
 
 private:
     std::optional<std::string> document(const DesignAdapter& design, const SheetRequest& request) const;
 
     std::filesystem::path folder_;
+    std::filesystem::path hidden_;  // the run's own folder inside folder_
     SheetFormat format_;
     PdfOutput pdf_;
-    SheetNames names_;
+    bool overwrite_;
+    std::vector<std::string> names_;
+    std::vector<std::size_t> written_;
 };
 
 }  // namespace footing::cli

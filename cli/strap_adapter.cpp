@@ -4,7 +4,9 @@
 #include <optional>
 #include <variant>
 
-#include "core/numbers.h"
+#include "cli/input_cells.h"
+#include "cli/verdict.h"
+#include "core/design_inputs.h"
 #include "core/strap_footing.h"
 #include "display/strap_footing_texts.h"
 #include "sheet/sheet_html.h"
@@ -12,21 +14,6 @@
 
 namespace footing::cli {
 namespace {
-
-// The columns in the input record's order; the texts are Form14's boxes as it opens.
-enum Column : std::size_t {
-    kP1, kT1, kB1, kP2, kT2, kB2, kFy, kFyStirrups, kQall, kFcu, kSpacing, kStrapThickness, kStrapWidth,
-    kFooting1Thickness, kFooting2Thickness, kPcExtension, kEccentricity, kCover, kStirrupsPerMetre,
-    kStirrupDiameter, kStirrupBranches,
-};
-
-std::vector<InputColumn> input_columns() {
-    return {{"P1", "70"}, {"t1", "70"}, {"b1", "30"}, {"P2", "90"}, {"t2", "90"}, {"b2", "30"},
-            {"fy", "3600"}, {"fy_stirrups", "2800"}, {"qall", "1.5"}, {"fcu", "250"}, {"spacing", "6"},
-            {"strap_thickness", "120"}, {"strap_width", "30"}, {"footing1_thickness", "60"},
-            {"footing2_thickness", "60"}, {"pc_extension", "30"}, {"eccentricity", "100"}, {"cover", "5"},
-            {"stirrups_per_metre", "6"}, {"stirrup_diameter", "8"}, {"stirrup_branches", "2"}};
-}
 
 std::vector<std::string> result_columns() {
     std::vector<std::string> names;
@@ -40,37 +27,38 @@ std::vector<std::string> result_columns() {
     return names;
 }
 
-StrapFootingInput read_input(const std::vector<std::string>& cells) {
-    const auto at = [&](Column c) { return read_number(cells.at(c)); };
-    StrapFootingInput in;
-    in.P1 = at(kP1);
-    in.t1 = at(kT1);
-    in.b1 = at(kB1);
-    in.P2 = at(kP2);
-    in.t2 = at(kT2);
-    in.b2 = at(kB2);
-    in.fy = at(kFy);
-    in.fy_stirrups = at(kFyStirrups);
-    in.qall = at(kQall);
-    in.fcu = at(kFcu);
-    in.spacing = at(kSpacing);
-    in.strap_thickness = at(kStrapThickness);
-    in.strap_width = at(kStrapWidth);
-    in.footing1_thickness = at(kFooting1Thickness);
-    in.footing2_thickness = at(kFooting2Thickness);
-    in.pc_extension = at(kPcExtension);
-    in.eccentricity = at(kEccentricity);
-    in.cover = at(kCover);
-    in.stirrups_per_metre = at(kStirrupsPerMetre);
-    in.stirrup_diameter = at(kStirrupDiameter);
-    in.stirrup_branches = at(kStirrupBranches);
-    return in;
+// The numbers of the screen's texts, in the order of result_columns().
+std::vector<ScheduleColumn> schedule_columns() {
+    using enum CellKind;
+    std::vector<ScheduleColumn> columns;
+    std::size_t screen = 0;
+    for (const char* footing : {"footing1_", "footing2_"}) {
+        const std::string f = footing;
+        for (const char* plan : {"pc_L", "pc_B", "pc_t", "rc_L", "rc_B", "rc_t"}) columns.push_back({f + plan, "m", Number, screen++});
+        columns.push_back({f + "As", "cm2/m", Number, screen++});
+        for (const char* bars : {"bars_per_m", "bars_L", "bars_B"}) columns.push_back({f + bars, "", Number, screen++});
+        columns.push_back({f + "shear", "", Verdict, screen++});
+    }
+    columns.push_back({"strap_t", "cm", Number, screen++});
+    columns.push_back({"strap_b", "cm", Number, screen++});
+    columns.push_back({"strap_As", "cm2", Number, screen++});
+    columns.push_back({"strap_top_bars", "", Number, screen++});
+    columns.push_back({"strap_bottom_bars", "", Number, screen++});
+    columns.push_back({"strap_shear", "", Verdict, screen++});
+    columns.push_back({"strap_advice", "", Text, screen++});
+    columns.push_back({"bent_bars", "", Number, screen++});
+    return columns;
 }
 
-Column thickness_column(DepthSection section) {
-    if (section == DepthSection::Footing1) return kFooting1Thickness;
-    if (section == DepthSection::Footing2) return kFooting2Thickness;
-    return kStrapThickness;
+StrapFootingInput read_input(const std::vector<std::string>& cells) {
+    return read_record(strap_footing_inputs(), cells);
+}
+
+std::size_t thickness_column(DepthSection section) {
+    const char* field = section == DepthSection::Footing1   ? "footing1_thickness"
+                        : section == DepthSection::Footing2 ? "footing2_thickness"
+                                                            : "strap_thickness";
+    return column_of(strap_footing_inputs(), field);
 }
 
 // A pick the design cannot count leaves the run's 12 mm texts, as on the screen.
@@ -109,7 +97,8 @@ std::vector<std::string> result_cells(const StrapFootingResult& r, int bar_posit
 PressOutcome press_strap(const std::vector<std::string>& inputs, int bar_position) {
     const StrapFootingOutcome outcome = design_strap_footing(read_input(inputs));
     if (const auto* result = std::get_if<StrapFootingResult>(&outcome))
-        return {true, {}, {}, result_cells(*result, bar_position)};
+        return {true, {}, {}, result_cells(*result, bar_position), row_verdict(*result).adequate,
+                row_verdict(*result).governing};
     // A stopped run shows its message, writes back a raised thickness and
     // leaves the outputs at their captions.
     const StrapFootingStop& stop = std::get<StrapFootingStop>(outcome);
@@ -127,7 +116,8 @@ Sheet row_sheet(const SheetRequest& row) {
 }  // namespace
 
 DesignAdapter strap_footing_adapter() {
-    DesignAdapter adapter{"strap", input_columns(), result_columns(), press_strap, {}};
+    DesignAdapter adapter{"strap", input_columns(strap_footing_inputs()), result_columns(), press_strap, {}};
+    adapter.schedule = schedule_columns();
     use_sheet(adapter, row_sheet);
     return adapter;
 }

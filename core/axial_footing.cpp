@@ -131,7 +131,7 @@ AxialFootingOutcome design_axial_footing(const AxialFootingInput& in, const Rule
 
     // The 12 mm bar gives the largest counts, so every later bar choice's counts fit too.
     const std::optional<MeshBars> bars = axial_bar_choice(r, 0);
-    if (!bars || !is_result_finite(r)) return InputError{};
+    if (!bars || !is_result_finite(r) || !r.punching_strength.finite()) return InputError{};
     r.bars = *bars;
     return r;
 }

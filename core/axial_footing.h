@@ -11,6 +11,7 @@
 #include "core/bars.h"
 #include "core/design_stop.h"
 #include "core/rules.h"
+#include "core/section.h"
 
 namespace footing {
 
@@ -74,6 +75,7 @@ struct AxialFootingResult {
     bool shape_factor_limited = false;          // the limit lowered the written factor
     double qpcu = 0;                            // N/mm2, punching coefficient x factor x sqrt(fcu/10/gamma_c)
     bool punching_safe = false;                 // qpu < qpcu
+    PunchingStrength punching_strength;         // the terms of qpcu and the one that governs
 
     // Bearing of the column on the footing, and dowels when it fails.
     double A1 = 0;                       // cm2, t b, or t t for a circular column

@@ -37,7 +37,8 @@ bool longitudinal_finite(const LongitudinalDesign& lon) {
 // The punching and bearing figures a label can show.
 bool column_checks_finite(const ColumnChecks& c) {
     return all_finite({c.punching1.qp, c.punching2.qp, c.punching1.qpcu, c.punching2.qpcu, c.fb1, c.fb2, c.fbu1,
-                       c.fbu2, c.dowel_area});
+                       c.fbu2, c.dowel_area}) &&
+           c.punching1.strength.finite() && c.punching2.strength.finite();
 }
 
 // A beam whose strip or moment is not positive has no depth coefficient.
@@ -67,7 +68,8 @@ bool counts_in_range(const CombinedBarCounts& n) {
 CombinedFootingOutcome depth_stop(const Rules& rules, DepthSection section, const SectionDesign& design, double tRC) {
     const std::optional<double> raised = raised_thickness(rules, tRC);
     if (!raised) return InputError{};
-    return DepthNotAdequate{section, design.depth_coefficient, tRC, *raised};
+    return DepthNotAdequate{section,      design.depth_coefficient,  tRC, *raised, design.failed_limit,
+                            design.neutral_axis_ratio, design.xi_max};
 }
 
 // Punching round one column on the critical perimeter at d/2: the footing's
@@ -89,10 +91,11 @@ ColumnPunching punching_at(const Rules& rules, double P, double t, double b, dou
     p.Ap = p.side * (b + d) / 100;
     p.Qp = rules.load_factor * P - s.qu * p.Ap;
     p.qp = (p.Qp / (p.bo * d / 100)) / 100;
-    const PunchingShapeFactor factor = punching_shape_factor(rules, t, b, false);
-    p.shape_factor = factor.written;
-    p.shape_factor_limited = factor.taken;
-    p.qpcu = punching_strength(rules, t, b, fcu, false);
+    const PunchingSides sides = p.perimeter == PunchingPerimeter::FourSided ? PunchingSides::Four : PunchingSides::Three;
+    p.strength = punching_strength_of(rules, t, b, fcu, false, d, 100 * p.bo, sides);
+    p.shape_factor = p.strength.shape.written;
+    p.shape_factor_limited = p.strength.shape.taken;
+    p.qpcu = p.strength.qpcu;
     p.safe = p.qp < p.qpcu;
     return p;
 }
@@ -185,7 +188,7 @@ LongitudinalDesign design_longitudinal(const Rules& rules, const CombinedFooting
     // The bottom steel follows the top steel in the ratio of the moments, with
     // the slab minimum as floor (also for a negative M_bottom).
     lon.As_bottom_scaled = lon.As_top * lon.M_bottom / lon.M_top;
-    lon.As_bottom_minimum = slab_minimum_steel(rules, 1, s.d);
+    lon.As_bottom_minimum = slab_minimum_steel(rules, 1, s.d, in.fy);
     lon.bottom_minimum_governs = lon.As_bottom_minimum > lon.As_bottom_scaled;
     lon.As_bottom = lon.bottom_minimum_governs ? lon.As_bottom_minimum : lon.As_bottom_scaled;
     lon.Qu = rules.load_factor * in.P2 - s.wu * (s.a2_inner + s.half_d);
@@ -193,7 +196,7 @@ LongitudinalDesign design_longitudinal(const Rules& rules, const CombinedFooting
     lon.shear_stress = (lon.Qu / (s.rc_B * s.d / 100)) / 100;
     lon.qcu = slab_shear_strength(rules, in.fcu);
     lon.shear_safe = lon.shear_stress < lon.qcu;
-    lon.As_transverse = slab_minimum_steel(rules, 1, s.d);
+    lon.As_transverse = slab_minimum_steel(rules, 1, s.d, in.fy);
     return lon;
 }
 
@@ -237,7 +240,7 @@ TransverseBeam design_transverse_beam(const Rules& rules, double P, double t, do
     beam.cantilever = (rc_B - b / 100) / 2;
     beam.M = beam.pressure * (beam.cantilever * beam.cantilever) / 2;
     // Moment per metre of beam, minimum steel for the whole beam width.
-    beam.As_minimum = slab_minimum_steel(rules, beam.width, d);
+    beam.As_minimum = beam_strip_minimum_steel(rules, beam.width, d);
     beam.section = design_section(rules, beam.M, 100, d, fcu, fy, beam.As_minimum);
     if (!beam.section.adequate) return beam;
     beam.As_moment = beam.section.As_flexure;

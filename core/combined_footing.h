@@ -117,6 +117,7 @@ struct ColumnPunching {
     double shape_factor_limited = 0;  // the same taken up to 1, as the strength uses it
     double qpcu = 0;                  // N/mm2, punching strength
     bool safe = false;                // qp < qpcu
+    PunchingStrength strength;        // every term of qpcu and the one that governs
 };
 
 struct ColumnChecks {

@@ -8,8 +8,22 @@
 
 namespace footing {
 
+// Why the inputs were refused.
+enum class InputErrorReason {
+    Rule,             // an input broke its rule, or the inputs drive a formula out of its domain
+    FootingLiftsOff,  // the trapezoidal footing's contact is shorter than the rules allow
+};
+
 // An input broke its rule, or the inputs drive a formula out of its domain.
-struct InputError {};
+struct InputError {
+    InputErrorReason reason = InputErrorReason::Rule;
+};
+
+// Which limit of the depth check a section failed.
+enum class DepthLimit {
+    DepthCoefficient,  // C1 below the rules' minimum
+    NeutralAxis,       // c/d above the rules' ductility limit
+};
 
 // Which section failed its depth check (each designs names its own ones).
 enum class DepthSection {
@@ -28,6 +42,9 @@ struct DepthNotAdequate {
     double C1 = 0;         // depth coefficient reached
     double thickness = 0;  // cm, as used in the run
     double raised = 0;     // cm, thickness + 5
+    DepthLimit limit = DepthLimit::DepthCoefficient;
+    double xi = 0;         // c/d reached (NeutralAxis only)
+    double xi_max = 0;     // the rules' limit of c/d (NeutralAxis only)
 };
 
 // The thickness after a failed depth check: thickness + the raise step, or

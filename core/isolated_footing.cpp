@@ -46,12 +46,6 @@ OneWayShear one_way_shear(double q, double x, double d) {
 Punching punching_check(const Rules& rules, double Pw, double q, double x, double t, double b, double d, double fcu, bool circular,
                         PunchingLoadOrder order) {
     Punching punching;
-    const PunchingShapeFactor factor = punching_shape_factor(rules, t, b, circular);
-    punching.shape_factor = factor.written;
-    punching.shape_factor_taken = factor.taken;
-    punching.shape_factor_limited = factor.limited;
-    punching.qpcu = punching_strength(rules, t, b, fcu, circular);
-
     punching.section_beyond_edge = x - d / 200 <= 0;
     if (!punching.section_beyond_edge) {
         double soil_load = 0;  // q over the area inside the perimeter, in ton * 10000
@@ -68,6 +62,11 @@ Punching punching_check(const Rules& rules, double Pw, double q, double x, doubl
         punching.Vp = rules.load_factor * Pw - soil_load / 10000;
         punching.qpu = 10 * punching.Vp / (punching.p * d / 10000) / 1000;  // kN over mm2
     }
+    punching.strength = punching_strength_of(rules, t, b, fcu, circular, d, punching.p, PunchingSides::Four);
+    punching.shape_factor = punching.strength.shape.written;
+    punching.shape_factor_taken = punching.strength.shape.taken;
+    punching.shape_factor_limited = punching.strength.shape.limited;
+    punching.qpcu = punching.strength.qpcu;
     punching.safe = punching.qpu < punching.qpcu;
     return punching;
 }

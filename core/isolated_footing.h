@@ -64,6 +64,7 @@ struct Punching {
     bool shape_factor_limited = false;
     double qpcu = 0;                   // N/mm2
     bool safe = false;                 // qpu < qpcu
+    PunchingStrength strength;         // every term the strength is formed from
 };
 
 // Punching on the perimeter at d/2 from the column faces under the pressure
@@ -102,6 +103,7 @@ void record_punching(const Punching& punching, Result& r) {
     r.shape_factor_limited = punching.shape_factor_limited;
     r.qpcu = punching.qpcu;
     r.punching_safe = punching.safe;
+    r.punching_strength = punching.strength;
 }
 
 template <class Result>
@@ -137,13 +139,14 @@ void place_rc_inside_pc(const Input& in, Result& r) {
 // would not change that.
 template <class Outcome, class Input, class Result>
 std::optional<Outcome> design_footing_strip(const Rules& rules, const Input& in, Result& r) {
-    r.As_min = slab_minimum_steel(rules, 1, r.d);
+    r.As_min = slab_minimum_steel(rules, 1, r.d, in.fy);
     const SectionDesign section = design_section(rules, r.Mu, 100, r.d, in.fcu, in.fy, r.As_min);
     r.C1 = section.depth_coefficient;
     if (!(r.Mu > 0) || !std::isfinite(r.Mu)) return InputError{};
     if (!section.adequate) {
         if (const std::optional<double> raised = raised_thickness(rules, in.tRC))
-            return DepthNotAdequate{DepthSection::Footing, r.C1, in.tRC, *raised};
+            return DepthNotAdequate{DepthSection::Footing, r.C1, in.tRC, *raised, section.failed_limit,
+                                    section.neutral_axis_ratio, section.xi_max};
         return InputError{};  // a raise lost in rounding would repeat the same run
     }
     r.xi = section.neutral_axis_ratio;

@@ -165,6 +165,38 @@ void load_nonuniform_strip(const Rules& rules, const MomentFootingInput& in, Mom
     r.Mu = r.qf * (x * x) / 2 + (r.q1u - r.qf) * (x * x) / 3;
 }
 
+// Non-uniform stress, the pressure as it really is: linear from q1u to q2u
+// while e <= L/6; beyond, the soil takes no tension and a triangle of length
+// 3 (L/2 - e) from the high edge carries the load. qf at the column face, qd
+// at the shear section d/2 beyond it, qu at the column axis for punching.
+// False when the contact is shorter than the rules allow.
+bool load_nonuniform_strip_as_distributed(const Rules& rules, const MomentFootingInput& in, MomentFootingResult& r) {
+    const double Pu = rules.load_factor * in.Pw;
+    const double half = r.L / 2 - r.e;
+    r.partial_contact = 6 * r.e > r.L;
+    if (r.partial_contact) {
+        r.contact_length = 3 * half;
+        if (!(r.contact_length >= rules.min_contact_fraction * r.L)) return false;
+        r.q1u = 2 * Pu / (3 * r.B * half);
+        r.q2u = 0;
+    } else {
+        r.contact_length = r.L;
+        r.q1u = Pu / (r.L * r.B) * (1 + 6 * r.e / r.L);
+        r.q2u = Pu / (r.L * r.B) * (1 - 6 * r.e / r.L);
+    }
+    // The pressure s metres from the high edge.
+    const auto pressure_at = [&](double s) {
+        if (r.partial_contact) return s < r.contact_length ? r.q1u * (1 - s / r.contact_length) : 0.0;
+        return r.q1u - (r.q1u - r.q2u) * s / r.L;
+    };
+    const double x = r.x_long;
+    r.qf = pressure_at(x);
+    r.qd = pressure_at(x - r.d / 200);
+    r.qu = pressure_at(r.L / 2);
+    r.Mu = r.qf * (x * x) / 2 + (r.q1u - r.qf) * (x * x) / 3;
+    return true;
+}
+
 
 // One-way shear at d/2 from the column face on the long side, under the
 // pressure q taken on the strip beyond that section.
@@ -218,7 +250,7 @@ MomentFootingOutcome finish_run(const Rules& rules, const MomentFootingInput& in
     measure_quantities(in, r);
     // The 12 mm bar gives the largest counts, so every later bar choice's counts fit too.
     const std::optional<MeshBars> bars = moment_bar_choice(r, 0);
-    if (!bars || !is_result_finite(r)) return InputError{};
+    if (!bars || !is_result_finite(r) || !r.punching_strength.finite()) return InputError{};
     r.bars = *bars;
     return r;
 }
@@ -252,7 +284,11 @@ MomentFootingOutcome design_nonuniform_stress_footing(const MomentFootingInput& 
     r.x_short = r.x_long;
     if (!footing_carries_column(in, r)) return InputError{};
 
-    load_nonuniform_strip(rules, in, r);
+    if (rules.trapezoidal_pressure == TrapezoidalPressure::RealDistribution) {
+        if (!load_nonuniform_strip_as_distributed(rules, in, r)) return InputError{InputErrorReason::FootingLiftsOff};
+    } else {
+        load_nonuniform_strip(rules, in, r);
+    }
     if (std::optional<MomentFootingOutcome> stop = design_footing_strip<MomentFootingOutcome>(rules, in, r)) return *stop;
     // Shear under the mean of the edge pressure and the pressure taken for shear.
     return finish_run(rules, in, r, (r.q1u + r.qd) / 2);

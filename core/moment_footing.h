@@ -15,6 +15,7 @@
 #include "core/bars.h"
 #include "core/design_stop.h"
 #include "core/rules.h"
+#include "core/section.h"
 
 namespace footing {
 
@@ -79,6 +80,10 @@ struct MomentFootingResult {
     double qf = 0;   // ton/m2, at the column face (non-uniform)
     double qd = 0;   // ton/m2, taken for one-way shear, d beyond the face (non-uniform)
     double Mu = 0;   // ton.m/m: qu x_long^2/2; qf x^2/2 + (q1u - qf) x^2/3
+    // The real distribution (rules with TrapezoidalPressure::RealDistribution):
+    // qf, qd and qu (at the column axis) read off it, q2u 0 under partial contact.
+    bool partial_contact = false;  // e > L/6: only a triangle of the footing presses on the soil
+    double contact_length = 0;     // m, L, or 3 (L/2 - e) under partial contact
 
     // Depth and steel.
     double C1 = 0;                       // depth coefficient d/sqrt(1000 Mu/fcu), at least 2.2
@@ -108,6 +113,7 @@ struct MomentFootingResult {
     bool shape_factor_limited = false;          // the limit lowered the written factor
     double qpcu = 0;                            // N/mm2, punching coefficient x factor x sqrt(fcu/10/gamma_c)
     bool punching_safe = false;                 // qpu < qpcu
+    PunchingStrength punching_strength;         // the terms of qpcu and the one that governs
 
     // Bearing of the column on the footing, and dowels when it fails.
     double A1 = 0;                       // cm2, t b, or t t for a circular column

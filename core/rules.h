@@ -9,9 +9,33 @@
 // Stresses in the concrete-strength formulas are N/mm2, reached from the
 // kg/cm2 inputs by the unit factor kKgPerCm2InNPerMm2 below.
 
+#include <limits>
+
 namespace footing {
 
+// The rule sets a design can run under.
+enum class RuleSet {
+    Classic,  // simplified limit states in kg/cm2 coefficients (the default)
+    Ecp2007,  // the Egyptian code's 2007 edition, as published calculation sheets apply it
+};
+
+// How the punching strength is formed.
+enum class PunchingRule {
+    ShapeFactor,        // coefficient x shape factor (limited) x sqrt(fcu/gamma_c)
+    LeastOfThreeTerms,  // the least of the shape, perimeter and plain terms, and the cap
+};
+
+// Which soil pressure the trapezoidal-stress footing designs with.
+enum class TrapezoidalPressure {
+    EdgePressure,      // face pressure taken as the edge pressure; a tension edge used as computed
+    RealDistribution,  // linear along L, or a partial-contact triangle when e > L/6
+};
+
+inline constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+
 struct Rules {
+    RuleSet id = RuleSet::Classic;
+
     // Loads and materials.
     double load_factor = 1.5;   // ultimate load = factor x working load (dead and live not separated)
     double gamma_c = 1.5;       // partial safety factor of concrete
@@ -20,16 +44,27 @@ struct Rules {
     // Bending of a section.
     double min_depth_coefficient = 2.2;     // C1 = d/sqrt(Mu/(fcu b)): a section below it is too shallow
     double min_neutral_axis_ratio = 0.125;  // c/d taken in the lever arm is never below this
+    bool limit_neutral_axis = false;        // c/d must not exceed the ductility limit below
+    double neutral_axis_limit_fraction = 2.0 / 3;  // c/d max = fraction x strain term/(strain term + fy/gamma_s)
+    double neutral_axis_strain_term = 600;         // N/mm2, Es x the concrete's ultimate strain
 
     // One-way shear, N/mm2 (or kg/cm2 for the strap beam), as multiples of sqrt(fcu/gamma_c).
     double slab_shear_coefficient = 0.24;         // footing slab without stirrups: qcu (N/mm2)
     double beam_shear_coefficient = 0.75;         // strap beam, concrete share qcu (kg/cm2)
     double beam_shear_limit_coefficient = 2.2;    // strap beam, upper limit qumax (kg/cm2)
+    double beam_shear_stress_cap = kNoLimit;      // strap beam, qumax never above this (kg/cm2)
 
     // Punching at d/2 from the column faces, N/mm2.
     double punching_coefficient = 0.315;          // qpcu = coefficient x shape factor x sqrt(fcu/gamma_c)
     double punching_shape_factor_limit = 1.0;     // the shape factor 0.5 + b/t counts up to this only
     double circular_punching_shape_factor = 1.5;  // the shape factor written for a circular column
+    PunchingRule punching_rule = PunchingRule::ShapeFactor;
+    double punching_shape_base = 0.5;             // shape factor = base + a/b
+    double punching_perimeter_coefficient = 0.8;  // perimeter term = coefficient (base + alpha d/bo) sqrt(fcu/gamma_c)
+    double punching_perimeter_base = 0.2;
+    double punching_alpha_four_sided = 4;         // alpha of an interior column's perimeter
+    double punching_alpha_three_sided = 3;        // alpha of an edge column's perimeter
+    double punching_stress_cap = kNoLimit;        // N/mm2, qpcu never above this
 
     // Bearing of the column on the footing, N/mm2.
     double bearing_coefficient = 0.67;  // fbu = coefficient x fcu/gamma_c x sqrt(A2/A1)
@@ -38,16 +73,31 @@ struct Rules {
 
     // Least steel.
     double slab_minimum_steel_ratio = 0.0015;  // footing slabs and strips: of the section b d
+    double slab_minimum_yield_term = 0;        // N/mm2: slabs also take this/fy of b d (0: no such term)
     double beam_minimum_steel_ratio = 0.0015;  // strap beam and the combined footing as a beam: of b d
 
     // Sizing and corrections.
     double plan_step = 0.05;  // m: plans grow and shrink in whole steps of this
     double raise_step = 5;    // cm: a thickness failing its depth check is raised by this
+
+    // The trapezoidal-stress footing.
+    TrapezoidalPressure trapezoidal_pressure = TrapezoidalPressure::EdgePressure;
+    double min_contact_fraction = 0;  // a partial contact shorter than this part of L is refused
 };
 
 // The simplified limit-states rules in kg/cm2 coefficients: every screen's
 // specified behaviour and worked example.
 const Rules& classic_rules();
+
+// The current code (Egyptian code, 2007 edition) for footings: slab shear
+// 0.16 sqrt(fcu/gamma_c), punching as the least of three terms capped at
+// 1.6 N/mm2, slab minimum steel max(0.6/fy, 0.15 %), the neutral axis
+// within its ductility limit, the strap's qumax at most 4 N/mm2, and the
+// trapezoidal pressure as it really is.
+const Rules& ecp2007_rules();
+
+// The rules of a set.
+const Rules& rules_of(RuleSet set);
 
 // Unit factor: a strength in kg/cm2 over this is N/mm2.
 inline constexpr double kKgPerCm2InNPerMm2 = 10;

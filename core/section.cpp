@@ -32,10 +32,17 @@ SectionDesign design_section(const Rules& rules, double M, double b, double d, d
     if (!(depth_term > 0) || !std::isfinite(depth_term)) return section;  // coefficient undefined
     section.depth_coefficient = d / std::sqrt(depth_term);
     if (!(section.depth_coefficient >= rules.min_depth_coefficient)) return section;  // the minimum itself is adequate
-    section.adequate = true;
     const double c = section.depth_coefficient;
     section.neutral_axis_ratio =
         (kStressBlockHalfSum - std::sqrt(kStressBlockSquare - kStressBlockMomentTerm / (c * c))) / 2;
+    if (rules.limit_neutral_axis) {
+        section.xi_max = neutral_axis_limit(rules, fy);
+        if (!(section.neutral_axis_ratio <= section.xi_max)) {
+            section.failed_limit = DepthLimit::NeutralAxis;
+            return section;
+        }
+    }
+    section.adequate = true;
     if (section.neutral_axis_ratio < rules.min_neutral_axis_ratio)
         section.neutral_axis_ratio = rules.min_neutral_axis_ratio;
     section.lever_factor = (1 - kLeverArmLoss * section.neutral_axis_ratio) / rules.gamma_s;
@@ -45,11 +52,22 @@ SectionDesign design_section(const Rules& rules, double M, double b, double d, d
     return section;
 }
 
-double slab_minimum_steel(const Rules& rules, double width_m, double d) {
-    return rules.slab_minimum_steel_ratio * kCmPerMetre * width_m * d;
+double neutral_axis_limit(const Rules& rules, double fy) {
+    return rules.neutral_axis_limit_fraction * rules.neutral_axis_strain_term /
+           (rules.neutral_axis_strain_term + fy / kKgPerCm2InNPerMm2 / rules.gamma_s);
+}
+
+double slab_minimum_steel(const Rules& rules, double width_m, double d, double fy) {
+    double ratio = rules.slab_minimum_steel_ratio;
+    if (rules.slab_minimum_yield_term > 0) ratio = std::max(rules.slab_minimum_yield_term / (fy / kKgPerCm2InNPerMm2), ratio);
+    return ratio * kCmPerMetre * width_m * d;
 }
 
 double beam_minimum_steel(const Rules& rules, double b, double d) { return rules.beam_minimum_steel_ratio * b * d; }
+
+double beam_strip_minimum_steel(const Rules& rules, double width_m, double d) {
+    return rules.beam_minimum_steel_ratio * kCmPerMetre * width_m * d;
+}
 
 double slab_shear_strength(const Rules& rules, double fcu) {
     return rules.slab_shear_coefficient * std::sqrt((fcu / kKgPerCm2InNPerMm2) / rules.gamma_c);
@@ -65,6 +83,49 @@ PunchingShapeFactor punching_shape_factor(const Rules& rules, double t, double b
 
 double punching_strength(const Rules& rules, double t, double b, double fcu, bool circular) {
     return rules.punching_coefficient * punching_shape_factor(rules, t, b, circular).taken * strength_root(rules, fcu);
+}
+
+PunchingStrength punching_strength_of(const Rules& rules, double t, double b, double fcu, bool circular, double d,
+                                      double bo, PunchingSides sides) {
+    PunchingStrength strength;
+    if (rules.punching_rule == PunchingRule::ShapeFactor) {
+        strength.shape = punching_shape_factor(rules, t, b, circular);
+        strength.shape_term = punching_strength(rules, t, b, fcu, circular);
+        strength.qpcu = strength.shape_term;
+        return strength;
+    }
+    const double root = strength_root(rules, fcu);
+    // The shorter over the longer column side, whichever way they were typed.
+    const double side_ratio = circular ? 1 : std::min(t, b) / std::max(t, b);
+    strength.shape.written = rules.punching_shape_base + side_ratio;
+    strength.shape.taken = std::min(strength.shape.written, rules.punching_shape_factor_limit);
+    strength.shape.limited = strength.shape.taken < strength.shape.written;
+    strength.shape_term = rules.punching_coefficient * strength.shape.taken * root;
+    strength.alpha = sides == PunchingSides::Four ? rules.punching_alpha_four_sided : rules.punching_alpha_three_sided;
+    strength.perimeter_term =
+        rules.punching_perimeter_coefficient * (rules.punching_perimeter_base + strength.alpha * d / bo) * root;
+    strength.plain_term = rules.punching_coefficient * root;
+    strength.cap = rules.punching_stress_cap;
+    // The plain term first, so a shape term equal to it does not claim to govern.
+    strength.qpcu = strength.plain_term;
+    strength.governing = PunchingTerm::Plain;
+    const auto take_if_lower = [&](double term, PunchingTerm name) {
+        if (term < strength.qpcu) {
+            strength.qpcu = term;
+            strength.governing = name;
+        }
+    };
+    take_if_lower(strength.shape_term, PunchingTerm::Shape);
+    // A perimeter past the footing's edge has no perimeter term (the design takes no punching there).
+    if (bo > 0) take_if_lower(strength.perimeter_term, PunchingTerm::Perimeter);
+    else strength.perimeter_term = 0;
+    take_if_lower(strength.cap, PunchingTerm::Cap);
+    return strength;
+}
+
+bool PunchingStrength::finite() const {
+    return std::isfinite(shape.written) && std::isfinite(shape_term) && std::isfinite(perimeter_term) &&
+           std::isfinite(plain_term) && std::isfinite(qpcu);
 }
 
 // 1.5 P ton = 15 P kN over A1 cm2 = 100 A1 mm2.

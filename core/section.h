@@ -1,14 +1,17 @@
 #pragma once
 // Flexural design of a rectangular section and the concrete strengths that
 // every footing design compares its stresses with (N/mm2), under a rule set.
+#include "core/design_stop.h"
 #include "core/rules.h"
 
 namespace footing {
 
 struct SectionDesign {
     double depth_coefficient = 0;  // d / sqrt(M*100000/(fcu*b))
-    bool adequate = false;         // coefficient not below the rules' minimum
+    bool adequate = false;         // coefficient not below the rules' minimum, c/d within its limit
+    DepthLimit failed_limit = DepthLimit::DepthCoefficient;  // when not adequate
     double neutral_axis_ratio = 0; // c/d, not below the rules' minimum
+    double xi_max = 0;             // the rules' limit of c/d; 0 when the rules set none
     double lever_factor = 0;       // (1 - 0.4*ratio)/gamma_s
     double As_flexure = 0;         // cm2, M*100000/(lever_factor*fy*d), before the minimum
     double As = 0;                 // cm2, not below the caller's minimum
@@ -19,10 +22,15 @@ struct SectionDesign {
 // is not adequate; only `depth_coefficient` is meaningful then.
 SectionDesign design_section(const Rules& rules, double M, double b, double d, double fcu, double fy, double As_min);
 
-// Least steel of a footing slab or strip (cm2): width in m, d in cm.
-double slab_minimum_steel(const Rules& rules, double width_m, double d);
+// The ductility limit of c/d for steel of yield stress fy (kg/cm2).
+double neutral_axis_limit(const Rules& rules, double fy);
+
+// Least steel of a footing slab or strip (cm2): width in m, d in cm, fy in kg/cm2.
+double slab_minimum_steel(const Rules& rules, double width_m, double d, double fy);
 // Least steel of a beam section (cm2): b and d in cm.
 double beam_minimum_steel(const Rules& rules, double b, double d);
+// The same for a beam strip width_m metres wide (cm2), d in cm.
+double beam_strip_minimum_steel(const Rules& rules, double width_m, double d);
 
 // One-way shear strength of a footing slab without stirrups (N/mm2), fcu in kg/cm2.
 double slab_shear_strength(const Rules& rules, double fcu);
@@ -38,6 +46,34 @@ PunchingShapeFactor punching_shape_factor(const Rules& rules, double t, double b
 
 // Punching strength (N/mm2): coefficient x (shape factor as taken) x sqrt(fcu/gamma_c).
 double punching_strength(const Rules& rules, double t, double b, double fcu, bool circular);
+
+// The sides of a critical punching perimeter: an interior column's four, or
+// three where the footing's end cuts it.
+enum class PunchingSides { Four, Three };
+
+// The term of the punching strength that governs.
+enum class PunchingTerm { Shape, Perimeter, Plain, Cap };
+
+// The punching strength with every term the rules form it from (N/mm2).
+// Under the shape-factor rule only `shape` and `shape_term` are used.
+struct PunchingStrength {
+    PunchingShapeFactor shape;  // 0.5 + b/t (classic) or 0.5 + short/long side, as written and taken
+    double shape_term = 0;      // coefficient x shape factor x sqrt(fcu/gamma_c)
+    double alpha = 0;           // 4 for a four-sided perimeter, 3 for three sides
+    double perimeter_term = 0;  // 0.8 (0.2 + alpha d/bo) sqrt(fcu/gamma_c)
+    double plain_term = 0;      // coefficient x sqrt(fcu/gamma_c)
+    double cap = 0;             // the rules' cap
+    PunchingTerm governing = PunchingTerm::Shape;
+    double qpcu = 0;
+
+    // Every term a sheet can show is a number (a capped strength can hide an infinite term).
+    bool finite() const;
+};
+
+// t and b the column sides (cm), fcu kg/cm2, d and bo (the critical
+// perimeter) in cm.
+PunchingStrength punching_strength_of(const Rules& rules, double t, double b, double fcu, bool circular, double d,
+                                      double bo, PunchingSides sides);
 
 // Bearing stress of the ultimate column load P (ton, working) on A1 (cm2), N/mm2.
 double bearing_stress(const Rules& rules, double P, double A1);

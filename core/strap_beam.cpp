@@ -1,6 +1,7 @@
 // Strap footing: the strap beam joining the two columns - its maximum
 // moment and steel, the shear check with its three verdicts, the stirrups and
 // the bent bars.
+#include <algorithm>
 #include <cmath>
 
 #include "core/bars.h"
@@ -86,7 +87,8 @@ std::optional<StrapBeamShear> check_strap_shear(const Rules& rules, const StrapF
         sh.Qc = sh.Q2 - kHalfDepthInMetresPerCm * flexure.ds * sh.w2;
     sh.qu = 1000 * sh.Qc / (in.strap_width * flexure.ds);
     sh.qcu = rules.beam_shear_coefficient * std::sqrt(in.fcu / rules.gamma_c);
-    sh.qumax = rules.beam_shear_limit_coefficient * std::sqrt(in.fcu / rules.gamma_c);
+    sh.qumax = std::min(rules.beam_shear_limit_coefficient * std::sqrt(in.fcu / rules.gamma_c),
+                        rules.beam_shear_stress_cap);
     if (!all_finite({sh.Q1, sh.Q2, sh.Qc, sh.qu, sh.qcu, sh.qumax})) return std::nullopt;
     // A stress equal to its limit is unsafe, as in every check of the program.
     if (sh.qu >= sh.qumax)

@@ -18,18 +18,20 @@ bool sound_bars(const FootingBars& bars) {
 
 // A failed depth check: the thickness raised by 5 cm for the next run, or an
 // input error when that raise would change nothing.
-StrapStopReason depth_stop(const Rules& rules, DepthSection section, double C1, double thickness) {
+StrapStopReason depth_stop(const Rules& rules, DepthSection section, const StrapSectionSteel& steel,
+                           double thickness) {
     const std::optional<double> raised = raised_thickness(rules, thickness);
     if (!raised) return InputError{};
-    return DepthNotAdequate{section, C1, thickness, *raised};
+    return DepthNotAdequate{section, steel.C1, thickness, *raised, steel.failed_limit, steel.neutral_axis_ratio,
+                            steel.xi_max};
 }
 
 // The check of a designed section as a stop, if it is one.
-std::optional<StrapStopReason> bending_stop(const Rules& rules, BendingCheck check, DepthSection section, double C1,
-                                            double thickness) {
+std::optional<StrapStopReason> bending_stop(const Rules& rules, BendingCheck check, DepthSection section,
+                                            const StrapSectionSteel& steel, double thickness) {
     switch (check) {
         case BendingCheck::OutOfDomain: return InputError{};
-        case BendingCheck::TooShallow: return depth_stop(rules, section, C1, thickness);
+        case BendingCheck::TooShallow: return depth_stop(rules, section, steel, thickness);
         case BendingCheck::Adequate: return std::nullopt;
     }
     return InputError{};
@@ -45,14 +47,14 @@ std::variant<StrapStopReason, StrapFootings> design_footings(const Rules& rules,
     if (!sizes1) return InputError{};
     const DesignedStrip strip1 =
         design_footing_strip(rules, in.footing1_thickness, sizes1->cantilever, sizes1->qu, in.cover, in.fcu, in.fy);
-    if (auto stop = bending_stop(rules, strip1.check, DepthSection::Footing1, strip1.strip.steel.C1, in.footing1_thickness))
+    if (auto stop = bending_stop(rules, strip1.check, DepthSection::Footing1, strip1.strip.steel, in.footing1_thickness))
         return *stop;
 
     const std::optional<InteriorFootingSizes> sizes2 = size_interior_footing(rules, in, *reactions);
     if (!sizes2) return InputError{};
     const DesignedStrip strip2 =
         design_footing_strip(rules, in.footing2_thickness, sizes2->cantilever, sizes2->qu, in.cover, in.fcu, in.fy);
-    if (auto stop = bending_stop(rules, strip2.check, DepthSection::Footing2, strip2.strip.steel.C1, in.footing2_thickness))
+    if (auto stop = bending_stop(rules, strip2.check, DepthSection::Footing2, strip2.strip.steel, in.footing2_thickness))
         return *stop;
 
     StrapFootings footings{*reactions, *sizes1, strip1.strip, *sizes2, strip2.strip};
@@ -81,7 +83,7 @@ StrapFootingOutcome design_strap_footing(const StrapFootingInput& in, const Rule
 
     // The strap beam in bending: its depth and top steel.
     const DesignedFlexure strap = design_strap_flexure(rules, in, designed);
-    if (auto reason = bending_stop(rules, strap.check, DepthSection::StrapBeam, strap.flexure.steel.C1, in.strap_thickness)) {
+    if (auto reason = bending_stop(rules, strap.check, DepthSection::StrapBeam, strap.flexure.steel, in.strap_thickness)) {
         stop.reason = *reason;
         return stop;
     }

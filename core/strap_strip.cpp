@@ -37,6 +37,9 @@ SectionInBending design_in_bending(const Rules& rules, double M, double b, doubl
     const SectionDesign section = design_section(rules, M, b, d, fcu, fy, 0);
     if (!judgeable_depth_coefficient(section.depth_coefficient)) return out;
     out.steel.C1 = section.depth_coefficient;
+    out.steel.neutral_axis_ratio = section.neutral_axis_ratio;
+    out.steel.xi_max = section.xi_max;
+    out.steel.failed_limit = section.failed_limit;
     if (!section.adequate) {
         out.check = BendingCheck::TooShallow;
         return out;
@@ -61,7 +64,7 @@ DesignedStrip design_footing_strip(const Rules& rules, double thickness, double 
     s.d = thickness - cover;
     s.Mu = qu * (cantilever * cantilever) / 2;
     const SectionInBending bending =
-        design_in_bending(rules, s.Mu, kStripWidth, s.d, fcu, fy, slab_minimum_steel(rules, 1, s.d));
+        design_in_bending(rules, s.Mu, kStripWidth, s.d, fcu, fy, slab_minimum_steel(rules, 1, s.d, fy));
     s.steel = bending.steel;
     out.check = bending.check;
     if (out.check != BendingCheck::Adequate) return out;

@@ -6,10 +6,11 @@
 namespace footing {
 
 std::optional<StopMessage> combined_stop_message(const CombinedFootingOutcome& outcome) {
-    if (std::holds_alternative<InputError>(outcome)) return input_error_message();
+    if (const auto* error = std::get_if<InputError>(&outcome)) return input_error_message(*error);
     if (std::holds_alternative<PcExtensionPastEx>(outcome))
         return StopMessage{kCombinedPcExtensionPrompt, kCombinedPcExtensionTitle, MessageIcon::Information};
-    if (std::holds_alternative<DepthNotAdequate>(outcome)) return StopMessage{kCombinedDepthPrompt};
+    if (const auto* depth = std::get_if<DepthNotAdequate>(&outcome))
+        return StopMessage{depth_prompt(kCombinedDepthPrompt, *depth)};
     return std::nullopt;
 }
 

@@ -25,10 +25,10 @@ std::string bearing_verdict(bool safe, double As_dowel) {
     return "As dowel  " + PlainNumber(As_dowel) + "cm2";
 }
 
-StopMessage isolated_stop_message(const InputError&) { return input_error_message(); }
+StopMessage isolated_stop_message(const InputError& error) { return input_error_message(error); }
 
-StopMessage isolated_stop_message(const DepthNotAdequate&) {
-    return {"depth is unsafe , please increase depth and redesign"};
+StopMessage isolated_stop_message(const DepthNotAdequate& stop) {
+    return {depth_prompt("depth is unsafe , please increase depth and redesign", stop)};
 }
 
 std::string raised_thickness_text(const DepthNotAdequate& stop) { return PlainNumber(stop.raised); }

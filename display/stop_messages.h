@@ -3,6 +3,8 @@
 // box with one OK button; all but one are titled "error" with the critical icon.
 #include <string>
 
+#include "core/design_stop.h"
+
 namespace footing {
 
 enum class MessageIcon { Critical, Information };
@@ -15,6 +17,15 @@ struct StopMessage {
 
 inline constexpr const char* kInputDataErrorPrompt = "input data error";
 
+inline constexpr const char* kFootingLiftsOffPrompt = "the footing lifts off over more than a quarter of its length";
+
 inline StopMessage input_error_message() { return {kInputDataErrorPrompt}; }
+
+// The input error's message, naming the reason when it is not a broken rule.
+StopMessage input_error_message(const InputError& error);
+
+// A depth message, with the neutral-axis limit named when that was the
+// limit that failed: "... (c/d = 0.62 > 0.438)".
+std::string depth_prompt(std::string prompt, const DepthNotAdequate& stop);
 
 }  // namespace footing

@@ -80,7 +80,7 @@ ScreenAccessibility combined_accessibility() {
             {
                 "Text1",  "Text2",  "Text3",  "Text4",  "Text5",  "Text6",    "Text14",   "Text11",
                 "Text16", "Text17", "Text18", "Text7",  "Text9",  "Text10",   "Command2", "Combo1",
-                "Combo2", "Combo3", "Combo4", "Command4", "Command3", "Command1",
+                "Combo2", "Combo3", "Combo4", "RulesBox", "Command4", "Command3", "Command1",
             },
     };
 }

@@ -80,12 +80,12 @@ const std::vector<AccessibleControl> kMomentOutputs = {
 
 const std::vector<const char*> kAxialTabOrder = {
     "Text1", "Text2", "Text3", "Check1", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9",
-    "Command1", "Combo1", "Command3", "Command4", "Command2",
+    "Command1", "Combo1", "RulesBox", "Command3", "Command4", "Command2",
 };
 
 const std::vector<const char*> kMomentTabOrder = {
     "Text1", "Text10", "Text2", "Text3", "Check1", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9",
-    "Command1", "Combo1", "Command3", "Command4", "Command2",
+    "Command1", "Combo1", "RulesBox", "Command3", "Command4", "Command2",
 };
 
 AccessibleControl sketch(const char* name, const char* description) { return {"Sketch", name, description}; }

@@ -97,7 +97,7 @@ ScreenAccessibility strap_accessibility() {
                 "Text1",    "Text2",  "Text3",  "Text4",  "Text5",  "Text6",  "Text7",  "Text8",
                 "Text9",    "Text10", "Text11", "Text12", "Text13", "Text17", "Text14", "Text15",
                 "Text16",   "Text18", "Text23", "Text24", "Text19", "Command2", "Combo1", "Combo2",
-                "Combo4",   "Combo3", "Command3", "Command4", "Command1",
+                "Combo4",   "Combo3", "RulesBox", "Command3", "Command4", "Command1",
             },
     };
 }

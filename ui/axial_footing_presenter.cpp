@@ -3,8 +3,8 @@
 #include "display/axial_footing_texts.h"
 
 void AxialFootingPresenter::show(const footing::AxialFootingOutcome& outcome) const {
-    if (std::holds_alternative<footing::InputError>(outcome)) {
-        showInputError();
+    if (const auto* error = std::get_if<footing::InputError>(&outcome)) {
+        showInputError(*error);
     } else if (const auto* stop = std::get_if<footing::DepthNotAdequate>(&outcome)) {
         showDepthNotAdequate(*stop);
     } else {

@@ -40,6 +40,8 @@ AxialFootingScreen::AxialFootingScreen(QWidget* parent)
     // Under the sketch, beside the signature: it covers no control.
     sheetButton_ = new SheetButton(this, twipsRect(kSheetButtonLeft, kSheetButtonTop, 1575, 375));
     sheetButton_->setSketch(widget_sketch(this, sketch_.canvas->geometry()));
+    rulesBox_ = new RulesBox(this, objectName(), twipsRect(kRulesBoxLeft, kRulesBoxTop, 2100, 330));
+    connect(rulesBox_, &RulesBox::rulesChanged, this, &AxialFootingScreen::rulesChoice);
 }
 
 footing::AxialFootingInput AxialFootingScreen::readInput() const {
@@ -58,10 +60,10 @@ footing::AxialFootingInput AxialFootingScreen::readInput() const {
 }
 
 void AxialFootingScreen::designRun() {
-    lastDesign_.reset();
+    lastResult_.reset();
     lastInput_ = readInput();
-    lastOutcome_ = footing::design_axial_footing(lastInput_);
-    if (const auto* result = std::get_if<footing::AxialFootingResult>(&lastOutcome_)) lastDesign_ = *result;
+    lastOutcome_ = footing::design_axial_footing(lastInput_, rulesBox_->rules());
+    if (const auto* result = std::get_if<footing::AxialFootingResult>(&lastOutcome_)) lastResult_ = *result;
     presenter_.show(lastOutcome_);
     // A design shows its mesh in 12 mm bars.
     sheetButton_->setSheet(footing::axial_footing_sheet(lastInput_, lastOutcome_, 0));
@@ -70,16 +72,22 @@ void AxialFootingScreen::designRun() {
 void AxialFootingScreen::circularOption(bool ticked) {
     presenter_.resetOutputs();
     show_column_shape(inputs_, sketch_.labels, *sketch_.canvas, QStringLiteral("Shape28"), ticked);
-    lastDesign_.reset();
+    lastResult_.reset();
+}
+
+// Other rules: the shown design no longer stands.
+void AxialFootingScreen::rulesChoice() {
+    presenter_.resetOutputs();
+    lastResult_.reset();
 }
 
 void AxialFootingScreen::barChoice(int position) {
     const std::optional<footing::MeshBars> bars =
-        lastDesign_ ? footing::axial_bar_choice(*lastDesign_, position) : std::nullopt;
+        lastResult_ ? footing::axial_bar_choice(*lastResult_, position) : std::nullopt;
     if (!bars) {
         // No completed design, or a bar whose mesh no label can show: the
         // screen stands as after a stopped run's captions.
-        lastDesign_.reset();
+        lastResult_.reset();
         presenter_.showNoDesign();
         return;
     }

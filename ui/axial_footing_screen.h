@@ -11,6 +11,7 @@
 #include "ui/design_screen.h"
 #include "ui/isolated_output_frame.h"
 #include "ui/isolated_screen_parts.h"
+#include "ui/rules_box.h"
 #include "ui/sheet_button.h"
 
 class AxialFootingScreen : public DesignScreen {
@@ -20,12 +21,13 @@ public:
 
     // True while the outputs come from a completed design: bar picks then
     // recompute the bars from it.
-    bool designValid() const { return lastDesign_.has_value(); }
+    bool designValid() const { return lastResult_.has_value(); }
 
 private:
     // Events.
     void designRun();
     void circularOption(bool ticked);
+    void rulesChoice();
     void barChoice(int position);
 
     footing::AxialFootingInput readInput() const;
@@ -36,10 +38,11 @@ private:
     AxialFootingPresenter presenter_;
 
     // The last completed design, which the bar picks use.
-    std::optional<footing::AxialFootingResult> lastDesign_;
+    std::optional<footing::AxialFootingResult> lastResult_;
 
     // The calculation sheet of the last run, which the bar picks redraw.
     SheetButton* sheetButton_ = nullptr;
+    RulesBox* rulesBox_ = nullptr;
     footing::AxialFootingInput lastInput_;
     footing::AxialFootingOutcome lastOutcome_;
 };

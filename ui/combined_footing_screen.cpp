@@ -11,6 +11,7 @@
 #include "ui/design_screen_layout.h"
 #include "ui/form_controls.h"
 #include "ui/messages.h"
+#include "ui/rules_box.h"
 #include "ui/sheet_button.h"
 #include "ui/twips.h"
 
@@ -76,12 +77,16 @@ CombinedFootingScreen::CombinedFootingScreen(QWidget* parent)
     // In the empty strip between the beam captions under the sketch: the one
     // place no control covers. The sheet's sketch leaves the button out.
     sheetButton_ = new SheetButton(this, twipsRect(9600, 7335, 1020, 285));
+    // Above the sketch, between the two load captions: clear of every control.
+    rulesBox_ = new RulesBox(this, objectName(), twipsRect(8580, 30, 2400, 315));
+    connect(rulesBox_, &RulesBox::rulesChanged, this, &CombinedFootingScreen::rulesChoice);
     const QRect sketchRegion = twipsRect(6000, 0, 6900, 7620);
     SheetSketch sketch = widget_sketch(this, sketchRegion);
-    sketch.paint = [paint = sketch.paint, button = sheetButton_->geometry().translated(-sketchRegion.topLeft())](
-                       QPainter& painter) {
+    sketch.paint = [paint = sketch.paint, button = sheetButton_->geometry().translated(-sketchRegion.topLeft()),
+                    rules = rulesBox_->geometry().translated(-sketchRegion.topLeft())](QPainter& painter) {
         paint(painter);
         painter.fillRect(button, Qt::white);
+        painter.fillRect(rules, Qt::white);
     };
     sheetButton_->setSketch(std::move(sketch));
 
@@ -258,7 +263,7 @@ footing::CombinedFootingInput CombinedFootingScreen::typedInput() const {
 
 void CombinedFootingScreen::designRun() {
     const footing::CombinedFootingInput input = typedInput();
-    const footing::CombinedFootingOutcome outcome = footing::design_combined_footing(input);
+    const footing::CombinedFootingOutcome outcome = footing::design_combined_footing(input, rulesBox_->rules());
     sheetInput_ = input;
     sheetOutcome_ = outcome;
     if (const auto* result = std::get_if<footing::CombinedFootingResult>(&outcome)) {
@@ -293,6 +298,12 @@ void CombinedFootingScreen::showStop(const footing::CombinedFootingOutcome& outc
 
 QLineEdit* CombinedFootingScreen::correctedBox(footing::CombinedInputBox box) const {
     return box == footing::CombinedInputBox::Thickness ? boxes_.tRC : boxes_.ex;
+}
+
+// Other rules: the shown design no longer stands.
+void CombinedFootingScreen::rulesChoice() {
+    lastResult_.reset();
+    presenter_->showStop();
 }
 
 void CombinedFootingScreen::barChoice(CombinedBarBox box, int position) {

@@ -15,6 +15,7 @@
 class BarBox;
 class QLineEdit;
 class QPushButton;
+class RulesBox;
 class SheetButton;
 
 // The input boxes, one per field of CombinedFootingInput.
@@ -53,6 +54,7 @@ private:
     // Events.
     void designRun();
     void barChoice(footing::CombinedBarBox box, int position);
+    void rulesChoice();
 
     footing::CombinedFootingInput typedInput() const;
     void showStop(const footing::CombinedFootingOutcome& outcome);
@@ -70,4 +72,5 @@ private:
     std::optional<footing::CombinedFootingInput> sheetInput_;
     std::optional<footing::CombinedFootingOutcome> sheetOutcome_;
     SheetButton* sheetButton_ = nullptr;
+    RulesBox* rulesBox_ = nullptr;
 };

@@ -55,8 +55,8 @@ void IsolatedFootingPresenter::showBars(const footing::IsolatedBarTexts& texts) 
     outputs_.steelWeight->setText(text_of(texts.weight));
 }
 
-void IsolatedFootingPresenter::showInputError() const {
-    show_message(screen_, footing::isolated_stop_message(footing::InputError{}));
+void IsolatedFootingPresenter::showInputError(const footing::InputError& error) const {
+    show_message(screen_, footing::isolated_stop_message(error));
     resetOutputs();
 }
 

@@ -26,7 +26,7 @@ public:
     // The bars per metre, over L, over B and the steel weight.
     void showBars(const footing::IsolatedBarTexts& texts) const;
     // "input data error", then the outputs reset.
-    void showInputError() const;
+    void showInputError(const footing::InputError& error) const;
     // The depth message, then the raised thickness into its box (whose
     // Change updates the sketch), then the outputs reset.
     void showDepthNotAdequate(const footing::DepthNotAdequate& stop) const;

@@ -16,6 +16,9 @@ class SketchCanvas;
 // sketch and over the signature, where no control of the layout lies.
 inline constexpr int kSheetButtonLeft = 6540;
 inline constexpr int kSheetButtonTop = 5820;
+// The rule-set box, right of the sheet button above the signatures.
+inline constexpr int kRulesBoxLeft = 8265;
+inline constexpr int kRulesBoxTop = 5835;
 
 // One caption with its text box `Text<number>`, in twips inside its frame
 // (0 column data, 1 stresses, 2 concrete).

@@ -4,8 +4,8 @@
 
 void MomentFootingPresenter::show(const footing::MomentFootingInput& in,
                                   const footing::MomentFootingOutcome& outcome) const {
-    if (std::holds_alternative<footing::InputError>(outcome)) {
-        showInputError();
+    if (const auto* error = std::get_if<footing::InputError>(&outcome)) {
+        showInputError(*error);
     } else if (const auto* stop = std::get_if<footing::DepthNotAdequate>(&outcome)) {
         showDepthNotAdequate(*stop);
     } else {

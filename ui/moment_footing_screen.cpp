@@ -52,6 +52,8 @@ MomentFootingScreen::MomentFootingScreen(MomentFootingKind kind, QWidget* parent
     connect(outputs_.barBox, &BarBox::picked, this, &MomentFootingScreen::barChoice);
     // Under the sketch, beside the signature: it covers no control.
     sheetButton_ = new SheetButton(this, twipsRect(kSheetButtonLeft, kSheetButtonTop, 1575, 375));
+    rulesBox_ = new RulesBox(this, objectName(), twipsRect(kRulesBoxLeft, kRulesBoxTop, 2100, 330));
+    connect(rulesBox_, &RulesBox::rulesChanged, this, &MomentFootingScreen::rulesChoice);
     sheetButton_->setSketch(widget_sketch(this, sketch_.canvas->geometry()));
 }
 
@@ -72,29 +74,35 @@ footing::MomentFootingInput MomentFootingScreen::readInput() const {
 }
 
 void MomentFootingScreen::designRun() {
-    lastDesign_.reset();
+    lastResult_.reset();
     lastInput_ = readInput();
-    lastOutcome_ = kind_ == MomentFootingKind::UniformStress ? footing::design_uniform_stress_footing(lastInput_)
-                                                             : footing::design_nonuniform_stress_footing(lastInput_);
-    if (const auto* result = std::get_if<footing::MomentFootingResult>(&lastOutcome_)) lastDesign_ = *result;
+    lastOutcome_ = kind_ == MomentFootingKind::UniformStress ? footing::design_uniform_stress_footing(lastInput_, rulesBox_->rules())
+                                                             : footing::design_nonuniform_stress_footing(lastInput_, rulesBox_->rules());
+    if (const auto* result = std::get_if<footing::MomentFootingResult>(&lastOutcome_)) lastResult_ = *result;
     presenter_.show(lastInput_, lastOutcome_);
     // A design shows its mesh in 12 mm bars.
     sheetButton_->setSheet(sheetOf(0));
 }
 
 void MomentFootingScreen::circularOption(bool ticked) {
-    lastDesign_.reset();
+    lastResult_.reset();
     presenter_.resetOutputs();
     show_column_shape(inputs_, sketch_.labels, *sketch_.canvas, QStringLiteral("Shape29"), ticked);
 }
 
+// Other rules: the shown design no longer stands.
+void MomentFootingScreen::rulesChoice() {
+    lastResult_.reset();
+    presenter_.resetOutputs();
+}
+
 void MomentFootingScreen::barChoice(int position) {
     const std::optional<footing::MeshBars> bars =
-        lastDesign_ ? footing::moment_bar_choice(*lastDesign_, position) : std::nullopt;
+        lastResult_ ? footing::moment_bar_choice(*lastResult_, position) : std::nullopt;
     if (!bars) {
         // No completed design, or a bar whose mesh no label can show: the
         // captions come back as after a stopped run.
-        lastDesign_.reset();
+        lastResult_.reset();
         presenter_.showNoDesign();
         return;
     }

@@ -9,6 +9,7 @@
 #include "ui/bar_box.h"
 #include "ui/form_controls.h"
 #include "ui/messages.h"
+#include "ui/rules_box.h"
 #include "ui/sheet_button.h"
 #include "ui/sketch_canvas.h"
 #include "ui/twips.h"
@@ -81,6 +82,9 @@ StrapFootingScreen::StrapFootingScreen(QWidget* parent) : DesignScreen(design_sc
     // inside the strap frame.
     sheetButton_ = new SheetButton(this, twipsRect(11640, 5160, 1935, 330));
     sheetButton_->setSketch(widget_sketch(this, sketch_.canvas->geometry()));
+    // Above the sheet button, in the strip between the sketch and the strap frame's first row.
+    rulesBox_ = new RulesBox(this, objectName(), twipsRect(11640, 4740, 1935, 330));
+    connect(rulesBox_, &RulesBox::rulesChanged, this, &StrapFootingScreen::rulesChoice);
 
     connect(designButton_, &QPushButton::clicked, this, &StrapFootingScreen::designRun);
     connect(footing1_.barBox, &BarBox::picked, this, &StrapFootingScreen::footing1BarChoice);
@@ -261,7 +265,7 @@ footing::StrapFootingInput StrapFootingScreen::readInput() const {
 
 void StrapFootingScreen::designRun() {
     lastInput_ = readInput();
-    const footing::StrapFootingOutcome outcome = footing::design_strap_footing(lastInput_);
+    const footing::StrapFootingOutcome outcome = footing::design_strap_footing(lastInput_, rulesBox_->rules());
     lastOutcome_ = outcome;
     // Every run shows its bars in the first catalogue bar.
     barPositions_ = {};
@@ -294,6 +298,12 @@ void StrapFootingScreen::stopped(const footing::StrapFootingStop& stop) {
         thickness_box(depth->section, boxes_.footing1Thickness, boxes_.footing2Thickness, boxes_.strapThickness)
             ->setText(QString::fromStdString(footing::strap_raised_thickness_text(*depth)));
     }
+    presenter_->resetOutputs();
+}
+
+// Other rules: the shown design no longer stands.
+void StrapFootingScreen::rulesChoice() {
+    lastResult_.reset();
     presenter_->resetOutputs();
 }
 

@@ -17,6 +17,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class RulesBox;
 class SheetButton;
 
 class StrapFootingScreen : public DesignScreen {
@@ -43,6 +44,7 @@ private:
     footing::StrapFootingInput readInput() const;
     void designRun();
     void stopped(const footing::StrapFootingStop& stop);
+    void rulesChoice();
     void footing1BarChoice(int position);
     void footing2BarChoice(int position);
     void bentBarChoice(int position);
@@ -57,6 +59,7 @@ private:
     std::optional<footing::StrapFootingOutcome> lastOutcome_;
     footing::StrapBarPositions barPositions_{};
     SheetButton* sheetButton_ = nullptr;
+    RulesBox* rulesBox_ = nullptr;
 
     // The input boxes, one per field of the input record.
     struct InputBoxes {

@@ -20,7 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < std::size(boxes); ++i) *boxes[i] = footing::read_number(texts[i]);
     in.circular = !texts[9].empty() && (texts[9][0] & 1) != 0;
 
-    const footing::AxialFootingOutcome outcome = footing::design_axial_footing(in);
+    // Bit 2 of the option byte designs under the current code's rules.
+    const bool current_code = !texts[9].empty() && (texts[9][0] & 2) != 0;
+    const footing::AxialFootingOutcome outcome =
+        footing::design_axial_footing(in, current_code ? footing::ecp2007_rules() : footing::classic_rules());
     std::visit(
         [&](const auto& stop) {
             using Stop = std::decay_t<decltype(stop)>;

@@ -1,7 +1,8 @@
 // The whole batch on a fuzzed column schedule, in memory (no files written):
 // the first byte picks the design among every registered one (and the
 // stand-in design when it is linked in), the rest is the CSV file. Every row
-// ends "completed" or with a message, and no schedule cell shows nan or inf.
+// ends "completed" or with a message, every cell the design takes is a
+// number as typed, and no schedule cell shows nan or inf.
 #include <sstream>
 
 #include "cli/builtin_designs.h"
@@ -9,6 +10,8 @@
 #include "cli/correction_loop.h"
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
+#include "cli/number_cell.h"
+#include "cli/row_inputs.h"
 #include "cli/schedule.h"
 #include "core/bars.h"
 #include "fuzz_support.h"
@@ -45,26 +48,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!std::holds_alternative<CsvTable>(parse)) return 0;
     const CsvTable& table = std::get<CsvTable>(parse);
     if (table.records.empty()) return 0;
-    auto match = ColumnMap::match(table.records.front(), design);
+    DesignRegistry registry;
+    registry.add(design);
+    auto match = ColumnMap::match(table.records.front(), registry);
     if (!std::holds_alternative<ColumnMap>(match)) return 0;
     const ColumnMap& columns = std::get<ColumnMap>(match);
+    const auto cells = columns.cells_of(design);
+    const char mark = decimal_mark_of(table.separator);
 
     std::ostringstream schedule;
-    CsvWriter writer(schedule, table.separator);
-    write_schedule_header(writer, design);
+    const auto sink = csv_schedule(schedule, table.separator, mark);
+    const ScheduleLayout layout(columns, {registry.find(design.name)}, {bool(data[0] & 1), false, mark});
+    sink->header(layout.header());
     for (std::size_t row = 1; row < table.records.size(); ++row) {
         const CsvRecord& record = table.records[row];
         if (columns.check_row(record)) continue;  // the whole file is refused; nothing to design
-        const std::vector<std::string> typed = columns.inputs(record);
-        const RowRun run = run_row(design, typed, bar_position);
+        const RowInputs typed = row_inputs(record, design, cells, mark);
+        if (!typed.problem.empty()) continue;  // the row stops naming its cell
+        for (std::size_t k = 0; k < typed.texts.size(); ++k)
+            if (design.inputs[k].kind == ColumnKind::Number &&
+                !std::holds_alternative<std::string>(read_number_cell(typed.texts[k], '.')))
+                fuzz::broken("a number cell is taken as a number", typed.texts[k]);
+        const RowRun run = run_row(design, typed.texts, bar_position);
         if (run.completed != (run.outcome == kCompleted)) fuzz::broken("the outcome says completed exactly when it is", run.outcome);
         if (run.outcome.empty()) fuzz::broken("a row that stops says why", text);
         for (const std::string& cell : run.cells) fuzz::require_shown_finite(cell);
         // A correction's new text is the program's; the typed text beside it may hold anything.
-        for (std::size_t box = 0; box < typed.size() && box < run.inputs.size(); ++box)
-            if (run.inputs[box] != typed[box]) fuzz::require_shown_finite(run.inputs[box]);
-        write_schedule_row(writer, columns.mark(record), run);
+        for (std::size_t box = 0; box < typed.texts.size() && box < run.inputs.size(); ++box)
+            if (run.inputs[box] != typed.texts[box]) fuzz::require_shown_finite(run.inputs[box]);
+        sink->row(layout.row(record, design, run, {plausibility_warnings(design, run.inputs, mark), {}}));
     }
-    writer.flush();
+    std::string error;
+    sink->finish(error);
     return 0;
 }

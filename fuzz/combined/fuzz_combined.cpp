@@ -108,7 +108,9 @@ void check_texts(const footing::CombinedFootingResult& r) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const footing::CombinedFootingInput in = read_boxes(fuzz::split_texts(data, size, 14));
-    const footing::CombinedFootingOutcome outcome = footing::design_combined_footing(in);
+    // An odd length designs under the current code's rules.
+    const footing::CombinedFootingOutcome outcome =
+        footing::design_combined_footing(in, size % 2 ? footing::ecp2007_rules() : footing::classic_rules());
     if (const auto* result = std::get_if<footing::CombinedFootingResult>(&outcome)) {
         check_result(*result);
         check_texts(*result);

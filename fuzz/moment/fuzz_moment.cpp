@@ -21,8 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     in.circular = !texts[10].empty() && (texts[10][0] & 1) != 0;
 
     const bool nonuniform = !texts[10].empty() && (texts[10][0] & 2) != 0;
+    // Bit 3 designs under the current code's rules.
+    const bool current_code = !texts[10].empty() && (texts[10][0] & 4) != 0;
+    const footing::Rules& rules = current_code ? footing::ecp2007_rules() : footing::classic_rules();
     const footing::MomentFootingOutcome outcome =
-        nonuniform ? footing::design_nonuniform_stress_footing(in) : footing::design_uniform_stress_footing(in);
+        nonuniform ? footing::design_nonuniform_stress_footing(in, rules) : footing::design_uniform_stress_footing(in, rules);
     std::visit(
         [&](const auto& stop) {
             using Stop = std::decay_t<decltype(stop)>;

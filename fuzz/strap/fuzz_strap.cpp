@@ -333,7 +333,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         in.*kBoxes[i].field = value;
     }
 
-    const StrapFootingOutcome outcome = design_strap_footing(in);
+    // An odd length designs under the current code's rules.
+    const StrapFootingOutcome outcome = design_strap_footing(in, size % 2 ? ecp2007_rules() : classic_rules());
     if (outcome.valueless_by_exception()) fuzz::broken("the run ends in one of its outcomes", "outcome");
 
     if (const auto* result = std::get_if<StrapFootingResult>(&outcome)) {

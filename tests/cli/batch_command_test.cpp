@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <unistd.h>
+#include <fstream>
 
+#include "cli/text_file.h"
 #include "fake_design.h"
 #include "temp_folder.h"
 
@@ -39,36 +42,66 @@ protected:
     SheetPdfWriter sheet_pdf;
 };
 
-constexpr const char* kHeader = "mark,P,q,t,cover,round,outcome,corrections,side,thickness,bars,column\n";
+constexpr const char* kAll = "mark,P,q,t,cover,round\n";
+const std::string kOneRow = std::string(kAll) + "F1,100,1.25,25,5,no\n";
+constexpr const char* kHeader =
+    "mark,P,q,t,cover,round,outcome,corrections,verdict,governing,warnings,side,thickness,bars,column\n";
 
-TEST_F(BatchCommand, EveryRowCompletedWritesTheScheduleAndExitsZero) {
-    const auto input = folder.write("columns.csv", "Mark;T;p\nF1;40;100\n\nF2;25;100\n");
-    EXPECT_EQ(run(batch(input)), kExitAllCompleted);
+TEST_F(BatchCommand, EveryRowAdequateWritesTheScheduleInTheFilesColumnOrderAndExitsZero) {
+    const auto input = folder.write("columns.csv", "Mark;T;p;Level;q;cover;round\nF1;40;100;+1,50;1,25;5;no\n\n"
+                                                   "F2;25;100;;1.25;5;no\n");
+    EXPECT_EQ(run(batch(input)), kExitAllAdequate);
     EXPECT_EQ(out.str(),
-              "mark;P;q;t;cover;round;outcome;corrections;side;thickness;bars;column\n"
-              "F1;100;1.25;40;5;no;completed;;2.85;40;11 bars, 12 mm;rectangular\n"
-              "F2;100;1.25;35;5;no;completed;t 25 -> 35;2.85;35;11 bars, 12 mm;rectangular\n");
+              "mark;t;P;Level;q;cover;round;outcome;corrections;verdict;governing;warnings;side;thickness;bars;column\n"
+              "F1;40;100;+1,50;1,25;5;no;completed;;adequate;;;2.85;40;11 bars, 12 mm;rectangular\n"
+              "F2;35;100;;1,25;5;no;completed;t 25 -> 35;adequate;;;2.85;35;11 bars, 12 mm;rectangular\n");
     EXPECT_EQ(err.str(), "");
 }
 
+TEST_F(BatchCommand, AMissingColumnIsRefusedUnlessDefaultsFillItAndTheRunSaysWhich) {
+    const auto input = folder.write("columns.csv", "mark,t,P\nF1,40,100\n");
+    EXPECT_EQ(run(batch(input)), kExitUnusable);
+    EXPECT_EQ(err.str(), "vellumor: " + input.string() +
+                             ": the fake-pad design needs the columns q, cover, round; add them, or give --defaults "
+                             "to take the screen's opening values\n");
+    EXPECT_EQ(out.str(), "");
+
+    BatchArguments arguments = batch(input);
+    arguments.defaults = true;
+    EXPECT_EQ(run(arguments), kExitAllAdequate);
+    EXPECT_EQ(err.str(), "vellumor: --defaults: the fake-pad design takes q = 1.25, cover = 5, round = no\n");
+    EXPECT_EQ(out.str(), "mark,t,P,q,cover,round,outcome,corrections,verdict,governing,warnings,side,thickness,bars,column\n"
+                         "F1,40,100,1.25,5,no,completed,,adequate,,,2.85,40,\"11 bars, 12 mm\",rectangular\n");
+}
+
 TEST_F(BatchCommand, ABadRowAmongGoodOnesStopsOnlyItselfAndExitsOne) {
-    const auto input = folder.write("columns.csv",
-                                    "mark,P,round\n"
-                                    "F1,100,no\n"
-                                    "F2,-5,no\n"
-                                    "F3,100,perhaps\n"
-                                    "\"F4, east\",100,1\n");
+    const auto input = folder.write("columns.csv", std::string(kAll) +
+                                                       "F1,100,1.25,25,5,no\n"
+                                                       "F2,-5,1.25,25,5,no\n"
+                                                       "F3,100,1.25,25,5,perhaps\n"
+                                                       "\"F4, east\",100,1.25,25,5,1\n"
+                                                       "F5,\"1,5\",1.25,25,5,no\n"
+                                                       "=F6,12cm,1.25,25,5,no\n");
     EXPECT_EQ(run(batch(input)), kExitSomeStopped);
     EXPECT_EQ(out.str(), std::string(kHeader) +
-                             "F1,100,1.25,35,5,no,completed,t 25 -> 35,2.85,35,\"11 bars, 12 mm\",rectangular\n"
-                             "F2,-5,1.25,25,5,no,input data error,,,,,\n"
-                             "F3,100,1.25,25,5,perhaps,\"round: \"\"perhaps\"\" is not yes/no, true/false or 1/0\",,,,,\n"
-                             "\"F4, east\",100,1.25,35,5,1,completed,t 25 -> 35,2.85,35,\"11 bars, 12 mm\",circular\n");
+                             "F1,100,1.25,35,5,no,completed,t 25 -> 35,adequate,,,2.85,35,\"11 bars, 12 mm\",rectangular\n"
+                             "F2,-5,1.25,25,5,no,input data error,,stopped,,,,,,\n"
+                             "F3,100,1.25,25,5,perhaps,\"line 4, column round: \"\"perhaps\"\" is not a tick; write yes or "
+                             "no (true/false, 1/0)\",,stopped,,,,,,\n"
+                             "\"F4, east\",100,1.25,35,5,1,completed,t 25 -> 35,adequate,,,2.85,35,\"11 bars, 12 mm\",circular\n"
+                             "F5,\"1,5\",1.25,25,5,no,\"line 6, column P: \"\"1,5\"\" is not a number: the comma is no "
+                             "decimal mark in a comma-separated file; write a point (1.5)\",,stopped,,,,,,\n"
+                             "'=F6,12cm,1.25,25,5,no,\"line 7, column P: \"\"12cm\"\" is not a number: it holds more than "
+                             "the number; write the value alone (units go in the header)\",,stopped,,,,,,\n");
+    EXPECT_EQ(err.str(), "vellumor: " + input.string() + ", line 4, column round: \"perhaps\" is not a tick; write yes or no (true/false, 1/0)\n"
+                         "vellumor: " + input.string() + ", line 6, column P: \"1,5\" is not a number: the comma is no decimal mark in a comma-separated file; write a point (1.5)\n"
+                         "vellumor: " + input.string() + ", line 7, column P: \"12cm\" is not a number: it holds more than the number; write the value alone (units go in the header)\n");
 }
 
 TEST_F(BatchCommand, BarOptionPicksTheBarTexts) {
-    const auto input = folder.write("columns.csv", "mark\nF1\n");
+    const auto input = folder.write("columns.csv", kOneRow);
     BatchArguments arguments = batch(input);
+    arguments.defaults = true;
     arguments.bar = "16";
     EXPECT_EQ(run(arguments), kExitAllCompleted);
     EXPECT_NE(out.str().find("\"6 bars, 16 mm\""), std::string::npos) << out.str();
@@ -101,8 +134,21 @@ INSTANTIATE_TEST_SUITE_P(
     Input, BatchFileErrors,
     ::testing::Values(
         FileErrorCase{"empty", "\xEF\xBB\xBF\r\n \r\n", ", line 1: no header row; the file holds no columns"},
-        FileErrorCase{"unknown_column", "\nmark;P;fcu\nF1;1;2\n",
-                      ", line 2, column 3: unknown column \"fcu\"; the fake-pad design reads mark, P, q, t, cover, round"},
+        FileErrorCase{"missing_column", "\nmark;P;fcu\nF1;1;2\n",
+                      ": the fake-pad design needs the columns q, t, cover, round; add them, or give --defaults to "
+                      "take the screen's opening values"},
+        FileErrorCase{"unknown_design", "mark,P,design\nF1,1,fake-pad\nF2,1,beam\n",
+                      ", line 3, column 3: unknown design \"beam\"; the design column takes axial, moment-uniform, "
+                      "moment-nonuniform, strap, combined"},
+        FileErrorCase{"utf16", std::string("\xFF\xFEm\0a\0r\0k\0", 10),
+                      ": the file is UTF-16 text; save the file as UTF-8 (CSV UTF-8) and run again"},
+        FileErrorCase{"utf16_without_mark", std::string("m\0a\0r\0k\0", 8),
+                      ": the file is UTF-16 text; save the file as UTF-8 (CSV UTF-8) and run again"},
+        FileErrorCase{"utf32_without_mark", std::string("m\0\0\0a\0\0\0", 8),
+                      ": the file is UTF-32 text; save the file as UTF-8 (CSV UTF-8) and run again"},
+        FileErrorCase{"foreign_unit", "mark,P (kN)\nF1,1\n",
+                      ", line 1, column 2: column \"P (kN)\" is in \"kN\"; the batch reads P without a unit: convert "
+                      "the values and write \"P\""},
         FileErrorCase{"repeated_column", "t,P,T\n", ", line 1, column 3: column \"T\" repeats column 1"},
         FileErrorCase{"unbalanced_quote", "mark,P\nF1,100\n\"F2,100\nF3,100\n",
                       ", line 3, column 1: a quoted cell opened here is never closed"},
@@ -118,20 +164,21 @@ TEST_F(BatchCommand, AFileThatCannotBeReadIsNamedWithTheReason) {
 }
 
 TEST_F(BatchCommand, OutputIsWrittenWholeKeepingTheSpreadsheetsByteOrderMark) {
-    const auto input = folder.write("in.csv", "\xEF\xBB\xBFmark\tt\r\nF1\t40\r\n");
+    const auto input = folder.write("in.csv", "\xEF\xBB\xBFmark\tt\tP\tq\tcover\tround\r\nF1\t40\t100\t1,25\t5\tno\r\n");
     const auto schedule = folder.write("schedule.csv", "old schedule\n");
     BatchArguments arguments = batch(input);
     arguments.output = schedule.string();
     EXPECT_EQ(run(arguments), kExitAllCompleted);
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(TempFolder::read(schedule),
-              "\xEF\xBB\xBFmark\tP\tq\tt\tcover\tround\toutcome\tcorrections\tside\tthickness\tbars\tcolumn\n"
-              "F1\t100\t1.25\t40\t5\tno\tcompleted\t\t2.85\t40\t11 bars, 12 mm\trectangular\n");
+              "\xEF\xBB\xBFmark\tt\tP\tq\tcover\tround\toutcome\tcorrections\tverdict\tgoverning\twarnings\tside\t"
+              "thickness\tbars\tcolumn\n"
+              "F1\t40\t100\t1,25\t5\tno\tcompleted\t\tadequate\t\t\t2.85\t40\t11 bars, 12 mm\trectangular\n");
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"in.csv", "schedule.csv"}));  // no temporary left
 }
 
 TEST_F(BatchCommand, AFailedRunLeavesTheOldOutputAndNoTemporaryFile) {
-    const auto input = folder.write("in.csv", "mark\nF1\n");
+    const auto input = folder.write("in.csv", kOneRow);
     const auto schedule = folder.write("schedule.csv", "old schedule\n");
     BatchArguments arguments = batch(input);
     arguments.output = schedule.string();
@@ -144,7 +191,7 @@ TEST_F(BatchCommand, AFailedRunLeavesTheOldOutputAndNoTemporaryFile) {
 }
 
 TEST_F(BatchCommand, AnOutputInAMissingFolderIsRefused) {
-    const auto input = folder.write("in.csv", "mark\nF1\n");
+    const auto input = folder.write("in.csv", kOneRow);
     BatchArguments arguments = batch(input);
     arguments.output = (folder / "no" / "schedule.csv").string();
     EXPECT_EQ(run(arguments), kExitUnusable);
@@ -153,7 +200,7 @@ TEST_F(BatchCommand, AnOutputInAMissingFolderIsRefused) {
 }
 
 TEST_F(BatchCommand, NeverWritesOverTheInput) {
-    const std::string text = "mark\nF1\n";
+    const std::string text = kOneRow;
     const auto input = folder.write("in.csv", text);
     std::filesystem::create_symlink(input, folder / "link.csv");
     const std::filesystem::path same_names[] = {input, folder / "." / "in.csv", folder / "link.csv",
@@ -170,7 +217,7 @@ TEST_F(BatchCommand, NeverWritesOverTheInput) {
 }
 
 TEST_F(BatchCommand, AnOutputThatIsAFolderIsRefusedBeforeTheRun) {
-    const auto input = folder.write("in.csv", "mark\nF1\n");
+    const auto input = folder.write("in.csv", kOneRow);
     BatchArguments arguments = batch(input);
     arguments.output = folder.path().string();
     EXPECT_EQ(run(arguments), kExitUnusable);
@@ -179,7 +226,8 @@ TEST_F(BatchCommand, AnOutputThatIsAFolderIsRefusedBeforeTheRun) {
 }
 
 TEST_F(BatchCommand, SheetsOnePerRowNamedFromTheMarkOrTheRowNumber) {
-    const auto input = folder.write("in.csv", "mark,P\nF1,100\nf1,100\n,100\n../x,-1\n");
+    const auto input = folder.write("in.csv", std::string(kAll) + "F1,100,1.25,25,5,no\nf1,100,1.25,25,5,no\n"
+                                                                  ",100,1.25,25,5,no\n../x,-1,1.25,25,5,no\n");
     BatchArguments arguments = batch(input);
     arguments.sheets = (folder / "sheets" / "all").string();
     arguments.sheet_format = "html";
@@ -196,18 +244,19 @@ TEST_F(BatchCommand, SheetsOnePerRowNamedFromTheMarkOrTheRowNumber) {
 }
 
 TEST_F(BatchCommand, SheetsNeverTakeTheNameOfTheInputOrTheSchedule) {
-    const auto input = folder.write("F1.html", "mark\nF1\nschedule\n");
+    const std::string text = std::string(kAll) + "F1,100,1.25,25,5,no\nschedule,100,1.25,25,5,no\n";
+    const auto input = folder.write("F1.html", text);
     BatchArguments arguments = batch(input);
     arguments.output = (folder / "SCHEDULE.html").string();
     arguments.sheets = folder.path().string();
     arguments.sheet_format = "html";
     EXPECT_EQ(run(arguments), kExitAllCompleted);
-    EXPECT_EQ(TempFolder::read(input), "mark\nF1\nschedule\n");
+    EXPECT_EQ(TempFolder::read(input), text);
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"F1-2.html", "F1.html", "SCHEDULE.html", "schedule-2.html"}));
 }
 
 TEST_F(BatchCommand, PdfSheetsArePrintedFromTheHtmlSheet) {
-    const auto input = folder.write("in.csv", "mark\nF1\n");
+    const auto input = folder.write("in.csv", kOneRow);
     pdf = [](const std::string& html) { return std::optional<std::string>("%PDF " + std::to_string(html.size())); };
     BatchArguments arguments = batch(input);
     arguments.sheets = (folder / "sheets").string();
@@ -217,7 +266,7 @@ TEST_F(BatchCommand, PdfSheetsArePrintedFromTheHtmlSheet) {
 
 TEST_F(BatchCommand, ADesignsSheetDocumentGivesBothItsHtmlAndItsPdf) {
     designs.add(testing::fake_pad_sheet_design());
-    const auto input = folder.write("in.csv", "mark\nF1\n");
+    const auto input = folder.write("in.csv", kOneRow);
     BatchArguments arguments = batch(input);
     arguments.sheets = (folder / "html").string();
     arguments.sheet_format = "html";
@@ -234,13 +283,14 @@ TEST_F(BatchCommand, ADesignsSheetDocumentGivesBothItsHtmlAndItsPdf) {
 }
 
 TEST_F(BatchCommand, SheetsThatCannotBeMadeAreRefusedBeforeAnythingIsWritten) {
-    const auto input = folder.write("in.csv", "mark\nF1\n");
+    const auto input = folder.write("in.csv", kOneRow);
     BatchArguments arguments = batch(input);
     arguments.sheets = (folder / "sheets").string();
     EXPECT_EQ(run(arguments), kExitUnusable);
     EXPECT_EQ(err.str(), "vellumor: this build cannot print PDF sheets; use --sheet-format html\n");
 
-    designs.add({"no-sheets", {{"a", "1"}}, {}, [](const auto&, int) { return PressOutcome{true, {}, {}, {}}; }, {}});
+    designs.add({"no-sheets", {{"P", "1"}, {"q", "1"}, {"t", "1"}, {"cover", "1"}, {"round", "1"}}, {},
+                 [](const auto&, int) { return PressOutcome{true, {}, {}, {}}; }, {}});
     arguments.design = "no-sheets";
     arguments.sheet_format = "html";
     EXPECT_EQ(run(arguments), kExitUnusable);
@@ -250,8 +300,8 @@ TEST_F(BatchCommand, SheetsThatCannotBeMadeAreRefusedBeforeAnythingIsWritten) {
 }
 
 TEST_F(BatchCommand, ProgressAndSummaryOnlyOnATerminalAndNeverWhenQuiet) {
-    std::string rows = "mark,P\n";
-    for (int i = 0; i < 50; ++i) rows += "F" + std::to_string(i) + (i == 7 ? ",0\n" : ",100\n");
+    std::string rows = kAll;
+    for (int i = 0; i < 50; ++i) rows += "F" + std::to_string(i) + (i == 7 ? ",0" : ",100") + ",1.25,25,5,no\n";
     const auto input = folder.write("in.csv", rows);
 
     EXPECT_EQ(run(batch(input)), kExitSomeStopped);
@@ -264,7 +314,109 @@ TEST_F(BatchCommand, ProgressAndSummaryOnlyOnATerminalAndNeverWhenQuiet) {
     EXPECT_EQ(err.str(), "");
 
     EXPECT_EQ(run(batch(input)), kExitSomeStopped);
-    EXPECT_EQ(err.str(), "vellumor: 1 of 50 rows did not complete; see their outcome\n");
+    EXPECT_EQ(err.str(), "vellumor: of 50 rows, 1 stopped and 0 are not adequate; see their outcome and verdict\n");
+}
+
+// The schedule's file, whatever the name leads to.
+class OutputFiles : public BatchCommand {
+protected:
+    BatchArguments to(const std::filesystem::path& output) {
+        BatchArguments arguments = batch(folder.write("in.csv", kOneRow));
+        arguments.output = output.string();
+        return arguments;
+    }
+    static constexpr const char* kSchedule =
+        "mark,P,q,t,cover,round,outcome,corrections,verdict,governing,warnings,side,thickness,bars,column\n"
+        "F1,100,1.25,35,5,no,completed,t 25 -> 35,adequate,,,2.85,35,\"11 bars, 12 mm\",rectangular\n";
+};
+
+TEST_F(OutputFiles, ASymlinkIsFollowedItsTargetReplacedAndTheModeOfAnExistingFileKept) {
+    const auto target = folder.write("real.csv", "old\n");
+    std::filesystem::permissions(target, std::filesystem::perms(0640));
+    std::filesystem::create_symlink("real.csv", folder / "link.csv");
+    EXPECT_EQ(run(to(folder / "link.csv")), kExitAllAdequate) << err.str();
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.csv"));
+    EXPECT_EQ(TempFolder::read(target), kSchedule);
+    EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"in.csv", "link.csv", "real.csv"}));
+}
+
+TEST_F(OutputFiles, ADeviceIsWrittenInPlaceAndTheLongestNameFits) {
+    EXPECT_EQ(run(to("/dev/null")), kExitAllAdequate);
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    const std::string longest(255 - 4, 'n');
+    EXPECT_EQ(run(to(folder / (longest + ".csv"))), kExitAllAdequate) << err.str();
+    EXPECT_EQ(TempFolder::read(folder / (longest + ".csv")), kSchedule);
+}
+
+TEST_F(OutputFiles, AFolderThatCannotBeWrittenGivesTheReasonAndLeavesNothing) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+    std::filesystem::create_directory(folder / "locked");
+    std::filesystem::permissions(folder / "locked", std::filesystem::perms(0500));
+    EXPECT_EQ(run(to(folder / "locked" / "out.csv")), kExitUnusable);
+    EXPECT_EQ(err.str(), "vellumor: cannot write " + (folder / "locked" / "out.csv").string() + ": Permission denied\n");
+    std::filesystem::permissions(folder / "locked", std::filesystem::perms(0700));
+}
+
+TEST_F(OutputFiles, AFullDiskIsExitTwoWithTheReason) {
+    std::ofstream full("/dev/full");
+    if (!full) GTEST_SKIP() << "no /dev/full here";
+    full.close();
+    BatchArguments arguments = to("/dev/full");
+    EXPECT_EQ(run(arguments), kExitUnusable);
+    EXPECT_EQ(err.str(), "vellumor: cannot write /dev/full: No space left on device\n");
+}
+
+TEST_F(OutputFiles, SheetsReplaceAFileTheRunDidNotWriteOnlyWithOverwriteAndNeverTheInput) {
+    std::filesystem::create_directory(folder / "sheets");
+    const auto users = folder.write("sheets/F1.html", "the user's own notes\n");
+    BatchArguments arguments = to(folder / "schedule.csv");
+    arguments.sheets = (folder / "sheets").string();
+    arguments.sheet_format = "html";
+    EXPECT_EQ(run(arguments), kExitUnusable);
+    EXPECT_EQ(err.str(), "vellumor: the sheet " + users.string() +
+                             " would replace a file already there; give --overwrite to replace it, or another "
+                             "--sheets folder\n");
+    EXPECT_EQ(TempFolder::read(users), "the user's own notes\n");
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"in.csv", "sheets"}));
+
+    arguments.overwrite = true;
+    EXPECT_EQ(run(arguments), kExitAllAdequate);
+    EXPECT_NE(TempFolder::read(users).find("<h1>pad F1</h1>"), std::string::npos);
+
+    // The input reached through a link in the sheets folder, under the sheet's name.
+    std::filesystem::remove(users);
+    std::filesystem::create_symlink(folder / "in.csv", users);
+    EXPECT_EQ(run(arguments), kExitAllAdequate);
+    EXPECT_EQ(TempFolder::read(folder / "in.csv"), kOneRow);
+    EXPECT_TRUE(std::filesystem::exists(folder / "sheets" / "F1-2.html"));
+}
+
+TEST_F(OutputFiles, ASheetThatFailsHalfwayLeavesNoScheduleAndNoSheet) {
+    const auto input = folder.write("in.csv", std::string(kAll) + "F1,100,1.25,25,5,no\nF2,100,1.25,25,5,no\n");
+    int printed = 0;
+    pdf = [&](const std::string&) { return ++printed == 2 ? std::nullopt : std::optional<std::string>("%PDF"); };
+    BatchArguments arguments = batch(input);
+    arguments.output = (folder / "schedule.csv").string();
+    arguments.sheets = (folder / "sheets").string();
+    EXPECT_EQ(run(arguments), kExitUnusable);
+    EXPECT_EQ(err.str(), "vellumor: cannot print the sheet " + (folder / "sheets" / "F2.pdf").string() + "\n");
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"in.csv", "sheets"}));
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "sheets"));
+}
+
+TEST(TextFile, AnEndlessInputIsRefusedAtTheLimitNotReadUntilMemoryRunsOut) {
+    std::string error;
+    EXPECT_FALSE(read_text_file("/dev/zero", error, std::size_t{1} << 20));
+    EXPECT_EQ(error, "it is larger than 1 MB, too large for a column schedule");
+}
+
+TEST_F(BatchCommand, MessagesShowControlBytesAndBrokenUtf8Escaped) {
+    const auto input = folder.write("in.csv", std::string(kAll) + "F1,\x1b[31mred,1.25,25,5,no\nF2,\xff,1.25,25,5,no\n");
+    EXPECT_EQ(run(batch(input)), kExitSomeStopped);
+    EXPECT_NE(err.str().find("column P: \"\\x1B[31mred\" is not a number"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("column P: \"\\xFF\" is not a number"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find('\x1b'), std::string::npos);
 }
 
 }  // namespace

@@ -41,8 +41,7 @@ TEST_F(CheckedArguments, DefaultsAreTwelveMillimetreBarsAndPdfSheets) {
 
 TEST_F(CheckedArguments, ExplainWhatIsWrong) {
     const std::pair<BatchArguments, std::string> cases[] = {
-        {{{}, "in.csv", {}, {}, {}, {}, false},
-         "--design is required: axial, moment-uniform, moment-nonuniform, strap, combined"},
+        {{"Fake-Pad", "in.csv", {}, {}, {}, {}, false}, ""},  // a design named as the menu spells it
         {{"slab", "in.csv", {}, {}, {}, {}, false},
          "unknown design \"slab\"; --design takes axial, moment-uniform, moment-nonuniform, strap, combined"},
         {{"fake-pad", "in.csv", {}, {}, {}, "13", false}, "--bar takes 12, 16, 18, 22, 25 or 28 (mm), not \"13\""},

@@ -2,40 +2,54 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/builtin_designs.h"
 #include "fake_design.h"
 
 namespace footing::cli {
 namespace {
 
-using testing::fake_pad_design;
-
 CsvRecord row(std::vector<std::string> fields, std::size_t line = 1) { return {line, std::move(fields)}; }
 
-ColumnMap matched(const CsvRecord& header, const DesignAdapter& design) {
-    auto match = ColumnMap::match(header, design);
+const DesignRegistry& fake_designs() {
+    static const DesignRegistry registry = [] {
+        DesignRegistry r;
+        r.add(testing::fake_pad_design());
+        return r;
+    }();
+    return registry;
+}
+
+ColumnMap matched(const CsvRecord& header, const DesignRegistry& designs = fake_designs()) {
+    auto match = ColumnMap::match(header, designs);
     if (const CsvError* error = std::get_if<CsvError>(&match)) ADD_FAILURE() << error->message;
     return std::get<ColumnMap>(match);
 }
 
-TEST(ColumnMap, MatchesNamesWithoutRegardToCaseInAnyOrderAndFillsDefaults) {
-    const DesignAdapter design = fake_pad_design();
-    const ColumnMap map = matched(row({" T ", "MARK", "p", "Round"}), design);
-    const CsvRecord data = row({"40", "F7", "250", "yes"}, 2);
-    // P, q (default), t, cover (default), round: the design's order.
-    EXPECT_EQ(map.inputs(data), (std::vector<std::string>{"250", "1.25", "40", "5", "yes"}));
-    EXPECT_EQ(map.mark(data), "F7");
+std::vector<ColumnRole> roles(const ColumnMap& map) {
+    std::vector<ColumnRole> r;
+    for (const FileColumn& c : map.columns()) r.push_back(c.role);
+    return r;
 }
 
-TEST(ColumnMap, ShortRowsGiveEmptyCellsAndNoMarkGivesAnEmptyOne) {
-    const ColumnMap map = matched(row({"P", "q", "t"}), fake_pad_design());
-    const CsvRecord data = row({"250"}, 2);
-    EXPECT_EQ(map.inputs(data), (std::vector<std::string>{"250", "", "", "5", "no"}));
-    EXPECT_EQ(map.mark(data), "");
+TEST(ColumnMap, NamesMatchWithoutCaseInAnyOrderAndUnitsInBracketsAreRead) {
+    const ColumnMap map = matched(row({" T ", "MARK", "p", "Round", "Design", "Level", "", "Notes"}));
+    using enum ColumnRole;
+    EXPECT_EQ(roles(map), (std::vector<ColumnRole>{Input, Mark, Input, Input, Design, Carried, Carried, Carried}));
+    EXPECT_EQ(map.mark(), 1u);
+    EXPECT_EQ(map.design(), 4u);
+    // P, q, t, cover, round: the design's order; q and cover absent.
+    const auto cells = map.cells_of(testing::fake_pad_design());
+    EXPECT_EQ(cells, (std::vector<std::optional<std::size_t>>{2, std::nullopt, 0, std::nullopt, 3}));
 }
 
-TEST(ColumnMap, AHeaderWithOnlyAMarkTakesEveryDefault) {
-    const ColumnMap map = matched(row({"mark"}), fake_pad_design());
-    EXPECT_EQ(map.inputs(row({"F1"}, 2)), (std::vector<std::string>{"100", "1.25", "25", "5", "no"}));
+TEST(ColumnMap, RealDesignsTakeTheirUnitsInEitherBracketAndCommonSpellings) {
+    const DesignRegistry designs = builtin_designs();
+    for (const char* header : {"Pw (t)", "Pw [t]", "Pw (ton)", "PW [TON]", "Mw (t.m)", "Mw [ton.m]", "fcu (kg/cm2)",
+                               "fy [kg\\cm2]", "qall (kg/cm\xC2\xB2)", "spacing (m)"}) {
+        auto match = ColumnMap::match(row({header}), designs);
+        ASSERT_TRUE(std::holds_alternative<ColumnMap>(match)) << header << ": " << std::get<CsvError>(match).message;
+        EXPECT_EQ(std::get<ColumnMap>(match).columns()[0].role, ColumnRole::Input) << header;
+    }
 }
 
 struct HeaderErrorCase {
@@ -44,16 +58,20 @@ struct HeaderErrorCase {
     std::string message;
 };
 
-TEST(ColumnMap, RefusesUnknownAndRepeatedColumnsNamingTheCell) {
+TEST(ColumnMap, RefusesRepeatedColumnsAndForeignUnitsNamingTheCell) {
+    const DesignRegistry designs = builtin_designs();
     const HeaderErrorCase cases[] = {
-        {{"mark", "P", "Pw"}, 3,
-         "unknown column \"Pw\"; the fake-pad design reads mark, P, q, t, cover, round"},
-        {{"P", "q", "p"}, 3, "column \"p\" repeats column 1"},
+        {{"Pw", "t", "PW"}, 3, "column \"PW\" repeats column 1"},
         {{"Mark", "t", "mark"}, 3, "column \"mark\" repeats column 1"},
-        {{"cover", "", "COVER"}, 3, "column \"COVER\" repeats column 1"},
+        {{"cover", "", "COVER [cm]"}, 3, "column \"COVER\" repeats column 1"},
+        {{"mark", "Pw (kN)"}, 2,
+         "column \"Pw (kN)\" is in \"kN\"; the batch reads Pw in t: convert the values and write \"Pw (t)\""},
+        {{"fcu [N/mm2]"}, 1,
+         "column \"fcu [N/mm2]\" is in \"N/mm2\"; the batch reads fcu in kg/cm2: convert the values and write "
+         "\"fcu (kg/cm2)\""},
     };
     for (const HeaderErrorCase& c : cases) {
-        auto match = ColumnMap::match(row(c.header, 4), fake_pad_design());
+        auto match = ColumnMap::match(row(c.header, 4), designs);
         ASSERT_TRUE(std::holds_alternative<CsvError>(match)) << c.message;
         const CsvError& error = std::get<CsvError>(match);
         EXPECT_EQ(error.line, 4u);
@@ -62,21 +80,14 @@ TEST(ColumnMap, RefusesUnknownAndRepeatedColumnsNamingTheCell) {
     }
 }
 
-TEST(ColumnMap, EmptyColumnsAreIgnoredUntilTheyHoldAValue) {
-    const ColumnMap map = matched(row({"P", "", "t"}), fake_pad_design());
-    EXPECT_FALSE(map.check_row(row({"100", "", "60", "", " "}, 2)));
-
-    const std::optional<CsvError> unnamed = map.check_row(row({"100", "x", "60"}, 3));
-    ASSERT_TRUE(unnamed);
-    EXPECT_EQ(unnamed->line, 3u);
-    EXPECT_EQ(unnamed->column, 2u);
-    EXPECT_EQ(unnamed->message, "a value under a column without a name");
-
-    const std::optional<CsvError> beyond = map.check_row(row({"100", "", "60", "", "7"}, 5));
+TEST(ColumnMap, CarriedColumnsMayRepeatAndHoldValuesButNothingGoesBeyondTheHeader) {
+    const ColumnMap map = matched(row({"P", "", "Notes", "notes"}));
+    EXPECT_FALSE(map.check_row(row({"100", "x", "a", "b", " "}, 2)));
+    const std::optional<CsvError> beyond = map.check_row(row({"100", "", "", "", "7"}, 5));
     ASSERT_TRUE(beyond);
     EXPECT_EQ(beyond->line, 5u);
     EXPECT_EQ(beyond->column, 5u);
-    EXPECT_EQ(beyond->message, "a value beyond the header's 3 columns");
+    EXPECT_EQ(beyond->message, "a value beyond the header's 4 columns");
 }
 
 }  // namespace

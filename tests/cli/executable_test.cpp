@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
+
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <vector>
 #include <cstdio>
 #include <string>
 
@@ -14,6 +19,18 @@ struct Finished {
     int exit_code = -1;
     std::string output;  // standard output and error together
 };
+
+// A shell command as it stands, its output and exit code.
+Finished run_program_raw(const std::string& command) {
+    Finished finished;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return finished;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) finished.output += buffer.data();
+    const int status = pclose(pipe);
+    finished.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return finished;
+}
 
 Finished run_program(const std::string& arguments) {
     // No display at all: a window opened by mistake fails instead of showing.
@@ -39,6 +56,20 @@ TEST(Executable, HelpDescribesTheBatchCommand) {
     for (const char* option : {"--design", "--output", "--sheets", "--sheet-format", "--bar", "--quiet", "--version"})
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
     EXPECT_NE(help.output.find("axial|moment-uniform|moment-nonuniform|strap|combined"), std::string::npos);
+    for (const char* part : {"Exit codes:", "  0  every row designed and adequate", "  1  some row stopped",
+                             "  2  nothing designed", "vellumor batch --columns DESIGN", "--defaults", "--overwrite",
+                             "--screen-texts", ".xlsx"})
+        EXPECT_NE(help.output.find(part), std::string::npos) << part;
+}
+
+TEST(Executable, ColumnsOfADesignComeFromItsInputTable) {
+    const Finished columns = run_program("batch --columns Moment-Uniform");
+    EXPECT_EQ(columns.exit_code, 0) << columns.output;
+    for (const char* line : {"column\tsymbol\tunit\tdefault\trule\tmeaning\n", "Pw\tPw\tt\t100\t> 0\tcolumn load Pw (ton)\n",
+                             "Mw\tMw\tt.m\t10\t> 0\tcolumn moment Mw (ton.m)\n",
+                             "cover\tcover\tcm\t5\t>= 0\tconcrete cover (cm)\n",
+                             "circular\tcircular\t\tno\tyes/no\tcircular column\n"})
+        EXPECT_NE(columns.output.find(line), std::string::npos) << line;
 }
 
 TEST(Executable, VersionIsTheProgramVersion) {
@@ -52,7 +83,10 @@ TEST(Executable, BadArgumentsExitTwoWithAMessage) {
         {"batch", "vellumor: batch takes one input file"},
         {"batch --design axial", "vellumor: batch takes one input file"},
         {"batch --design axial a.csv b.csv", "vellumor: batch takes one input file"},
-        {"batch no-such.csv", "vellumor: --design is required: axial, moment-uniform"},
+        {"batch no-such.csv", "vellumor: cannot read no-such.csv: No such file or directory"},
+        {"no-such.csv", "vellumor: the only command is batch"},
+        {"--desing axial in.csv", "vellumor: Unknown option 'desing'."},
+        {"batch --columns slab", "vellumor: unknown design \"slab\"; --columns takes axial, moment-uniform"},
         {"batch --design axial --bar 13 no-such.csv", "vellumor: --bar takes 12, 16, 18, 22, 25 or 28 (mm), not \"13\""},
         {"batch --design beam no-such.csv", "vellumor: unknown design \"beam\""},
         {"batch --design axial --sheet-format docx no-such.csv", "vellumor: --sheet-format takes pdf or html"},
@@ -64,6 +98,91 @@ TEST(Executable, BadArgumentsExitTwoWithAMessage) {
         const Finished finished = run_program(arguments);
         EXPECT_EQ(finished.exit_code, 2) << arguments << "\n" << finished.output;
         EXPECT_EQ(finished.output.rfind(message, 0), 0u) << arguments << "\n" << finished.output;
+    }
+}
+
+// A schedule file and a place for the outputs, removed afterwards.
+class ExecutableRun : public ::testing::Test {
+protected:
+    ExecutableRun() : folder("/tmp/vellumor-exe-" + std::to_string(::getpid()) + "-" + std::to_string(++count)) {
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "in.csv") << "mark;Pw;t;b;fcu;fy;qall;t1;tRC;cover;circular\n"
+                                            "F1;100;60;30;250;3600;1,25;40;60;5;no\n"
+                                            "F2;82,5;50;30;250;3600;1,5;40;60;5;no\n";
+    }
+    ~ExecutableRun() override { std::filesystem::remove_all(folder); }
+    std::string in() const { return "'" + (folder / "in.csv").string() + "'"; }
+    std::vector<std::string> leftovers() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            if (entry.path().filename().string().rfind(".vellumor-", 0) == 0) names.push_back(entry.path().string());
+        return names;
+    }
+    static inline int count = 0;
+    std::filesystem::path folder;
+};
+
+TEST_F(ExecutableRun, AFailedWriteToTheStandardOutputIsExitTwoWithTheReason) {
+    const std::string batch = "'" + std::string(VELLUMOR_EXECUTABLE) + "' batch --design axial " + in();
+    const Finished full = run_program_raw(batch + " 2>&1 >/dev/full");
+    EXPECT_EQ(full.exit_code, 2) << full.output;
+    EXPECT_EQ(full.output, "vellumor: cannot write the schedule to the standard output: No space left on device\n");
+    const Finished closed = run_program_raw(batch + " 2>&1 >&-");
+    EXPECT_EQ(closed.exit_code, 2) << closed.output;
+    EXPECT_EQ(closed.output, "vellumor: cannot write the schedule to the standard output: Bad file descriptor\n");
+    const Finished dash = run_program_raw(batch + " --output - 2>&1 >/dev/null");
+    EXPECT_EQ(dash.exit_code, 0) << dash.output;
+}
+
+TEST_F(ExecutableRun, AWorkbookHoldsNumbersAUnitHeaderAndTheTotals) {
+    const Finished made = run_program("batch --design axial --output '" + (folder / "out.xlsx").string() +
+                                      "' --output '" + (folder / "out.csv").string() + "' " + in());
+    ASSERT_EQ(made.exit_code, 0) << made.output;
+    std::ifstream csv(folder / "out.csv");
+    std::string header, f1, f2;
+    std::getline(csv, header);
+    std::getline(csv, f1);
+    std::getline(csv, f2);
+    EXPECT_EQ(f2.rfind("F2;82,5;50;30;250;3600;1,5;40;60;5;no;completed;", 0), 0u) << f2;
+    const std::string script =
+        "import openpyxl,sys\n"
+        "ws=openpyxl.load_workbook(sys.argv[1]).active\n"
+        "h=[c.value for c in ws[1]]\n"
+        "col=lambda n: h.index(n)+1\n"
+        "print(ws.freeze_panes, ws.max_row)\n"
+        "print(repr(ws.cell(3,col('Pw [t]')).value), repr(ws.cell(3,col('qall [kg/cm2]')).value), ws.cell(2,1).value)\n"
+        "v=[ws.cell(r,col('pc_volume [m3]')).value for r in (2,3)]\n"
+        "print(ws.cell(4,1).value, ws.cell(4,col('pc_volume [m3]')).value == round(sum(v),6), type(v[0]).__name__)\n"
+        "print(ws.cell(2,col('shear')).value, ws.column_dimensions['A'].width > 0)\n";
+    std::ofstream(folder / "read.py") << script;
+    const Finished read = run_program_raw("/usr/bin/python3 '" + (folder / "read.py").string() + "' '" +
+                                          (folder / "out.xlsx").string() + "'");
+    EXPECT_EQ(read.output, "A2 4\n82.5 1.5 F1\ntotal True float\nsafe True\n");
+}
+
+TEST_F(ExecutableRun, PdfSheetsOnAServerPrintNoQtNotesAndInterruptedRunsLeaveNoTemporaries) {
+    const Finished pdf = run_program_raw("env -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM -u DISPLAY '" +
+                                         std::string(VELLUMOR_EXECUTABLE) + "' batch --design axial --output '" +
+                                         (folder / "out.csv").string() + "' --sheets '" + (folder / "sheets").string() +
+                                         "' " + in() + " 2>&1");
+    EXPECT_EQ(pdf.exit_code, 0);
+    EXPECT_EQ(pdf.output, "");
+    EXPECT_TRUE(std::filesystem::exists(folder / "sheets" / "F2.pdf"));
+
+    // A long run stopped by TERM, then by INT and HUP.
+    {
+        std::ofstream rows(folder / "long.csv");
+        rows << "mark,Pw,t,b,fcu,fy,qall,t1,tRC,cover,circular\n";
+        for (int i = 0; i < 40000; ++i) rows << "F" << i << ",100,60,30,250,3600,1.25,40,60,5,no\n";
+    }
+    for (const char* signal : {"TERM", "INT", "HUP"}) {
+        const Finished stopped = run_program_raw(
+            "'" + std::string(VELLUMOR_EXECUTABLE) + "' batch --design axial --sheet-format html --output '" +
+            (folder / "long-out.csv").string() + "' --sheets '" + (folder / signal).string() + "' '" +
+            (folder / "long.csv").string() + "' & sleep 0.5; kill -" + signal + " $!; wait $! 2>/dev/null; echo $?");
+        EXPECT_NE(stopped.output, "0\n") << signal << ": the run ended before the signal";
+        EXPECT_EQ(leftovers(), std::vector<std::string>{}) << signal;
+        EXPECT_FALSE(std::filesystem::exists(folder / "long-out.csv")) << signal;
     }
 }
 

@@ -39,7 +39,7 @@ TEST(PdfSheets, EveryRowGetsAReadablePdfWithoutADisplay) {
         const std::string arguments = std::string("batch --quiet --design ") + c.design + " '" + input.string() +
                                       "' --output '" + (folder / "out.csv").string() + "' --sheets '" +
                                       (folder / "sheets").string() + "'";
-        ASSERT_EQ(run_without_display(arguments), 0);
+        ASSERT_EQ(run_without_display(arguments + " --defaults"), 0);
         for (const char* mark : {"F1", "F2"}) {
             const std::filesystem::path pdf = folder / "sheets" / (std::string(mark) + ".pdf");
             EXPECT_EQ(TempFolder::read(pdf).rfind("%PDF", 0), 0u) << pdf;

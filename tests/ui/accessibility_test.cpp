@@ -138,7 +138,7 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<bool>("circular");
         QTest::addColumn<QStringList>("order");
-        const QStringList isolatedEnd = {"Command1", "Combo1", "Command3", "Command4", "Command2"};
+        const QStringList isolatedEnd = {"Command1", "Combo1", "RulesBox", "Command3", "Command4", "Command2"};
         QTest::newRow("menu") << "Form6" << false
                               << QStringList{"Label3", "Label2", "Label1", "Label9", "Label10", "Command1"};
         QTest::newRow("picture") << "Form1" << false << QStringList{"Image1"};
@@ -159,12 +159,12 @@ private slots:
                                               "Text7",  "Text8",    "Text9",  "Text10", "Text11", "Text12",
                                               "Text13", "Text17",   "Text14", "Text15", "Text16", "Text18",
                                               "Text23", "Text24",   "Text19", "Command2", "Combo1", "Combo2",
-                                              "Combo4", "Combo3",   "Command3", "Command4", "Command1"};
+                                              "Combo4", "Combo3",   "RulesBox", "Command3", "Command4", "Command1"};
         QTest::newRow("combined") << "Form90" << false
                                   << QStringList{"Text1",  "Text2",  "Text3",  "Text4",    "Text5",    "Text6",
                                                  "Text14", "Text11", "Text16", "Text17",   "Text18",   "Text7",
                                                  "Text9",  "Text10", "Command2", "Combo1", "Combo2",   "Combo3",
-                                                 "Combo4", "Command4", "Command3", "Command1"};
+                                                 "Combo4", "RulesBox", "Command4", "Command3", "Command1"};
     }
 
     void tabWalksInReadingOrder() {

@@ -1,0 +1,78 @@
+#include "cli/number_cell.h"
+
+#include "cli/text_case.h"
+
+namespace footing::cli {
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t digits_from(std::string_view text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && is_digit(text[end])) ++end;
+    return end - at;
+}
+
+CellProblem not_a_number(std::string_view why) { return {std::string("not a number: ") + std::string(why)}; }
+
+}  // namespace
+
+char decimal_mark_of(char separator) { return separator == ';' || separator == '\t' ? ',' : '.'; }
+
+std::variant<std::string, CellProblem> read_number_cell(std::string_view text, char decimal_mark) {
+    const std::string_view cell = trim_blanks(text);
+    if (cell.empty()) return CellProblem{"the cell is empty; type the value"};
+
+    // sign, digits, one mark, digits, an optional exponent: nothing else
+    std::size_t i = 0;
+    if (cell[i] == '+' || cell[i] == '-') ++i;
+    const std::size_t whole = digits_from(cell, i);
+    i += whole;
+    char mark = 0;
+    std::size_t fraction = 0;
+    if (i < cell.size() && (cell[i] == '.' || cell[i] == ',')) {
+        mark = cell[i++];
+        fraction = digits_from(cell, i);
+        i += fraction;
+    }
+    if (whole + fraction == 0) return not_a_number("it does not start with a digit");
+    if (i < cell.size() && (cell[i] == 'e' || cell[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < cell.size() && (cell[j] == '+' || cell[j] == '-')) ++j;
+        const std::size_t exponent = digits_from(cell, j);
+        if (exponent > 0) i = j + exponent;
+    }
+    if (i < cell.size()) {
+        const char next = cell[i];
+        if ((next == '.' || next == ',') && mark != 0)
+            return not_a_number(next == mark ? "it holds more than one decimal mark"
+                                             : "it holds both a point and a comma; write it without thousands grouping");
+        if (next == '\0') return not_a_number("it holds a NUL byte");
+        return not_a_number("it holds more than the number; write the value alone (units go in the header)");
+    }
+    if (mark == ',' && decimal_mark == '.')
+        return not_a_number("the comma is no decimal mark in a comma-separated file; write a point (1.5)");
+    // "3.600" in a decimal-comma file: 3.6, or 3600 grouped by thousands?
+    if (mark != 0 && mark != decimal_mark && fraction == 3 && whole > 0)
+    {
+        const std::string_view digits = cell.substr(0, cell.find(mark));
+        std::string decimals(cell.substr(cell.find(mark) + 1));
+        while (decimals.size() > 1 && decimals.back() == '0') decimals.pop_back();
+        return not_a_number("it could be a thousand grouped with a point; write " + std::string(digits) +
+                            std::string(cell.substr(cell.find(mark) + 1)) + " without grouping, or " +
+                            std::string(digits) + decimal_mark + decimals + " with the decimal comma");
+    }
+    std::string number(cell);
+    if (mark == ',') number[number.find(',')] = '.';
+    return number;
+}
+
+std::string with_decimal_mark(std::string_view number, char decimal_mark) {
+    std::string text(number);
+    if (decimal_mark != '.')
+        for (char& c : text)
+            if (c == '.') c = decimal_mark;
+    return text;
+}
+
+}  // namespace footing::cli

@@ -1,0 +1,93 @@
+#include "cli/temporary_files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstddef>
+#include <cstring>
+
+namespace footing::cli {
+namespace {
+
+// A run holds at most the schedule's temporary and the sheets' folder.
+constexpr int kSlots = 8;
+
+struct Slot {
+    volatile std::sig_atomic_t used = 0;
+    bool folder = false;
+    char path[PATH_MAX] = {};
+};
+Slot slots[kSlots];
+
+// The files of a temporary folder, listed with the raw system call: the
+// library's directory reading allocates, which a signal handler must not.
+void remove_folder(const char* path) {
+    const int fd = open(path, O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        alignas(8) char buffer[4096];
+        long got = 0;
+        while ((got = syscall(SYS_getdents64, fd, buffer, sizeof buffer)) > 0) {
+            for (long at = 0; at < got;) {
+                struct Entry {
+                    unsigned long long inode;
+                    long long offset;
+                    unsigned short length;
+                    unsigned char type;
+                    char name[1];
+                };
+                const auto* entry = reinterpret_cast<const Entry*>(buffer + at);
+                const char* name = buffer + at + offsetof(Entry, name);
+                if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0) unlinkat(fd, name, 0);
+                at += entry->length;
+            }
+        }
+        close(fd);
+    }
+    rmdir(path);
+}
+
+extern "C" void on_signal(int signal_number) {
+    for (Slot& slot : slots) {
+        if (!slot.used) continue;
+        if (slot.folder) remove_folder(slot.path);
+        else unlink(slot.path);
+    }
+    std::signal(signal_number, SIG_DFL);
+    std::raise(signal_number);
+}
+
+}  // namespace
+
+void remove_temporaries_on_signals() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction action {};
+        action.sa_handler = on_signal;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal_number, &action, nullptr);
+    }
+}
+
+void register_temporary(const std::string& path, bool folder) {
+    if (path.size() >= PATH_MAX) return;
+    for (Slot& slot : slots) {
+        if (slot.used) continue;
+        std::memcpy(slot.path, path.c_str(), path.size() + 1);
+        slot.folder = folder;
+        slot.used = 1;
+        return;
+    }
+}
+
+void forget_temporary(const std::string& path) {
+    for (Slot& slot : slots)
+        if (slot.used && path == slot.path) slot.used = 0;
+}
+
+}  // namespace footing::cli

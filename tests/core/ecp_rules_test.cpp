@@ -1,0 +1,156 @@
+// The current code's rule set beside the classic one: its check numbers
+// (worked by hand), and the same inputs under both sets differing only
+// where the rule sets differ.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <variant>
+
+#include "core/axial_footing.h"
+#include "core/combined_footing.h"
+#include "core/moment_footing.h"
+#include "core/rules.h"
+#include "core/section.h"
+#include "core/strap_footing.h"
+
+namespace footing {
+namespace {
+
+const Rules& ecp() { return ecp2007_rules(); }
+
+TEST(EcpRules, ShearAndPunchingCheckNumbers) {
+    // fcu 25 N/mm2 (250 kg/cm2), column 30 x 30, d 50 cm, bo 320 cm.
+    EXPECT_NEAR(slab_shear_strength(ecp(), 250), 0.653, 0.0005);
+    EXPECT_NEAR(slab_shear_strength(ecp(), 300), 0.716, 0.0005);
+    const PunchingStrength p = punching_strength_of(ecp(), 30, 30, 250, false, 50, 320, PunchingSides::Four);
+    EXPECT_NEAR(p.shape_term, 1.935, 0.0005);
+    EXPECT_NEAR(p.perimeter_term, 2.694, 0.0005);
+    EXPECT_NEAR(p.plain_term, 1.290, 0.0005);
+    EXPECT_NEAR(p.qpcu, 1.290, 0.0005);
+    EXPECT_EQ(p.governing, PunchingTerm::Plain);
+}
+
+TEST(EcpRules, PunchingTermsBySideRatioPerimeterAndCap) {
+    struct Case { const char* name; double t, b; bool circular; double d, bo; PunchingSides sides;
+                  double shape, perimeter; PunchingTerm governing; };
+    const double root = std::sqrt(25 / 1.5);
+    const Case cases[] = {
+        {"square, interior", 30, 30, false, 50, 320, PunchingSides::Four, 0.316 * 1.5 * root,
+         0.8 * (0.2 + 4 * 50 / 320.0) * root, PunchingTerm::Plain},
+        // b = 2t: a/b = 0.5 whichever way round the sides are typed.
+        {"long, b = 2t", 30, 60, false, 50, 380, PunchingSides::Four, 0.316 * 1.0 * root,
+         0.8 * (0.2 + 4 * 50 / 380.0) * root, PunchingTerm::Plain},
+        {"long, t = 4b", 120, 30, false, 50, 500, PunchingSides::Four, 0.316 * 0.75 * root,
+         0.8 * (0.2 + 4 * 50 / 500.0) * root, PunchingTerm::Shape},
+        {"circular", 40, 40, true, 50, 282.857, PunchingSides::Four, 0.316 * 1.5 * root,
+         0.8 * (0.2 + 4 * 50 / 282.857) * root, PunchingTerm::Plain},
+        // A thin slab on a long three-sided perimeter: the perimeter term governs.
+        {"three-sided", 50, 30, false, 20, 600, PunchingSides::Three, 0.316 * 1.1 * root,
+         0.8 * (0.2 + 3 * 20 / 600.0) * root, PunchingTerm::Perimeter},
+    };
+    for (const Case& c : cases) {
+        const PunchingStrength p = punching_strength_of(ecp(), c.t, c.b, 250, c.circular, c.d, c.bo, c.sides);
+        EXPECT_NEAR(p.shape_term, c.shape, 1e-9) << c.name;
+        EXPECT_NEAR(p.perimeter_term, c.perimeter, 1e-9) << c.name;
+        EXPECT_NEAR(p.plain_term, 0.316 * root, 1e-9) << c.name;
+        EXPECT_EQ(p.governing, c.governing) << c.name;
+    }
+    // A strong concrete reaches the 1.6 N/mm2 cap.
+    const PunchingStrength strong = punching_strength_of(ecp(), 30, 30, 600, false, 50, 320, PunchingSides::Four);
+    EXPECT_EQ(strong.qpcu, 1.6);
+    EXPECT_EQ(strong.governing, PunchingTerm::Cap);
+}
+
+TEST(EcpRules, SlabMinimumSteelAndNeutralAxisLimit) {
+    EXPECT_NEAR(slab_minimum_steel(ecp(), 1, 50, 3600), 8.33, 0.005);
+    EXPECT_NEAR(slab_minimum_steel(ecp(), 1, 55, 3600), 9.17, 0.005);
+    EXPECT_NEAR(slab_minimum_steel(ecp(), 1, 50, 4000), 7.5, 1e-9);  // 0.15 % at fy 400 and above
+    EXPECT_EQ(slab_minimum_steel(classic_rules(), 1, 50, 3600), 0.15 * 50);
+
+    struct Case { double fy; double xi_max; };
+    for (const Case& c : {Case{2400, 0.495}, Case{3600, 0.438}, Case{4000, 0.422}})
+        EXPECT_NEAR(neutral_axis_limit(ecp(), c.fy), c.xi_max, 0.0005) << c.fy;
+
+    // C1 = 2.2 passes the classic depth check, but its xi is far above the limit.
+    const SectionDesign classic = design_section(classic_rules(), 0.25, 100, 2.2, 250, 3600, 0);
+    const SectionDesign current = design_section(ecp(), 0.25, 100, 2.2, 250, 3600, 0);
+    EXPECT_TRUE(classic.adequate);
+    EXPECT_FALSE(current.adequate);
+    EXPECT_EQ(current.failed_limit, DepthLimit::NeutralAxis);
+    EXPECT_GT(current.neutral_axis_ratio, current.xi_max);
+}
+
+TEST(EcpRules, WorkedDefaultsUnderTheCurrentCode) {
+    // Axial defaults: As,min 9.17 cm2/m governs, 9 bars of 12 mm per metre.
+    const AxialFootingInput axial{100, 60, 30, 250, 3600, 1.25, 40, 60, 5, false};
+    const AxialFootingResult a = std::get<AxialFootingResult>(design_axial_footing(axial, ecp()));
+    EXPECT_NEAR(a.As, 9.17, 0.005);
+    EXPECT_EQ(a.bars.counts.per_metre, 9);
+    const AxialFootingResult a0 = std::get<AxialFootingResult>(design_axial_footing(axial, classic_rules()));
+    EXPECT_EQ(a0.L, a.L);  // plans do not change between the rule sets
+    EXPECT_EQ(a0.B, a.B);
+
+    // Combined defaults: the longitudinal shear 0.715 N/mm2 is unsafe against 0.653.
+    CombinedFootingInput combined{80, 50, 30, 160, 75, 30, 3600, 1.137, 250, 4, 65, 40, 50, 5};
+    const CombinedFootingResult c0 = std::get<CombinedFootingResult>(design_combined_footing(combined, classic_rules()));
+    EXPECT_TRUE(c0.longitudinal.shear_safe);
+    const CombinedFootingResult c = std::get<CombinedFootingResult>(design_combined_footing(combined, ecp()));
+    EXPECT_NEAR(c.longitudinal.qcu, 0.653, 0.0005);
+    EXPECT_FALSE(c.longitudinal.shear_safe);
+}
+
+TEST(EcpRules, StrapBeamRaisedUntilItsNeutralAxisIsWithinTheLimit) {
+    StrapFootingInput in;  // the screen's defaults with a 40 cm strap
+    in.P1 = 70; in.t1 = 70; in.b1 = 30; in.P2 = 90; in.t2 = 90; in.b2 = 30;
+    in.fy = 3600; in.fy_stirrups = 2800; in.qall = 1.5; in.fcu = 250; in.spacing = 6;
+    in.strap_thickness = 40; in.strap_width = 30; in.footing1_thickness = 60; in.footing2_thickness = 60;
+    in.pc_extension = 30; in.eccentricity = 100; in.cover = 5;
+    in.stirrups_per_metre = 6; in.stirrup_diameter = 8; in.stirrup_branches = 2;
+    int raises = 0;
+    for (; raises < 100; ++raises) {
+        const StrapFootingOutcome outcome = design_strap_footing(in, ecp());
+        const auto* stop = std::get_if<StrapFootingStop>(&outcome);
+        const auto* depth = stop ? std::get_if<DepthNotAdequate>(&stop->reason) : nullptr;
+        if (!depth) {
+            const auto* r = std::get_if<StrapFootingResult>(&outcome);
+            ASSERT_NE(r, nullptr);
+            EXPECT_LE(r->flexure.steel.neutral_axis_ratio, 0.438);
+            break;
+        }
+        ASSERT_EQ(depth->section, DepthSection::StrapBeam);
+        in.strap_thickness = depth->raised;
+    }
+    const StrapFootingOutcome classic = design_strap_footing(in, classic_rules());
+    EXPECT_TRUE(std::holds_alternative<StrapFootingResult>(classic));
+    EXPECT_GT(raises, 0);
+}
+
+TEST(EcpRules, TrapezoidalPressureAsItIs) {
+    // Defaults of the non-uniform footing: e = 0.1 m within L/6, linear pressure.
+    MomentFootingInput in{10, 100, 60, 30, 250, 3600, 1.25, 40, 60, 5, false};
+    const MomentFootingResult r = std::get<MomentFootingResult>(design_nonuniform_stress_footing(in, ecp()));
+    const double slope = (r.q1u - r.q2u) / r.L;
+    EXPECT_NEAR(r.qf, r.q1u - slope * r.x_long, 1e-9);
+    EXPECT_NEAR(r.qd, r.q1u - slope * (r.x_long - r.d / 200), 1e-9);
+    EXPECT_FALSE(r.partial_contact);
+
+    // Mw 60 leaves the low edge in tension under the classic rules: partial contact here,
+    // a triangle of length 3 (L/2 - e) rising to 2 (1.5 Pw)/(3 B (L/2 - e)).
+    in.Mw = 60;
+    const MomentFootingResult p = std::get<MomentFootingResult>(design_nonuniform_stress_footing(in, ecp()));
+    ASSERT_TRUE(p.partial_contact);
+    const double half = p.L / 2 - p.e;
+    EXPECT_NEAR(p.contact_length, 3 * half, 1e-9);
+    EXPECT_NEAR(p.q1u, 2 * (1.5 * 100) / (3 * p.B * half), 1e-9);
+    EXPECT_EQ(p.q2u, 0);
+    EXPECT_NEAR(p.qf, p.q1u * (1 - p.x_long / p.contact_length), 1e-9);
+
+    // A contact shorter than 0.75 L is refused.
+    in.Mw = 100;
+    const MomentFootingOutcome lifted = design_nonuniform_stress_footing(in, ecp());
+    ASSERT_TRUE(std::holds_alternative<InputError>(lifted));
+    EXPECT_EQ(std::get<InputError>(lifted).reason, InputErrorReason::FootingLiftsOff);
+}
+
+}  // namespace
+}  // namespace footing
