@@ -1,6 +1,7 @@
 #include "sheet/axial_footing_sheet.h"
 
 #include "display/axial_footing_texts.h"
+#include "drawing/footing_drawings.h"
 #include "sheet/isolated_footing_steps.h"
 #include "sheet/sheet_text.h"
 
@@ -103,6 +104,7 @@ Sheet axial_footing_sheet(const AxialFootingInput& in, const AxialFootingOutcome
     add_checks(sheet, in, r, texts);
     add_mesh_and_quantities(sheet, common(in), r, mesh, texts);
     sheet.figure("elevation and plan");
+    sheet.drawing = draw_axial_footing(in, r, bar_position);
     return sheet;
 }
 

@@ -10,6 +10,7 @@
 #include "core/design_quantities.h"
 #include "display/combined_footing_messages.h"
 #include "display/combined_footing_texts.h"
+#include "drawing/footing_drawings.h"
 #include "sheet/isolated_footing_steps.h"
 #include "sheet/sheet_summary.h"
 #include "sheet/sheet_text.h"
@@ -456,6 +457,7 @@ Sheet combined_footing_sheet(const CombinedFootingInput& in, const CombinedFooti
         return sheet;
     }
     write_bars(sheet, *result, checks);
+    sheet.drawing = draw_combined_footing(in, *result, bar_position);
     if (quantities) write_quantities(sheet.section("Quantities", "concrete in m³; steel straight between the covers, "
                                                                   "no laps, in kg"),
                                      r.sizes, *quantities);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "display/moment_footing_texts.h"
+#include "drawing/footing_drawings.h"
 #include "sheet/isolated_footing_steps.h"
 #include "sheet/sheet_text.h"
 
@@ -210,6 +211,8 @@ Sheet moment_footing_sheet(Stress stress, const MomentFootingInput& in, const Mo
     add_checks(sheet, stress, in, r, texts);
     add_mesh_and_quantities(sheet, common(in), r, mesh, texts);
     sheet.figure("elevation and plan");
+    sheet.drawing = stress == Stress::Uniform ? draw_uniform_stress_footing(in, r, bar_position)
+                                              : draw_nonuniform_stress_footing(in, r, bar_position);
     return sheet;
 }
 

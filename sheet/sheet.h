@@ -25,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+#include "drawing/drawing.h"
+
 namespace footing {
 
 // Who designed what, where; the program's name and version come first.
@@ -210,6 +212,9 @@ public:
     // Set when this run stopped with a correction for the next one.
     std::optional<SheetCorrection> correction;
     std::optional<SheetFigure> sketch;
+    // The plan and section of a completed run, drawn from its result (empty
+    // for a stopped run); renderers show it in place of the sketch.
+    Drawing drawing;
 
     void input(std::string symbol, std::string meaning, double value, std::string unit);
     void input(std::string symbol, std::string meaning, std::string value, std::string unit);

@@ -1,5 +1,7 @@
 #include "sheet/sheet_html.h"
 
+#include "drawing/drawing_files.h"
+
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -39,6 +41,8 @@ div.stop { border: 2px solid #c62828; background-color: #fdecea; padding: 6pt; m
 div.stop h2 { color: #c62828; margin-top: 0; }
 div.figure { text-align: center; margin: 10pt 0; page-break-inside: avoid; break-inside: avoid; }
 div.figure img { max-width: 100%; }
+div.drawing { page-break-before: always; break-before: page; }
+div.drawing svg { max-width: 100%; height: auto; }
 p.caption { font-style: italic; text-align: center; }
 @media print { body { max-width: none; margin: 0; } }
 )";
@@ -258,7 +262,16 @@ std::string render_html(const Sheet& sheet, const HtmlFigure& figure) {
     std::size_t number = 0;
     for (const SheetSection& section : sheet.sections()) section_table(html, section, ++number);
     if (sheet.stop) stop_box(html, *sheet.stop);
-    if (sheet.sketch) figure_block(html, *sheet.sketch, figure);
+    // The drawing of the run itself; a stopped run keeps the sketch it was typed with.
+    if (!sheet.drawing.empty() && figure.drawing_as_picture) {
+        figure_block(html, SheetFigure{"plan and section"}, figure);
+    } else if (!sheet.drawing.empty()) {
+        html += "<div class=\"figure drawing\">\n";
+        html += drawing_svg(sheet.drawing);
+        html += "</div>\n";
+    } else if (sheet.sketch) {
+        figure_block(html, *sheet.sketch, figure);
+    }
     html += "</body>\n</html>\n";
     return html;
 }

@@ -16,6 +16,9 @@ struct HtmlFigure {
     std::string source;
     int width = 0;
     int height = 0;
+    // A viewer that cannot show inline SVG: `source` is a picture of the
+    // run's drawing, shown in its place.
+    bool drawing_as_picture = false;
 };
 
 // The whole document; the figure slot stays empty when `figure` has no source.

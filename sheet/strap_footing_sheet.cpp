@@ -12,6 +12,7 @@
 #include "core/design_quantities.h"
 #include "core/strap_steps.h"
 #include "display/strap_footing_texts.h"
+#include "drawing/footing_drawings.h"
 #include "sheet/isolated_footing_steps.h"
 #include "sheet/sheet_summary.h"
 #include "sheet/sheet_text.h"
@@ -536,6 +537,8 @@ Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome
         add_bars(sheet, in, *result, bars);
         add_quantities(sheet, in, *result, bars);
         sheet.figure("elevation and plan of both footings and the strap");
+        sheet.drawing =
+            draw_strap_footing(in, *result, StrapDrawingBars{bars.footing1, bars.footing2, bars.strap, bars.bent});
         return sheet;
     }
 

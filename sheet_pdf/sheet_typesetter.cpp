@@ -1,5 +1,7 @@
 #include "sheet_pdf/sheet_typesetter.h"
 
+#include "drawing_qt/paint_drawing.h"
+
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -331,6 +333,18 @@ void SheetTypesetter::addSketch(const footing::Sheet& sheet, const SheetSketch& 
     blocks_.back().new_page = true;
 }
 
+void SheetTypesetter::addDrawing(const footing::Sheet& sheet) {
+    // A page of its own below the running header, fitted at the largest
+    // usual scale, with its scale bar.
+    const qreal margin = mm(4);
+    const qreal width = width_;
+    const qreal height = height_ - 2 * margin;
+    add({margin + height, 0, false, -1, [drawing = sheet.drawing, margin, width, height](QPainter& painter, qreal top) {
+             footing::paint_drawing(painter, drawing, QRectF(0, top + margin, width, height));
+         }});
+    blocks_.back().new_page = true;
+}
+
 std::vector<FlowBlock> SheetTypesetter::blocks(const footing::Sheet& sheet, const SheetSketch& sketch) {
     blocks_.clear();
     addTitle(sheet);
@@ -340,6 +354,10 @@ std::vector<FlowBlock> SheetTypesetter::blocks(const footing::Sheet& sheet, cons
     int number = 0;
     for (const footing::SheetSection& section : sheet.sections()) addSection(section, ++number);
     addStop(sheet);
-    addSketch(sheet, sketch);
+    // The drawing of the run itself; a stopped run keeps the sketch it was typed with.
+    if (!sheet.drawing.empty())
+        addDrawing(sheet);
+    else
+        addSketch(sheet, sketch);
     return std::move(blocks_);
 }

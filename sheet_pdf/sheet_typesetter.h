@@ -57,6 +57,7 @@ private:
     void addSection(const footing::SheetSection& section, int number);
     void addStop(const footing::Sheet& sheet);
     void addSketch(const footing::Sheet& sheet, const SheetSketch& sketch);
+    void addDrawing(const footing::Sheet& sheet);
     Cell resultCell(const footing::SheetRow& row) const;
     Cell textCell(const std::string& text) const;
 

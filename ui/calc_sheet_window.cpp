@@ -8,13 +8,17 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <filesystem>
 
+#include "drawing/drawing_files.h"
+#include "drawing_qt/paint_drawing.h"
 #include "sheet/sheet_html.h"
 #include "ui/messages.h"
 #include "ui/sheet_dialogs.h"
@@ -28,6 +32,21 @@ const QString kFolderKey = kGroup + QStringLiteral("folder");
 
 // The name under which the viewer finds the sketch's picture.
 const QString kSketchName = QStringLiteral("sheet-sketch.png");
+// The same for the picture of the run's drawing (the viewer shows no inline SVG).
+const QString kDrawingName = QStringLiteral("sheet-drawing.png");
+// The drawing's picture in the viewer, in pixels: an A4 page's content at screen size.
+constexpr int kDrawingPictureWidth = 680;
+constexpr int kDrawingPictureHeight = 940;
+
+// The run's drawing painted on white at the viewer's size.
+QImage drawing_picture(const footing::Drawing& drawing, qreal pixelRatio) {
+    QImage image(QSize(kDrawingPictureWidth, kDrawingPictureHeight) * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    footing::paint_drawing(painter, drawing, QRectF(0, 0, kDrawingPictureWidth, kDrawingPictureHeight));
+    return image;
+}
 
 // A saved page carries the sketch at twice its size, sharp on high-DPI screens.
 constexpr qreal kSavedImageScale = 2;
@@ -54,9 +73,11 @@ class SheetView : public QTextBrowser {
 public:
     using QTextBrowser::QTextBrowser;
     QImage sketch;
+    QImage drawing;
 
     QVariant loadResource(int type, const QUrl& name) override {
         if (type == QTextDocument::ImageResource && name == QUrl(kSketchName)) return sketch;
+        if (type == QTextDocument::ImageResource && name == QUrl(kDrawingName)) return drawing;
         return QTextBrowser::loadResource(type, name);
     }
 };
@@ -99,10 +120,13 @@ CalcSheetWindow::CalcSheetWindow(QWidget* parent) : QDialog(parent) {
     savePdfButton_ = button(QStringLiteral("save PDF…"), QStringLiteral("savePdfButton"), &CalcSheetWindow::savePdf);
     saveHtmlButton_ =
         button(QStringLiteral("save HTML…"), QStringLiteral("saveHtmlButton"), &CalcSheetWindow::saveHtml);
+    saveDxfButton_ = button(QStringLiteral("save DXF…"), QStringLiteral("saveDxfButton"), &CalcSheetWindow::saveDxf);
+    saveDxfButton_->setAccessibleDescription(QStringLiteral("the plan and section of the design as a CAD drawing"));
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(printButton_);
     buttons->addWidget(savePdfButton_);
     buttons->addWidget(saveHtmlButton_);
+    buttons->addWidget(saveDxfButton_);
     buttons->addStretch();
 
     auto* top = new QHBoxLayout;
@@ -159,14 +183,20 @@ std::optional<footing::Sheet> CalcSheetWindow::shownSheet() const {
 void CalcSheetWindow::showSheet() {
     const std::optional<footing::Sheet> sheet = shownSheet();
     for (QPushButton* b : {printButton_, savePdfButton_, saveHtmlButton_}) b->setEnabled(sheet.has_value());
+    // A stopped run has no drawing.
+    saveDxfButton_->setEnabled(sheet && !sheet->drawing.empty());
     if (!sheet) {
         view_->setPlainText(QStringLiteral("No design yet."));
         return;
     }
     setWindowTitle(QStringLiteral("calc. sheet — ") + QString::fromStdString(sheet->title.design));
     footing::HtmlFigure figure;
-    if (!view_->sketch.isNull())
+    if (!sheet->drawing.empty()) {
+        view_->drawing = drawing_picture(sheet->drawing, view_->devicePixelRatioF());
+        figure = {kDrawingName.toStdString(), kDrawingPictureWidth, kDrawingPictureHeight, true};
+    } else if (!view_->sketch.isNull()) {
         figure = {kSketchName.toStdString(), qRound(sketch_.size.width()), qRound(sketch_.size.height())};
+    }
     const int scrolled = view_->verticalScrollBar()->value();
     view_->setHtml(QString::fromStdString(footing::render_html(*sheet, figure)));
     view_->verticalScrollBar()->setValue(scrolled);
@@ -205,6 +235,16 @@ void CalcSheetWindow::savePdf() {
     if (path.isEmpty()) return;
     if (!write_sheet_pdf(*sheet, path, sketch_))
         messages().critical(this, QStringLiteral("the sheet could not be written to ") + QDir::toNativeSeparators(path));
+}
+
+void CalcSheetWindow::saveDxf() {
+    const std::optional<footing::Sheet> sheet = shownSheet();
+    if (!sheet || sheet->drawing.empty()) return;
+    const QString path = askPath(QStringLiteral("save DXF"), QStringLiteral(".dxf"), QStringLiteral("DXF (*.dxf)"));
+    if (path.isEmpty()) return;
+    if (!footing::write_dxf(sheet->drawing, std::filesystem::path(path.toStdString())))
+        messages().critical(this, QStringLiteral("the drawing could not be written to ") +
+                                      QDir::toNativeSeparators(path));
 }
 
 void CalcSheetWindow::saveHtml() {

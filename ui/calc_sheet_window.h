@@ -34,6 +34,7 @@ public:
     void print();
     void savePdf();
     void saveHtml();
+    void saveDxf();
 
 private:
     QLineEdit* addField(const QString& caption, const QString& objectName, const QString& key);
@@ -52,6 +53,7 @@ private:
     QPushButton* printButton_ = nullptr;
     QPushButton* savePdfButton_ = nullptr;
     QPushButton* saveHtmlButton_ = nullptr;
+    QPushButton* saveDxfButton_ = nullptr;
     SheetView* view_ = nullptr;         // sheetView
 
     std::optional<footing::Sheet> sheet_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "sample_sheet.h"
 
 #include <cmath>
@@ -111,7 +113,7 @@ TEST(CombinedSheet, EveryTextTheScreenShowsIsOnTheSheet) {
               t.pc_length, t.pc_width, t.pc_thickness, t.rc_length, t.rc_width, t.rc_thickness, t.beam1_width,
               t.beam2_width, t.half_depth})
             EXPECT_NE(html.find(escape_html(text)), std::string::npos) << "missing: '" << text << "'";
-        EXPECT_EQ(html.find("nan"), std::string::npos);
+        EXPECT_FALSE(std::regex_search(html, std::regex("(^|[^A-Za-z])nan([^A-Za-z]|$)")));  // a NaN, not "dominant"
         EXPECT_EQ(html.find("{?}"), std::string::npos);
     }
 }

@@ -2,6 +2,8 @@
 // notes where a rule changed a value, the stops and the bar choices.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "sample_sheet.h"
 
 #include <functional>
@@ -197,7 +199,7 @@ TEST(StrapFootingSheet, HostileInputsPrintNoBrokenNumbers) {
         StrapFootingInput in = defaults();
         change(in);
         const std::string html = render_html(sheet_of(in));
-        EXPECT_EQ(html.find("nan"), std::string::npos);
+        EXPECT_FALSE(std::regex_search(html, std::regex("(^|[^A-Za-z])nan([^A-Za-z]|$)")));  // a NaN, not "dominant"
         EXPECT_EQ(html.find("inf"), std::string::npos);
     }
 }

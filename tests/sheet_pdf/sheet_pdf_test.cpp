@@ -207,7 +207,10 @@ private slots:
             QVERIFY(pageText(pdf, page).contains(
                 QStringLiteral("Clinic · job 24-107 · rev. B · designed R. Engineer · checked S. Checker")));
         const QString last = pageText(pdf, pages);
-        QVERIFY2(last.contains(QStringLiteral("L = 2.20 m")) && !last.contains(QStringLiteral("Step")), qPrintable(last));
+        // A completed run closes with its own drawing, not the screen's sketch.
+        QVERIFY2(last.contains(QStringLiteral("PLAN")) && last.contains(QStringLiteral("scale 1:")) &&
+                     !last.contains(QStringLiteral("L = 2.20 m")) && !last.contains(QStringLiteral("Step")),
+                 qPrintable(last));
     }
 
     void unwritablePathFails() {
