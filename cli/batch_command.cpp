@@ -21,6 +21,8 @@
 #include "cli/text_file.h"
 #include "cli/row_inputs.h"
 #include "cli/xlsx_schedule.h"
+#include "display/rule_set_texts.h"
+#include "drawing/drawing_files.h"
 
 namespace footing::cli {
 namespace {
@@ -144,6 +146,30 @@ std::string missing_columns(const ColumnMap& columns, const DesignAdapter& desig
     return missing;
 }
 
+// The rules of a row: its rules cell when it names a set, --rules when the
+// cell is empty or the file has no rules column; a problem naming the cell otherwise.
+struct RowRules {
+    RuleSet rules = RuleSet::Classic;
+    std::string shown;    // the id, or the cell as typed when it names no set
+    std::string problem;  // "line 4, column rules: ..."
+};
+
+RowRules row_rules(const CsvRecord& record, const ColumnMap& columns, RuleSet given) {
+    RowRules row{given, rule_set_id(given), {}};
+    if (!columns.rules()) return row;
+    const std::string& typed = cell_or_empty(record, *columns.rules());
+    if (trim_blanks(typed).empty()) return row;
+    if (const std::optional<RuleSet> named = rule_set_from_text(typed)) {
+        row.rules = *named;
+        row.shown = rule_set_id(*named);
+        return row;
+    }
+    row.shown = typed;
+    row.problem = "line " + std::to_string(record.line) + ", column " + kRulesColumn + ": \"" + printable(typed) +
+                  "\" is not a rule set; write " + rule_set_choices();
+    return row;
+}
+
 // Where the schedule is written: a file (its temporary until the end), the
 // standard output, and a workbook built aside and copied in at the end.
 class ScheduleOutput {
@@ -227,18 +253,30 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
         }
     }
 
+    if (options.drawings)
+        for (const DesignAdapter* design : schedule.used)
+            if (!design->drawing) return unusable(err, "the " + design->name + " design draws nothing yet");
+
     remove_temporaries_on_signals();
-    std::optional<SheetFiles> sheets;
-    if (options.sheets) {
-        std::vector<std::string> marks;
+    std::vector<std::string> marks;
+    std::vector<std::filesystem::path> keep{options.input};
+    if (options.sheets || options.drawings) {
         for (std::size_t row = 1; row <= row_count; ++row)
             marks.push_back(columns.mark() ? cell_or_empty(table.records[row], *columns.mark()) : std::string());
-        std::vector<std::filesystem::path> keep{options.input};
         for (const auto& output : outputs_of(options))
             if (!is_standard_output(output)) keep.push_back(*output);
+    }
+    std::optional<SheetFiles> sheets;
+    if (options.sheets) {
         sheets.emplace(*options.sheets, options.sheet_format, environment.pdf, options.overwrite);
         std::string why;
         if (!sheets->prepare(marks, keep, why)) return unusable(err, why);
+    }
+    std::optional<SheetFiles> drawings;
+    if (options.drawings) {
+        drawings.emplace(*options.drawings, ".dxf", options.overwrite, "drawing", "--drawings");
+        std::string why;
+        if (!drawings->prepare(marks, keep, why)) return unusable(err, why);
     }
     std::vector<std::unique_ptr<ScheduleOutput>> outputs;
     std::string why;
@@ -247,7 +285,8 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
         if (!outputs.back()->open(target, table, environment, why)) return unusable(err, why);
     }
 
-    const ScheduleLayout layout(columns, schedule.used, {options.screen_texts, options.sheets.has_value(), decimal_mark});
+    const ScheduleLayout layout(columns, schedule.used,
+                                {options.screen_texts, options.sheets.has_value(), options.drawings.has_value(), decimal_mark});
     for (const auto& output : outputs) output->sink().header(layout.header());
     std::vector<std::vector<std::optional<std::size_t>>> cells_of;
     for (const DesignAdapter* design : schedule.used) cells_of.push_back(columns.cells_of(*design));
@@ -262,10 +301,13 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
         const std::string mark = columns.mark() ? cell_or_empty(record, *columns.mark()) : std::string();
 
         RowInputs inputs = row_inputs(record, design, cells_of[place], decimal_mark);
+        RowRules rules = row_rules(record, columns, options.rules);
+        if (inputs.problem.empty()) inputs.problem = std::move(rules.problem);
         RowRun run;
         RowNotes notes;
+        notes.rules = std::move(rules.shown);
         if (inputs.problem.empty()) {
-            run = run_row(design, std::move(inputs.texts), options.bar_position);
+            run = run_row(design, std::move(inputs.texts), options.bar_position, rules.rules);
             notes.warnings = plausibility_warnings(design, run.inputs, decimal_mark);
             if (sheets) {
                 if (!sheets->write(design, mark, row - 1, run, options.bar_position, why)) {
@@ -273,6 +315,18 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
                     return unusable(err, why);
                 }
                 notes.sheet = sheets->name(row - 1);
+            }
+            if (drawings && run.completed) {
+                const SheetRequest request{mark, run.inputs, options.bar_position, run.outcome, run.corrections, run.rules};
+                const Drawing drawing = design.drawing(request);
+                if (!drawing.empty()) {
+                    if (!drawings->write_file(row - 1, [&](const std::filesystem::path& file) { return write_dxf(drawing, file); },
+                                              why)) {
+                        progress.finish();
+                        return unusable(err, why);
+                    }
+                    notes.drawing = drawings->name(row - 1);
+                }
             }
         } else {
             run.inputs = std::move(inputs.texts);
@@ -296,6 +350,7 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
     for (const auto& output : outputs)
         if (!output->finish(environment, why)) return unusable(err, why);
     if (sheets && !sheets->commit(why)) return unusable(err, why);
+    if (drawings && !drawings->commit(why)) return unusable(err, why);
     for (const auto& output : outputs)
         if (!output->commit(why)) return unusable(err, why);
     if (environment.err_is_terminal && !options.quiet && stopped + not_adequate > 0)
@@ -317,7 +372,8 @@ int print_columns(const std::string& name, const DesignRegistry& designs, std::o
         out << column.name << '\t' << column.symbol << '\t' << column.unit << '\t' << column.default_text << '\t'
             << rule << '\t' << column.meaning << '\n';
     }
-    out << "Also read: mark (the footing's name), design (to mix designs in one file). Other columns are carried.\n";
+    out << "Also read: mark (the footing's name), design (to mix designs in one file), rules (" << rule_set_choices()
+        << ", per row). Other columns are carried.\n";
     return 0;
 }
 
