@@ -26,7 +26,7 @@ ScheduleCell typed_cell(const std::string& text, char decimal_mark) {
 }
 
 ScheduleCell used_input(const std::string& text, const InputColumn& column) {
-    if (column.kind == ColumnKind::Number && std::holds_alternative<std::string>(read_number_cell(text, '.')))
+    if (column.kind == ColumnKind::Number && is_number_text(text))
         return {text, CellKind::Number};
     return {text, CellKind::Text};
 }
@@ -45,7 +45,7 @@ public:
             if (cell.kind == CellKind::Number) {
                 writer_.cell(mark_ == '.' ? cell.text : with_decimal_mark(cell.text, mark_));
             } else if (!cell.text.empty() && std::string_view("=+-@").find(cell.text.front()) != std::string_view::npos &&
-                       !std::holds_alternative<std::string>(read_number_cell(cell.text, '.'))) {
+                       !is_number_text(cell.text)) {
                 writer_.cell("'" + cell.text);  // shown as typed, never run as a formula
             } else {
                 writer_.cell(cell.text);
@@ -110,7 +110,10 @@ ScheduleLayout::ScheduleLayout(const ColumnMap& columns, std::vector<const Desig
                                ScheduleOptions options)
     : columns_(columns), options_(options) {
     for (const DesignAdapter* design : designs) {
-        DesignPlace place{design, columns.cells_of(*design), std::vector<std::optional<std::size_t>>(design->inputs.size()), {}};
+        DesignPlace place{design, columns.cells_of(*design), std::vector<std::optional<std::size_t>>(design->inputs.size()), {}, {}};
+        place.designs_cell.resize(columns.columns().size());
+        for (const std::optional<std::size_t>& cell : place.file_cells)
+            if (cell) place.designs_cell[*cell] = true;
         for (std::size_t k = 0; k < design->inputs.size(); ++k) {
             if (place.file_cells[k]) continue;
             const std::string header = with_unit(design->inputs[k].name, design->inputs[k].unit);
@@ -178,6 +181,8 @@ ScheduleRow ScheduleLayout::row(const CsvRecord& record, const DesignAdapter& de
         const std::string& typed = cell_or_empty(record, cell);
         if (column.role == ColumnRole::Mark || column.role == ColumnRole::Design) cells.push_back({typed});
         else if (column.role == ColumnRole::Rules) cells.push_back({notes.rules});
+        else if (cell < place.designs_cell.size() && place.designs_cell[cell] && run.inputs.size() >= design.inputs.size())
+            cells.emplace_back();  // the input as designed, filled in below
         else cells.push_back(typed_cell(typed, options_.decimal_mark));
     }
     cells.resize(cells.size() + added_.size());

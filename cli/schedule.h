@@ -78,6 +78,7 @@ private:
         std::vector<std::optional<std::size_t>> file_cells;  // per input: its cell in the file
         std::vector<std::optional<std::size_t>> added;       // per input: its place among added_
         std::vector<std::optional<ResultSource>> results;     // per result column
+        std::vector<bool> designs_cell;  // per file cell: an input of this design, written as designed
     };
     const DesignPlace& place_of(const DesignAdapter& design) const;
 
