@@ -361,7 +361,7 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
     }
 
     const ScheduleLayout layout(columns, schedule.used,
-                                {options.screen_texts, options.sheets.has_value(), options.drawings.has_value(), decimal_mark});
+                                {options.screen_texts, options.sheets.has_value(), decimal_mark, options.drawings.has_value()});
     for (const auto& output : outputs) output->sink().header(layout.header());
     std::vector<std::vector<std::optional<std::size_t>>> cells_of;
     for (const DesignAdapter* design : schedule.used) cells_of.push_back(columns.cells_of(*design));

@@ -45,8 +45,8 @@ std::unique_ptr<ScheduleSink> csv_schedule(std::ostream& out, char separator, ch
 struct ScheduleOptions {
     bool screen_texts = false;  // the screens' texts instead of numbers
     bool sheet_column = false;  // --sheets: the file name of each row's sheet
-    bool drawing_column = false;  // --drawings: the file name of each row's drawing
     char decimal_mark = '.';
+    bool drawing_column = false;  // --drawings: the file name of each row's drawing
 };
 
 // What the batch adds to a row beside its run.
