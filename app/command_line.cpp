@@ -108,6 +108,10 @@ constexpr const char* kExitCodes =
     "  1  some row stopped or is not adequate (see its outcome and verdict); the rest are written\n"
     "  2  nothing designed: bad options, an unreadable input, a missing column, or an output that\n"
     "     cannot be written; no schedule or sheet is left half-written\n"
+    "\nRule sets (--rules, or a rules column per row; the schedule's rules column names the set used):\n"
+    "  classic      the simplified rules in kg/cm2 coefficients, as the screens' worked examples (default)\n"
+    "  ecp203-2007  ECP 203-2007: slab shear, punching, minimum steel, ductility, strap shear cap, soil pressure\n"
+    "The differences, check by check: README.md, \"Rule sets\".\n"
     "\nThe columns a design reads: vellumor batch --columns DESIGN\n";
 
 int run(int argc, char* argv[], const footing::cli::DesignRegistry& designs);
@@ -176,10 +180,18 @@ int run(int argc, char* argv[], const footing::cli::DesignRegistry& designs) {
         {QStringLiteral("sheet-format"), QStringLiteral("pdf (default) or html."), QStringLiteral("format")},
         {QStringLiteral("bar"), QStringLiteral("Bar diameter of the bar texts: 12 (default), 16, 18, 22, 25 or 28."),
          QStringLiteral("MM")},
+        {QStringLiteral("rules"),
+         QStringLiteral("The rule set: classic (default) or ecp203-2007; a rules column names it per row."),
+         QStringLiteral("set")},
+        {QStringLiteral("drawings"),
+         QStringLiteral("Write the plan and section of every completed row as a DXF drawing into this folder, "
+                        "named like its sheet."),
+         QStringLiteral("DIR")},
         {QStringLiteral("quiet"), QStringLiteral("No progress line.")},
         {QStringLiteral("defaults"),
          QStringLiteral("Fill the columns the file lacks with the screen's opening values (the run names them).")},
-        {QStringLiteral("overwrite"), QStringLiteral("Let sheets replace files already in the --sheets folder.")},
+        {QStringLiteral("overwrite"),
+         QStringLiteral("Let sheets and drawings replace files already in the --sheets and --drawings folders.")},
         {QStringLiteral("screen-texts"),
          QStringLiteral("Write the results as the screens show them, units and padding included.")},
         {QStringLiteral("columns"), QStringLiteral("Print the columns the design reads, and exit."),
@@ -215,6 +227,8 @@ int run(int argc, char* argv[], const footing::cli::DesignRegistry& designs) {
     arguments.sheets = value_of(parser, QStringLiteral("sheets"));
     arguments.sheet_format = value_of(parser, QStringLiteral("sheet-format"));
     arguments.bar = value_of(parser, QStringLiteral("bar"));
+    arguments.rules = value_of(parser, QStringLiteral("rules"));
+    arguments.drawings = value_of(parser, QStringLiteral("drawings"));
     arguments.quiet = parser.isSet(QStringLiteral("quiet"));
     arguments.defaults = parser.isSet(QStringLiteral("defaults"));
     arguments.overwrite = parser.isSet(QStringLiteral("overwrite"));

@@ -6,6 +6,7 @@
 #include "core/axial_footing.h"
 #include "core/design_inputs.h"
 #include "display/axial_footing_texts.h"
+#include "drawing/footing_drawings.h"
 #include "sheet/axial_footing_sheet.h"
 
 namespace footing::cli {
@@ -15,9 +16,9 @@ AxialFootingInput read_input(const std::vector<std::string>& cells) {
     return read_record(axial_footing_inputs(), cells);
 }
 
-PressOutcome press(const std::vector<std::string>& cells, int bar_position) {
+PressOutcome press(const std::vector<std::string>& cells, int bar_position, RuleSet rules) {
     static const std::size_t rc_thickness = column_of(axial_footing_inputs(), "tRC");  // the box a failed depth check raises
-    const AxialFootingOutcome outcome = design_axial_footing(read_input(cells));
+    const AxialFootingOutcome outcome = design_axial_footing(read_input(cells), rules_of(rules));
     if (const auto* stop = std::get_if<DepthNotAdequate>(&outcome)) return isolated::stopped(*stop, rc_thickness);
     if (const auto* r = std::get_if<AxialFootingResult>(&outcome))
         return isolated::completed(axial_footing_texts(*r), axial_bar_choice(*r, bar_position), row_verdict(*r));
@@ -26,7 +27,12 @@ PressOutcome press(const std::vector<std::string>& cells, int bar_position) {
 
 Sheet row_sheet(const SheetRequest& row) {
     const AxialFootingInput in = read_input(row.inputs);
-    return sheet_for_row(axial_footing_sheet(in, design_axial_footing(in), row.bar_position), row);
+    return sheet_for_row(axial_footing_sheet(in, design_axial_footing(in, rules_of(row.rules)), row.bar_position), row);
+}
+
+Drawing row_drawing(const SheetRequest& row) {
+    const AxialFootingInput in = read_input(row.inputs);
+    return draw_axial_footing(in, design_axial_footing(in, rules_of(row.rules)), row.bar_position);
 }
 
 }  // namespace
@@ -35,6 +41,7 @@ DesignAdapter axial_footing_adapter() {
     DesignAdapter adapter{"axial", input_columns(axial_footing_inputs()), isolated::result_columns(), press, {}};
     adapter.schedule = isolated::schedule_columns();
     use_sheet(adapter, row_sheet);
+    adapter.drawing = row_drawing;
     return adapter;
 }
 

@@ -1,6 +1,8 @@
 #include "cli/batch_command.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -21,6 +23,8 @@
 #include "cli/text_file.h"
 #include "cli/row_inputs.h"
 #include "cli/xlsx_schedule.h"
+#include "display/rule_set_texts.h"
+#include "drawing/drawing_files.h"
 
 namespace footing::cli {
 namespace {
@@ -80,53 +84,131 @@ std::optional<std::string> refused_output(const BatchOptions& options) {
     return std::nullopt;
 }
 
-// The file read, parsed and its header matched, and the design of every row.
-struct Schedule {
-    CsvTable table;
-    std::optional<ColumnMap> columns;
-    std::vector<const DesignAdapter*> row_designs;  // per row after the header
-    std::vector<const DesignAdapter*> used;         // in the order the rows first use them
+// The input file as rows, read from its start for each pass: a regular file
+// streamed from the disk each time, anything else (a pipe) read once and held.
+class ScheduleInput {
+public:
+    bool open(const std::filesystem::path& file, std::string& why) {
+        file_ = file;
+        std::error_code status;
+        if (std::filesystem::is_directory(file, status)) return (why = "it is a folder", false);
+        if (std::filesystem::is_regular_file(file, status)) {
+            std::unique_ptr<std::FILE, int (*)(std::FILE*)> probe(std::fopen(file.c_str(), "rb"), &std::fclose);
+            if (!probe) return (why = errno ? std::strerror(errno) : "it cannot be opened", false);
+            return true;
+        }
+        text_ = read_text_file(file, why);
+        return text_.has_value();
+    }
+
+    // A stream from the file's first byte; nothing with `why` set when it cannot be opened.
+    std::unique_ptr<CsvStream> stream(std::string& why) const {
+        if (text_) {
+            auto rest = std::make_shared<std::string_view>(*text_);
+            return std::make_unique<CsvStream>([rest](char* buffer, std::size_t size) {
+                const std::size_t n = std::min(size, rest->size());
+                std::copy_n(rest->data(), n, buffer);
+                rest->remove_prefix(n);
+                return static_cast<std::ptrdiff_t>(n);
+            });
+        }
+        errno = 0;
+        std::shared_ptr<std::FILE> handle(std::fopen(file_.c_str(), "rb"), [](std::FILE* f) {
+            if (f) std::fclose(f);
+        });
+        if (!handle) return (why = errno ? std::strerror(errno) : "it cannot be opened", nullptr);
+        return std::make_unique<CsvStream>(
+            [handle](char* buffer, std::size_t size) {
+                const std::size_t got = std::fread(buffer, 1, size, handle.get());
+                return got == 0 && std::ferror(handle.get()) ? std::ptrdiff_t{-1} : static_cast<std::ptrdiff_t>(got);
+            },
+            kInputLimitBytes);
+    }
+
+private:
+    std::filesystem::path file_;
+    std::optional<std::string> text_;
 };
 
-std::variant<Schedule, std::string> read_schedule(const BatchOptions& options, const DesignRegistry& designs) {
-    const std::string file = options.input.string();
+// What the first pass learns of the file: its form, its header matched, the
+// designs its rows use and how many rows it has; the marks only when sheets
+// or drawings need their names before anything is written.
+struct Schedule {
+    ScheduleInput input;
+    char separator = ',';
+    bool byte_order_mark = false;
+    bool separator_line = false;
+    std::optional<ColumnMap> columns;
+    std::vector<const DesignAdapter*> used;  // in the order the rows first use them
+    std::size_t rows = 0;
+    std::vector<std::string> marks;
+};
+
+// The design of a row: its design cell, or --design; an error naming the cell otherwise.
+std::variant<const DesignAdapter*, CsvError> row_design(const CsvRecord& record, const ColumnMap& columns,
+                                                        const BatchOptions& options, const DesignRegistry& designs) {
+    const DesignAdapter* design = options.design;
+    if (!columns.design()) return design;
+    const std::string_view named = trim_blanks(cell_or_empty(record, *columns.design()));
+    if (!named.empty()) design = designs.find(named);
+    const std::size_t column = *columns.design() + 1;
+    if (!named.empty() && !design)
+        return CsvError{record.line, column,
+                        "unknown design \"" + std::string(named) + "\"; the design column takes " + design_choices()};
+    if (!design) return CsvError{record.line, column, "no design; name it (" + design_choices() + ") or give --design"};
+    return design;
+}
+
+// A stream past the header's form; the problem as the run reports it otherwise.
+std::variant<std::unique_ptr<CsvStream>, std::string> started(const ScheduleInput& input, const std::string& file) {
     std::string why;
-    std::optional<std::string> text = read_text_file(options.input, why);
-    if (!text) return "cannot read " + file + ": " + why;
-    if (std::optional<std::string> problem = encoding_problem(*text)) return file + ": " + *problem;
+    std::unique_ptr<CsvStream> stream = input.stream(why);
+    if (!stream) return "cannot read " + file + ": " + why;
+    if (!stream->start()) return "cannot read " + file + ": " + stream->read_error();
+    if (std::optional<std::string> problem = encoding_problem(stream->head())) return file + ": " + *problem;
+    return stream;
+}
 
-    CsvParse parse = parse_csv(*text);
-    if (const CsvError* error = std::get_if<CsvError>(&parse)) return located(options.input, *error);
-    Schedule read{std::move(std::get<CsvTable>(parse)), std::nullopt, {}, {}};
-    if (read.table.records.empty()) return file + ", line 1: no header row; the file holds no columns";
+std::string stream_problem(const CsvStream& stream, const std::filesystem::path& file) {
+    if (!stream.read_error().empty()) return "cannot read " + file.string() + ": " + stream.read_error();
+    return located(file, stream.error());
+}
 
-    auto match = ColumnMap::match(read.table.records.front(), designs);
+std::variant<Schedule, std::string> read_schedule(const BatchOptions& options, const DesignRegistry& designs,
+                                                  bool with_marks) {
+    const std::string file = options.input.string();
+    Schedule read;
+    std::string why;
+    if (!read.input.open(options.input, why)) return "cannot read " + file + ": " + why;
+    auto opened = started(read.input, file);
+    if (const std::string* problem = std::get_if<std::string>(&opened)) return *problem;
+    CsvStream& stream = *std::get<std::unique_ptr<CsvStream>>(opened);
+    read.separator = stream.separator();
+    read.byte_order_mark = stream.byte_order_mark();
+    read.separator_line = stream.separator_line();
+
+    CsvRecord record;
+    const CsvStream::Next first = stream.next(record);
+    if (first == CsvStream::Next::Error) return stream_problem(stream, options.input);
+    if (first == CsvStream::Next::End) return file + ", line 1: no header row; the file holds no columns";
+    auto match = ColumnMap::match(record, designs);
     if (const CsvError* error = std::get_if<CsvError>(&match)) return located(options.input, *error);
     read.columns = std::move(std::get<ColumnMap>(match));
     const ColumnMap& columns = *read.columns;
     if (!columns.design() && !options.design)
         return "--design is required: " + design_choices() + " (or a design column in the file)";
 
-    for (std::size_t row = 1; row < read.table.records.size(); ++row) {
-        const CsvRecord& record = read.table.records[row];
+    while (true) {
+        const CsvStream::Next next = stream.next(record);
+        if (next == CsvStream::Next::Error) return stream_problem(stream, options.input);
+        if (next == CsvStream::Next::End) break;
+        ++read.rows;
         if (std::optional<CsvError> error = columns.check_row(record)) return located(options.input, *error);
-        const DesignAdapter* design = options.design;
-        if (columns.design()) {
-            const std::string_view named = trim_blanks(cell_or_empty(record, *columns.design()));
-            if (!named.empty()) design = designs.find(named);
-            const CsvError where{record.line, *columns.design() + 1, {}};
-            if (!named.empty() && !design)
-                return located(options.input, {where.line, where.column,
-                                               "unknown design \"" + std::string(named) + "\"; the design column takes " +
-                                                   design_choices()});
-            if (!design)
-                return located(options.input, {where.line, where.column,
-                                               "no design; name it (" + design_choices() + ") or give --design"});
-        }
-        read.row_designs.push_back(design);
-        bool known = false;
-        for (const DesignAdapter* used : read.used) known = known || used == design;
-        if (!known) read.used.push_back(design);
+        auto design = row_design(record, columns, options, designs);
+        if (const CsvError* error = std::get_if<CsvError>(&design)) return located(options.input, *error);
+        const DesignAdapter* used = std::get<const DesignAdapter*>(design);
+        if (std::find(read.used.begin(), read.used.end(), used) == read.used.end()) read.used.push_back(used);
+        if (with_marks) read.marks.push_back(columns.mark() ? cell_or_empty(record, *columns.mark()) : std::string());
     }
     return read;
 }
@@ -144,11 +226,35 @@ std::string missing_columns(const ColumnMap& columns, const DesignAdapter& desig
     return missing;
 }
 
+// The rules of a row: its rules cell when it names a set, --rules when the
+// cell is empty or the file has no rules column; a problem naming the cell otherwise.
+struct RowRules {
+    RuleSet rules = RuleSet::Classic;
+    std::string shown;    // the id, or the cell as typed when it names no set
+    std::string problem;  // "line 4, column rules: ..."
+};
+
+RowRules row_rules(const CsvRecord& record, const ColumnMap& columns, RuleSet given) {
+    RowRules row{given, rule_set_id(given), {}};
+    if (!columns.rules()) return row;
+    const std::string& typed = cell_or_empty(record, *columns.rules());
+    if (trim_blanks(typed).empty()) return row;
+    if (const std::optional<RuleSet> named = rule_set_from_text(typed)) {
+        row.rules = *named;
+        row.shown = rule_set_id(*named);
+        return row;
+    }
+    row.shown = typed;
+    row.problem = "line " + std::to_string(record.line) + ", column " + kRulesColumn + ": \"" + printable(typed) +
+                  "\" is not a rule set; write " + rule_set_choices();
+    return row;
+}
+
 // Where the schedule is written: a file (its temporary until the end), the
 // standard output, and a workbook built aside and copied in at the end.
 class ScheduleOutput {
 public:
-    bool open(const std::optional<std::filesystem::path>& target, const CsvTable& table, BatchEnvironment& environment,
+    bool open(const std::optional<std::filesystem::path>& target, const Schedule& table, BatchEnvironment& environment,
               std::string& error) {
         workbook_ = wants_workbook(target);
         if (!is_standard_output(target)) {
@@ -203,13 +309,12 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
     const BatchOptions& options = std::get<BatchOptions>(checked);
     if (std::optional<std::string> refusal = refused_output(options)) return unusable(err, *refusal);
 
-    auto read = read_schedule(options, designs);
+    auto read = read_schedule(options, designs, options.sheets || options.drawings);
     if (const std::string* problem = std::get_if<std::string>(&read)) return unusable(err, *problem);
-    const Schedule& schedule = std::get<Schedule>(read);
-    const CsvTable& table = schedule.table;
+    Schedule& schedule = std::get<Schedule>(read);
     const ColumnMap& columns = *schedule.columns;
-    const std::size_t row_count = table.records.size() - 1;
-    const char decimal_mark = decimal_mark_of(table.separator);
+    const std::size_t row_count = schedule.rows;
+    const char decimal_mark = decimal_mark_of(schedule.separator);
 
     for (const DesignAdapter* design : schedule.used) {
         const std::string missing = missing_columns(columns, *design, options.defaults);
@@ -227,45 +332,73 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
         }
     }
 
+    if (options.drawings)
+        for (const DesignAdapter* design : schedule.used)
+            if (!design->drawing) return unusable(err, "the " + design->name + " design draws nothing yet");
+
     remove_temporaries_on_signals();
+    std::vector<std::string> marks = std::move(schedule.marks);
+    std::vector<std::filesystem::path> keep{options.input};
+    for (const auto& output : outputs_of(options))
+        if (!is_standard_output(output)) keep.push_back(*output);
     std::optional<SheetFiles> sheets;
     if (options.sheets) {
-        std::vector<std::string> marks;
-        for (std::size_t row = 1; row <= row_count; ++row)
-            marks.push_back(columns.mark() ? cell_or_empty(table.records[row], *columns.mark()) : std::string());
-        std::vector<std::filesystem::path> keep{options.input};
-        for (const auto& output : outputs_of(options))
-            if (!is_standard_output(output)) keep.push_back(*output);
         sheets.emplace(*options.sheets, options.sheet_format, environment.pdf, options.overwrite);
         std::string why;
         if (!sheets->prepare(marks, keep, why)) return unusable(err, why);
+    }
+    std::optional<SheetFiles> drawings;
+    if (options.drawings) {
+        drawings.emplace(*options.drawings, ".dxf", options.overwrite, "drawing", "--drawings");
+        std::string why;
+        if (!drawings->prepare(marks, keep, why)) return unusable(err, why);
     }
     std::vector<std::unique_ptr<ScheduleOutput>> outputs;
     std::string why;
     for (const auto& target : outputs_of(options)) {
         outputs.push_back(std::make_unique<ScheduleOutput>());
-        if (!outputs.back()->open(target, table, environment, why)) return unusable(err, why);
+        if (!outputs.back()->open(target, schedule, environment, why)) return unusable(err, why);
     }
 
-    const ScheduleLayout layout(columns, schedule.used, {options.screen_texts, options.sheets.has_value(), decimal_mark});
+    const ScheduleLayout layout(columns, schedule.used,
+                                {options.screen_texts, options.sheets.has_value(), decimal_mark, options.drawings.has_value()});
     for (const auto& output : outputs) output->sink().header(layout.header());
     std::vector<std::vector<std::optional<std::size_t>>> cells_of;
     for (const DesignAdapter* design : schedule.used) cells_of.push_back(columns.cells_of(*design));
 
+    // The second pass: every row designed and written as it is read.
+    auto reopened = started(schedule.input, options.input.string());
+    if (const std::string* problem = std::get_if<std::string>(&reopened)) return unusable(err, *problem);
+    CsvStream& stream = *std::get<std::unique_ptr<CsvStream>>(reopened);
+    const std::string changed = "the input " + options.input.string() + " changed during the run; nothing was written";
+    CsvRecord record;
+    if (stream.next(record) != CsvStream::Next::Record) return unusable(err, changed);
+
     Progress progress(err, environment.err_is_terminal && !options.quiet, row_count, environment.clock);
     std::size_t stopped = 0, not_adequate = 0, cell_errors = 0;
     for (std::size_t row = 1; row <= row_count; ++row) {
-        const CsvRecord& record = table.records[row];
-        const DesignAdapter& design = *schedule.row_designs[row - 1];
+        const CsvStream::Next next = stream.next(record);
+        const auto row_design_read =
+            next == CsvStream::Next::Record ? row_design(record, columns, options, designs)
+                                            : std::variant<const DesignAdapter*, CsvError>(CsvError{});
+        const DesignAdapter* const* known = std::get_if<const DesignAdapter*>(&row_design_read);
+        if (!known || std::find(schedule.used.begin(), schedule.used.end(), *known) == schedule.used.end()) {
+            progress.finish();
+            return unusable(err, changed);
+        }
+        const DesignAdapter& design = **known;
         std::size_t place = 0;
         while (schedule.used[place] != &design) ++place;
         const std::string mark = columns.mark() ? cell_or_empty(record, *columns.mark()) : std::string();
 
         RowInputs inputs = row_inputs(record, design, cells_of[place], decimal_mark);
+        RowRules rules = row_rules(record, columns, options.rules);
+        if (inputs.problem.empty()) inputs.problem = std::move(rules.problem);
         RowRun run;
         RowNotes notes;
+        notes.rules = std::move(rules.shown);
         if (inputs.problem.empty()) {
-            run = run_row(design, std::move(inputs.texts), options.bar_position);
+            run = run_row(design, std::move(inputs.texts), options.bar_position, rules.rules);
             notes.warnings = plausibility_warnings(design, run.inputs, decimal_mark);
             if (sheets) {
                 if (!sheets->write(design, mark, row - 1, run, options.bar_position, why)) {
@@ -273,6 +406,18 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
                     return unusable(err, why);
                 }
                 notes.sheet = sheets->name(row - 1);
+            }
+            if (drawings && run.completed) {
+                const SheetRequest request{mark, run.inputs, options.bar_position, run.outcome, run.corrections, run.rules};
+                const Drawing drawing = design.drawing(request);
+                if (!drawing.empty()) {
+                    if (!drawings->write_file(row - 1, [&](const std::filesystem::path& file) { return write_dxf(drawing, file); },
+                                              why)) {
+                        progress.finish();
+                        return unusable(err, why);
+                    }
+                    notes.drawing = drawings->name(row - 1);
+                }
             }
         } else {
             run.inputs = std::move(inputs.texts);
@@ -290,12 +435,14 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
         progress.update(row);
     }
     progress.finish();
+    if (stream.next(record) != CsvStream::Next::End) return unusable(err, changed);
     if (cell_errors > kCellMessages)
         err << "vellumor: " << cell_errors - kCellMessages << " more cells hold no number; see the outcome column\n";
 
     for (const auto& output : outputs)
         if (!output->finish(environment, why)) return unusable(err, why);
     if (sheets && !sheets->commit(why)) return unusable(err, why);
+    if (drawings && !drawings->commit(why)) return unusable(err, why);
     for (const auto& output : outputs)
         if (!output->commit(why)) return unusable(err, why);
     if (environment.err_is_terminal && !options.quiet && stopped + not_adequate > 0)
@@ -317,7 +464,8 @@ int print_columns(const std::string& name, const DesignRegistry& designs, std::o
         out << column.name << '\t' << column.symbol << '\t' << column.unit << '\t' << column.default_text << '\t'
             << rule << '\t' << column.meaning << '\n';
     }
-    out << "Also read: mark (the footing's name), design (to mix designs in one file). Other columns are carried.\n";
+    out << "Also read: mark (the footing's name), design (to mix designs in one file), rules (" << rule_set_choices()
+        << ", per row). Other columns are carried.\n";
     return 0;
 }
 

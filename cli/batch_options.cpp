@@ -6,6 +6,7 @@
 #include "cli/builtin_designs.h"
 #include "cli/text_case.h"
 #include "core/bars.h"
+#include "display/rule_set_texts.h"
 
 namespace footing::cli {
 namespace {
@@ -20,6 +21,8 @@ std::string bar_choices() {
 }
 
 }  // namespace
+
+std::string rule_set_choices() { return rule_set_id(RuleSet::Classic) + " or " + rule_set_id(RuleSet::Ecp2007); }
 
 std::string design_choices() {
     std::string list;
@@ -59,6 +62,15 @@ std::variant<BatchOptions, std::string> check_arguments(const BatchArguments& ar
         const std::optional<int> position = bar_position(*arguments.bar);
         if (!position) return "--bar takes " + bar_choices() + " (mm), not \"" + *arguments.bar + "\"";
         options.bar_position = *position;
+    }
+    if (arguments.rules) {
+        const std::optional<RuleSet> rules = rule_set_from_text(*arguments.rules);
+        if (!rules) return "--rules takes " + rule_set_choices() + ", not \"" + *arguments.rules + "\"";
+        options.rules = *rules;
+    }
+    if (arguments.drawings) {
+        if (arguments.drawings->empty()) return "--drawings needs a folder";
+        options.drawings = *arguments.drawings;
     }
     options.quiet = arguments.quiet;
     options.defaults = arguments.defaults;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/design_registry.h"
+#include "core/rules.h"
 
 namespace footing::cli {
 
@@ -24,6 +25,8 @@ struct BatchArguments {
     bool defaults = false;      // the input table's defaults fill missing columns
     bool overwrite = false;     // sheets may replace files the run did not write
     bool screen_texts = false;  // the schedule holds the screens' texts, not numbers
+    std::optional<std::string> rules = {};     // the rule set of rows whose rules cell is empty or absent
+    std::optional<std::string> drawings = {};  // the folder of the DXF drawings
 };
 
 enum class SheetFormat { Pdf, Html };
@@ -36,6 +39,8 @@ struct BatchOptions {
     std::optional<std::filesystem::path> sheets;  // nullopt: no sheets
     SheetFormat sheet_format = SheetFormat::Pdf;
     int bar_position = 0;  // in the bar catalogue; 12 mm by default
+    RuleSet rules = RuleSet::Classic;               // a row's rules cell overrides it
+    std::optional<std::filesystem::path> drawings;  // nullopt: no drawings
     bool quiet = false;
     bool defaults = false;
     bool overwrite = false;
@@ -45,6 +50,9 @@ struct BatchOptions {
 // The catalogue position of a bar diameter typed in mm ("16" -> 1); nothing
 // for a diameter the bar boxes do not list.
 std::optional<int> bar_position(std::string_view millimetres);
+
+// "classic or ecp203-2007": the ids --rules and the rules column take.
+std::string rule_set_choices();
 
 // "axial, moment-uniform, ...": the names --design and the design column take.
 std::string design_choices();

@@ -55,6 +55,9 @@ std::variant<ColumnMap, CsvError> ColumnMap::match(const CsvRecord& header, cons
         } else if (equal_ignoring_case(name, kDesignColumn)) {
             column.role = ColumnRole::Design;
             map.design_ = cell;
+        } else if (equal_ignoring_case(name, kRulesColumn)) {
+            column.role = ColumnRole::Rules;
+            map.rules_ = cell;
         } else {
             // An input when any design reads it; its unit, when written, must be the design's.
             std::optional<std::string> expected_unit;

@@ -1,5 +1,6 @@
 #pragma once
-// What each column of the input file is: the footing's mark, its design, an
+// What each column of the input file is: the footing's mark, its design, the
+// rule set it is designed under, an
 // input of one or more designs (matched by name without regard to case, a
 // unit in brackets after the name allowed: "Pw (t)", "Pw [t]"), or a column
 // the batch carries through unread (notes, levels, a blank header).
@@ -18,8 +19,9 @@ namespace footing::cli {
 
 inline constexpr const char* kMarkColumn = "mark";
 inline constexpr const char* kDesignColumn = "design";
+inline constexpr const char* kRulesColumn = "rules";
 
-enum class ColumnRole { Mark, Design, Input, Carried };
+enum class ColumnRole { Mark, Design, Rules, Input, Carried };
 
 struct FileColumn {
     ColumnRole role = ColumnRole::Carried;
@@ -42,11 +44,13 @@ public:
     const std::vector<FileColumn>& columns() const { return columns_; }
     std::optional<std::size_t> mark() const { return mark_; }
     std::optional<std::size_t> design() const { return design_; }
+    std::optional<std::size_t> rules() const { return rules_; }
 
 private:
     std::vector<FileColumn> columns_;
     std::optional<std::size_t> mark_;
     std::optional<std::size_t> design_;
+    std::optional<std::size_t> rules_;
 };
 
 // A row's cell, or an empty text beyond the row's end.

@@ -8,6 +8,7 @@
 #include "core/design_inputs.h"
 #include "display/combined_footing_messages.h"
 #include "display/combined_footing_texts.h"
+#include "drawing/footing_drawings.h"
 #include "sheet/combined_footing_sheet.h"
 #include "sheet/sheet_html.h"
 
@@ -42,8 +43,8 @@ std::vector<std::string> result_cells(const CombinedFootingResult& r, int positi
             t.beam2_bars_mark, t.transverse_bars_mark};
 }
 
-PressOutcome press(const std::vector<std::string>& cells, int bar_position) {
-    const CombinedFootingOutcome outcome = design_combined_footing(read_input(cells));
+PressOutcome press(const std::vector<std::string>& cells, int bar_position, RuleSet rules) {
+    const CombinedFootingOutcome outcome = design_combined_footing(read_input(cells), rules_of(rules));
     if (const auto* result = std::get_if<CombinedFootingResult>(&outcome))
         return {true, {}, {}, result_cells(*result, bar_position), row_verdict(*result).adequate,
                 row_verdict(*result).governing};
@@ -58,7 +59,13 @@ PressOutcome press(const std::vector<std::string>& cells, int bar_position) {
 
 Sheet row_sheet(const SheetRequest& row) {
     const CombinedFootingInput in = read_input(row.inputs);
-    return sheet_for_row(combined_footing_sheet(in, design_combined_footing(in), row.bar_position), row);
+    return sheet_for_row(combined_footing_sheet(in, design_combined_footing(in, rules_of(row.rules)), row.bar_position),
+                         row);
+}
+
+Drawing row_drawing(const SheetRequest& row) {
+    const CombinedFootingInput in = read_input(row.inputs);
+    return draw_combined_footing(in, design_combined_footing(in, rules_of(row.rules)), row.bar_position);
 }
 
 }  // namespace
@@ -87,6 +94,7 @@ DesignAdapter combined_footing_adapter() {
                         {"a1", "m", Number, 19},          {"a2", "m", Number, 20},
                         {"half_d", "m", Number, 21}};
     use_sheet(adapter, row_sheet);
+    adapter.drawing = row_drawing;
     return adapter;
 }
 

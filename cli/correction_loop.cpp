@@ -42,9 +42,10 @@ std::optional<std::string> unreadable_flag(const DesignAdapter& design, const st
     return std::nullopt;
 }
 
-PressOutcome press_once(const DesignAdapter& design, const std::vector<std::string>& inputs, int bar_position) {
+PressOutcome press_once(const DesignAdapter& design, const std::vector<std::string>& inputs, int bar_position,
+                        RuleSet rules) {
     try {
-        return design.press(inputs, bar_position);
+        return design.press(inputs, bar_position, rules);
     } catch (const std::exception& failure) {
         return {false, std::string("the design failed: ") + failure.what(), {}, {}};
     } catch (...) {
@@ -86,9 +87,11 @@ std::string broken_rules(const DesignAdapter& design, const std::vector<std::str
     return broken;
 }
 
-RowRun run_row(const DesignAdapter& design, std::vector<std::string> inputs, int bar_position, int press_limit) {
+RowRun run_row(const DesignAdapter& design, std::vector<std::string> inputs, int bar_position, RuleSet rules,
+               int press_limit) {
     RowRun run;
     run.inputs = std::move(inputs);
+    run.rules = rules;
     if (std::optional<std::string> problem = unreadable_flag(design, run.inputs)) {
         run.outcome = std::move(*problem);
         run.cells.resize(design.results.size());
@@ -99,7 +102,7 @@ RowRun run_row(const DesignAdapter& design, std::vector<std::string> inputs, int
     PressOutcome press;
     bool press_again = true;
     while (press_again && run.presses < press_limit) {
-        press = press_once(design, run.inputs, bar_position);
+        press = press_once(design, run.inputs, bar_position, rules);
         ++run.presses;
         press_again = apply(press.corrections, run.inputs, log) && !press.completed;
     }

@@ -3,6 +3,7 @@
 // screen writes a correction back into a box (a thickness raised by 5 cm),
 // press again, until the design completes or stops without a correction.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/design_adapter.h"
@@ -24,12 +25,20 @@ struct RowRun {
     int presses = 0;
     bool adequate = false;            // completed, and every check holds
     std::string governing;            // the check that fails first, when one does
+    RuleSet rules = RuleSet::Classic;  // the rules every press ran under
 };
 
 // The inputs that break their rule: "Mw: must be greater than 0; cover: must be 0 or more".
 std::string broken_rules(const DesignAdapter& design, const std::vector<std::string>& inputs);
 
-RowRun run_row(const DesignAdapter& design, std::vector<std::string> inputs, int bar_position,
+// Every press under `rules`.
+RowRun run_row(const DesignAdapter& design, std::vector<std::string> inputs, int bar_position, RuleSet rules,
                int press_limit = kPressLimit);
+
+// Under the classic rules.
+inline RowRun run_row(const DesignAdapter& design, std::vector<std::string> inputs, int bar_position,
+                      int press_limit = kPressLimit) {
+    return run_row(design, std::move(inputs), bar_position, RuleSet::Classic, press_limit);
+}
 
 }  // namespace footing::cli

@@ -1,6 +1,8 @@
 #include "cli/csv_reader.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <array>
 #include <optional>
 #include <utility>
@@ -42,92 +44,25 @@ bool all_blank(const std::vector<std::string>& fields) {
     return true;
 }
 
-class Parser {
-public:
-    Parser(std::string_view text, char separator, std::size_t first_line)
-        : text_(text), separator_(separator), line_(first_line) {}
-
-    // Fills `records`; returns false with `error` set on a quote never closed.
-    bool parse(std::vector<CsvRecord>& records, CsvError& error) {
-        while (pos_ < text_.size()) {
-            CsvRecord record;
-            record.line = line_;
-            record.fields.reserve(width_);
-            if (!parse_record(record.fields, error)) return false;
-            width_ = std::max(width_, record.fields.size());
-            if (!all_blank(record.fields)) records.push_back(std::move(record));
+// Whether the text holds the whole header line: the line end after the first
+// line with cell text, outside quotes (what detect_separator reads).
+bool holds_header_line(std::string_view text) {
+    bool quoted = false;
+    bool seen_cell_text = false;
+    for (char c : text) {
+        if (c == '"') quoted = !quoted;
+        if (quoted) continue;
+        if (is_line_end(c)) {
+            if (seen_cell_text) return true;
+            continue;
         }
-        return true;
+        if (c != ' ') seen_cell_text = true;
     }
-
-private:
-    // One row: cells up to an unquoted line end or the end of the text.
-    bool parse_record(std::vector<std::string>& fields, CsvError& error) {
-        while (true) {
-            std::string& field = fields.emplace_back();
-            if (pos_ < text_.size() && text_[pos_] == '"' && !parse_quoted(field, fields.size(), error)) return false;
-            append_until_cell_end(field);
-            if (pos_ >= text_.size()) return true;
-            if (text_[pos_] == separator_) {
-                ++pos_;
-                continue;
-            }
-            skip_line_end();
-            return true;
-        }
-    }
-
-    // A quoted cell's text up to its closing quote; "" stands for one quote.
-    bool parse_quoted(std::string& field, std::size_t column, CsvError& error) {
-        const std::size_t opened_line = line_;
-        ++pos_;
-        while (true) {
-            const std::size_t quote = text_.find('"', pos_);
-            if (quote == std::string_view::npos) {
-                error = {opened_line, column, "a quoted cell opened here is never closed"};
-                return false;
-            }
-            append_counting_lines(field, text_.substr(pos_, quote - pos_));
-            pos_ = quote + 1;
-            if (pos_ < text_.size() && text_[pos_] == '"') {
-                field.push_back('"');
-                ++pos_;
-                continue;
-            }
-            return true;
-        }
-    }
-
-    // The text up to the next separator or line end, taken literally (also
-    // after a closing quote, as spreadsheets read `"12" cm`).
-    void append_until_cell_end(std::string& field) {
-        const std::size_t start = pos_;
-        while (pos_ < text_.size() && text_[pos_] != separator_ && !is_line_end(text_[pos_])) ++pos_;
-        field.append(text_.substr(start, pos_ - start));
-    }
-
-    void append_counting_lines(std::string& field, std::string_view part) {
-        for (std::size_t i = 0; i < part.size(); ++i) {
-            if (part[i] == '\n' || (part[i] == '\r' && (i + 1 == part.size() || part[i + 1] != '\n'))) ++line_;
-        }
-        field.append(part);
-    }
-
-    void skip_line_end() {
-        if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
-        ++pos_;
-        ++line_;
-    }
-
-    std::string_view text_;
-    char separator_;
-    std::size_t pos_ = 0;
-    std::size_t line_;
-    std::size_t width_ = 0;  // cells of the widest row so far, to size the next one
-};
+    return false;
+}
 
 // "sep=;" alone on the first line, as spreadsheets write it to name the separator.
-std::optional<char> separator_line(std::string_view text) {
+std::optional<char> named_separator(std::string_view text) {
     const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
     if (line.size() != 5 || !equal_ignoring_case(line.substr(0, 4), "sep=")) return std::nullopt;
     const char separator = line[4];
@@ -137,26 +72,157 @@ std::optional<char> separator_line(std::string_view text) {
 
 }  // namespace
 
-CsvParse parse_csv(std::string_view text) {
-    CsvTable table;
+CsvStream::CsvStream(Source source, std::size_t limit) : source_(std::move(source)), limit_(limit) {}
+
+bool CsvStream::fill() {
+    if (end_ || !read_error_.empty()) return false;
+    // Drop what is read, so the buffer holds one row and one block at most.
+    if (pos_ > 0 && pos_ * 2 >= buffer_.size()) {
+        buffer_.erase(0, pos_);
+        pos_ = 0;
+    }
+    constexpr std::size_t kBlock = std::size_t{1} << 16;
+    const std::size_t old_size = buffer_.size();
+    buffer_.resize(old_size + kBlock);
+    errno = 0;
+    const std::ptrdiff_t got = source_(buffer_.data() + old_size, kBlock);
+    buffer_.resize(old_size + static_cast<std::size_t>(std::max<std::ptrdiff_t>(got, 0)));
+    if (got < 0) {
+        read_error_ = errno ? std::strerror(errno) : "a read failed";
+        return false;
+    }
+    if (got == 0) {
+        end_ = true;
+        return false;
+    }
+    total_ += static_cast<std::size_t>(got);
+    if (total_ > limit_) {
+        read_error_ = "it is larger than " + std::to_string(limit_ >> 20) + " MB, too large for a column schedule";
+        return false;
+    }
+    return true;
+}
+
+bool CsvStream::start() {
+    while (!holds_header_line(buffer_) && fill()) {
+    }
+    if (!read_error_.empty()) return false;
+    head_ = buffer_.substr(0, 4);
+    std::string_view text(buffer_);
     if (text.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) {
-        table.byte_order_mark = true;
+        byte_order_mark_ = true;
         text.remove_prefix(kUtf8ByteOrderMark.size());
     }
-    std::size_t first_line = 1;
-    if (const std::optional<char> named = separator_line(text)) {
-        table.separator = *named;
-        table.separator_line = true;
+    if (const std::optional<char> named = named_separator(text)) {
+        separator_ = *named;
+        separator_line_ = true;
         text.remove_prefix(std::min(text.size(), text.find_first_of("\r\n")));
         if (text.substr(0, 2) == "\r\n") text.remove_prefix(2);
         else if (!text.empty()) text.remove_prefix(1);
-        first_line = 2;
+        line_ = 2;
     } else {
-        table.separator = detect_separator(text);
+        separator_ = detect_separator(text);
     }
-    CsvError error;
-    if (!Parser(text, table.separator, first_line).parse(table.records, error)) return error;
-    return table;
+    pos_ = buffer_.size() - text.size();
+    return true;
+}
+
+// One row from pos_: 1 when read (pos_ and line_ past it), 0 when the buffer
+// ends inside it and more input may follow, -1 on a quote never closed.
+int CsvStream::try_record(CsvRecord& record) {
+    const std::string_view t(buffer_);
+    std::size_t p = pos_;
+    std::size_t line = line_;
+    std::vector<std::string>& fields = record.fields;
+    std::size_t count = 0;
+    const auto done = [&](std::size_t next, std::size_t next_line) {
+        record.line = line_;
+        fields.resize(count);
+        pos_ = next;
+        line_ = next_line;
+        return 1;
+    };
+    while (true) {
+        if (count == fields.size()) fields.emplace_back();
+        std::string& field = fields[count++];
+        field.clear();
+        if (p < t.size() && t[p] == '"') {
+            const std::size_t opened_line = line;
+            ++p;
+            while (true) {
+                const std::size_t quote = t.find('"', p);
+                if (quote == std::string_view::npos) {
+                    if (!end_) return 0;
+                    error_ = {opened_line, count, "a quoted cell opened here is never closed"};
+                    return -1;
+                }
+                const std::string_view part = t.substr(p, quote - p);
+                for (std::size_t i = 0; i < part.size(); ++i)
+                    if (part[i] == '\n' || (part[i] == '\r' && (i + 1 == part.size() || part[i + 1] != '\n'))) ++line;
+                field.append(part);
+                p = quote + 1;
+                if (p >= t.size() && !end_) return 0;  // a doubled quote may follow
+                if (p < t.size() && t[p] == '"') {
+                    field.push_back('"');
+                    ++p;
+                    continue;
+                }
+                break;
+            }
+        }
+        // The text up to the next separator or line end, taken literally (also
+        // after a closing quote, as spreadsheets read `"12" cm`).
+        const std::size_t start = p;
+        while (p < t.size() && t[p] != separator_ && !is_line_end(t[p])) ++p;
+        field.append(t.substr(start, p - start));
+        if (p >= t.size()) return end_ ? done(p, line) : 0;
+        if (t[p] == separator_) {
+            ++p;
+            continue;
+        }
+        if (t[p] == '\r') {
+            if (p + 1 >= t.size() && !end_) return 0;  // CR LF split between blocks
+            if (p + 1 < t.size() && t[p + 1] == '\n') ++p;
+        }
+        return done(p + 1, line + 1);
+    }
+}
+
+CsvStream::Next CsvStream::next(CsvRecord& record) {
+    while (true) {
+        if (pos_ >= buffer_.size() && !fill()) {
+            if (!read_error_.empty()) return Next::Error;
+            if (pos_ >= buffer_.size()) return Next::End;
+        }
+        const int read = try_record(record);
+        if (read < 0) return Next::Error;
+        if (read == 0) {
+            if (!fill() && !read_error_.empty()) return Next::Error;
+            continue;
+        }
+        if (!all_blank(record.fields)) return Next::Record;
+    }
+}
+
+CsvParse parse_csv(std::string_view text) {
+    CsvStream stream([&text](char* buffer, std::size_t size) {
+        const std::size_t n = std::min(size, text.size());
+        std::copy_n(text.data(), n, buffer);
+        text.remove_prefix(n);
+        return static_cast<std::ptrdiff_t>(n);
+    });
+    stream.start();
+    CsvTable table;
+    table.separator = stream.separator();
+    table.byte_order_mark = stream.byte_order_mark();
+    table.separator_line = stream.separator_line();
+    CsvRecord record;
+    while (true) {
+        const CsvStream::Next next = stream.next(record);
+        if (next == CsvStream::Next::Error) return stream.error();
+        if (next == CsvStream::Next::End) return table;
+        table.records.push_back(record);
+    }
 }
 
 }  // namespace footing::cli

@@ -10,8 +10,10 @@ constexpr std::size_t kBufferBytes = 1 << 16;
 void CsvWriter::cell(std::string_view text) {
     if (row_started_) buffer_.push_back(separator_);
     row_started_ = true;
-    const char specials[] = {separator_, '"', '\n', '\r'};
-    if (text.find_first_of(std::string_view(specials, sizeof specials)) == std::string_view::npos) {
+    // One pass over the cell: find_first_of with a set searches the cell once per character.
+    bool plain = true;
+    for (char c : text) plain = plain && c != separator_ && c != '"' && c != '\n' && c != '\r';
+    if (plain) {
         buffer_.append(text);
         return;
     }

@@ -4,12 +4,17 @@
 // its "design" button. The batch presses again after every correction the
 // screen writes back (correction_loop.h), so an adapter describes a single
 // press and never loops itself.
+#include <concepts>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/input_table.h"
+#include "core/rules.h"
+#include "drawing/drawing.h"
 #include "sheet/sheet.h"
 
 namespace footing::cli {
@@ -68,9 +73,35 @@ struct PressOutcome {
 };
 
 // One press: the cell texts of a row (in DesignAdapter::inputs order, read
-// exactly as the screen reads its boxes) and the bar catalogue position 0..5
-// the bar texts are shown for. Pure: the same texts give the same outcome.
-using PressFn = std::function<PressOutcome(const std::vector<std::string>& inputs, int bar_position)>;
+// exactly as the screen reads its boxes), the bar catalogue position 0..5
+// the bar texts are shown for, and the rule set the row is designed under.
+// Pure: the same texts give the same outcome. A press that takes no rule set
+// (a stand-in design) is the same under both.
+class PressFn {
+public:
+    using Full = std::function<PressOutcome(const std::vector<std::string>&, int, RuleSet)>;
+
+    PressFn() = default;
+    template <class F>
+        requires std::is_invocable_r_v<PressOutcome, const F&, const std::vector<std::string>&, int, RuleSet>
+    PressFn(F press) : press_(std::move(press)) {}
+    template <class F>
+        requires(!std::is_invocable_v<const F&, const std::vector<std::string>&, int, RuleSet> &&
+                 std::is_invocable_r_v<PressOutcome, const F&, const std::vector<std::string>&, int>)
+    PressFn(F press)
+        : press_([press = std::move(press)](const std::vector<std::string>& inputs, int bar, RuleSet) {
+              return press(inputs, bar);
+          }) {}
+
+    PressOutcome operator()(const std::vector<std::string>& inputs, int bar_position,
+                            RuleSet rules = RuleSet::Classic) const {
+        return press_(inputs, bar_position, rules);
+    }
+    explicit operator bool() const { return static_cast<bool>(press_); }
+
+private:
+    Full press_;
+};
 
 // What a calculation sheet is made from: the row as the correction loop left it.
 struct SheetRequest {
@@ -79,6 +110,7 @@ struct SheetRequest {
     int bar_position = 0;                    // 0..5 in the bar catalogue
     std::string_view outcome;                // "completed" or the message shown
     std::string_view corrections;            // "tRC 60 -> 70; ..." or empty
+    RuleSet rules = RuleSet::Classic;        // the rules the row was designed under
 };
 
 // The calculation sheet of a row as an HTML document.
@@ -87,6 +119,10 @@ using HtmlSheetFn = std::function<std::string(const SheetRequest&)>;
 // The calculation sheet of a row as a document: its HTML is rendered from it
 // and its PDF laid out from it, so both carry the same rows.
 using SheetFn = std::function<Sheet(const SheetRequest&)>;
+
+// The plan and section of a completed row, drawn from the same run as its
+// sheet; an empty drawing for a stopped one.
+using DrawingFn = std::function<Drawing(const SheetRequest&)>;
 
 struct DesignAdapter {
     std::string name;                  // as typed after --design: "axial", "strap", ...
@@ -98,6 +134,7 @@ struct DesignAdapter {
     SheetFn sheet = {};                // preferred when set; both empty: no sheets yet
     std::vector<ScheduleColumn> schedule = {};  // the numbers of the schedule; empty: the
                                                 // screen's texts as they stand
+    DrawingFn drawing = {};                     // empty: the design draws nothing yet
 
     bool writes_sheets() const { return sheet || html_sheet; }
 };

@@ -6,6 +6,7 @@
 #include "core/design_inputs.h"
 #include "core/moment_footing.h"
 #include "display/moment_footing_texts.h"
+#include "drawing/footing_drawings.h"
 #include "sheet/moment_footing_sheet.h"
 
 namespace footing::cli {
@@ -17,11 +18,12 @@ MomentFootingInput read_input(const std::vector<std::string>& cells) {
 
 using Design = MomentFootingOutcome (*)(const MomentFootingInput&, const Rules&);
 using SheetBuilder = Sheet (*)(const MomentFootingInput&, const MomentFootingOutcome&, int);
+using DrawingBuilder = Drawing (*)(const MomentFootingInput&, const MomentFootingOutcome&, int);
 
-PressOutcome press(Design design, const std::vector<std::string>& cells, int bar_position) {
+PressOutcome press(Design design, const std::vector<std::string>& cells, int bar_position, RuleSet rules) {
     static const std::size_t rc_thickness = column_of(moment_footing_inputs(), "tRC");  // the box a failed depth check raises
     const MomentFootingInput in = read_input(cells);
-    const MomentFootingOutcome outcome = design(in, classic_rules());
+    const MomentFootingOutcome outcome = design(in, rules_of(rules));
     if (const auto* stop = std::get_if<DepthNotAdequate>(&outcome)) return isolated::stopped(*stop, rc_thickness);
     if (const auto* r = std::get_if<MomentFootingResult>(&outcome))
         return isolated::completed(moment_footing_texts(in, *r), moment_bar_choice(*r, bar_position), row_verdict(*r));
@@ -30,26 +32,36 @@ PressOutcome press(Design design, const std::vector<std::string>& cells, int bar
 
 Sheet row_sheet(Design design, SheetBuilder build, const SheetRequest& row) {
     const MomentFootingInput in = read_input(row.inputs);
-    return sheet_for_row(build(in, design(in, classic_rules()), row.bar_position), row);
+    return sheet_for_row(build(in, design(in, rules_of(row.rules)), row.bar_position), row);
 }
 
-DesignAdapter moment_adapter(std::string name, Design design, SheetBuilder build) {
+Drawing row_drawing(Design design, DrawingBuilder draw, const SheetRequest& row) {
+    const MomentFootingInput in = read_input(row.inputs);
+    return draw(in, design(in, rules_of(row.rules)), row.bar_position);
+}
+
+DesignAdapter moment_adapter(std::string name, Design design, SheetBuilder build, DrawingBuilder draw) {
     DesignAdapter adapter{std::move(name), input_columns(moment_footing_inputs()), isolated::result_columns(),
-                          [design](const std::vector<std::string>& cells, int bar) { return press(design, cells, bar); },
+                          [design](const std::vector<std::string>& cells, int bar, RuleSet rules) {
+                              return press(design, cells, bar, rules);
+                          },
                           {}};
     adapter.schedule = isolated::schedule_columns();
     use_sheet(adapter, [design, build](const SheetRequest& row) { return row_sheet(design, build, row); });
+    adapter.drawing = [design, draw](const SheetRequest& row) { return row_drawing(design, draw, row); };
     return adapter;
 }
 
 }  // namespace
 
 DesignAdapter uniform_stress_footing_adapter() {
-    return moment_adapter("moment-uniform", design_uniform_stress_footing, uniform_stress_footing_sheet);
+    return moment_adapter("moment-uniform", design_uniform_stress_footing, uniform_stress_footing_sheet,
+                          draw_uniform_stress_footing);
 }
 
 DesignAdapter nonuniform_stress_footing_adapter() {
-    return moment_adapter("moment-nonuniform", design_nonuniform_stress_footing, nonuniform_stress_footing_sheet);
+    return moment_adapter("moment-nonuniform", design_nonuniform_stress_footing, nonuniform_stress_footing_sheet,
+                          draw_nonuniform_stress_footing);
 }
 
 }  // namespace footing::cli

@@ -13,6 +13,35 @@ std::size_t digits_from(std::string_view text, std::size_t at) {
     return end - at;
 }
 
+// Sign, digits, one mark, digits, an optional exponent: how far a cell reads as a number.
+struct NumberScan {
+    std::size_t whole = 0;
+    std::size_t fraction = 0;
+    char mark = 0;
+    std::size_t end = 0;
+};
+
+NumberScan scan_number(std::string_view cell) {
+    NumberScan scan;
+    std::size_t i = 0;
+    if (i < cell.size() && (cell[i] == '+' || cell[i] == '-')) ++i;
+    scan.whole = digits_from(cell, i);
+    i += scan.whole;
+    if (i < cell.size() && (cell[i] == '.' || cell[i] == ',')) {
+        scan.mark = cell[i++];
+        scan.fraction = digits_from(cell, i);
+        i += scan.fraction;
+    }
+    if (i < cell.size() && (cell[i] == 'e' || cell[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < cell.size() && (cell[j] == '+' || cell[j] == '-')) ++j;
+        const std::size_t exponent = digits_from(cell, j);
+        if (exponent > 0) i = j + exponent;
+    }
+    scan.end = i;
+    return scan;
+}
+
 CellProblem not_a_number(std::string_view why) { return {std::string("not a number: ") + std::string(why)}; }
 
 }  // namespace
@@ -23,25 +52,8 @@ std::variant<std::string, CellProblem> read_number_cell(std::string_view text, c
     const std::string_view cell = trim_blanks(text);
     if (cell.empty()) return CellProblem{"the cell is empty; type the value"};
 
-    // sign, digits, one mark, digits, an optional exponent: nothing else
-    std::size_t i = 0;
-    if (cell[i] == '+' || cell[i] == '-') ++i;
-    const std::size_t whole = digits_from(cell, i);
-    i += whole;
-    char mark = 0;
-    std::size_t fraction = 0;
-    if (i < cell.size() && (cell[i] == '.' || cell[i] == ',')) {
-        mark = cell[i++];
-        fraction = digits_from(cell, i);
-        i += fraction;
-    }
+    const auto [whole, fraction, mark, i] = scan_number(cell);
     if (whole + fraction == 0) return not_a_number("it does not start with a digit");
-    if (i < cell.size() && (cell[i] == 'e' || cell[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < cell.size() && (cell[j] == '+' || cell[j] == '-')) ++j;
-        const std::size_t exponent = digits_from(cell, j);
-        if (exponent > 0) i = j + exponent;
-    }
     if (i < cell.size()) {
         const char next = cell[i];
         if ((next == '.' || next == ',') && mark != 0)
@@ -65,6 +77,12 @@ std::variant<std::string, CellProblem> read_number_cell(std::string_view text, c
     std::string number(cell);
     if (mark == ',') number[number.find(',')] = '.';
     return number;
+}
+
+bool is_number_text(std::string_view text) {
+    const std::string_view cell = trim_blanks(text);
+    const NumberScan scan = scan_number(cell);
+    return scan.whole + scan.fraction > 0 && scan.end == cell.size() && scan.mark != ',';
 }
 
 std::string with_decimal_mark(std::string_view number, char decimal_mark) {

@@ -20,6 +20,9 @@ struct CellProblem {
 };
 std::variant<std::string, CellProblem> read_number_cell(std::string_view text, char decimal_mark);
 
+// Whether read_number_cell(text, '.') reads a number, without making its text.
+bool is_number_text(std::string_view text);
+
 // A number written with a decimal point, in the file's decimal mark.
 std::string with_decimal_mark(std::string_view number, char decimal_mark);
 

@@ -3,12 +3,20 @@
 #include <string>
 #include <utility>
 
+#include "display/rule_set_texts.h"
 #include "sheet/sheet_html.h"
 
 namespace footing::cli {
 
 Sheet sheet_for_row(Sheet sheet, const SheetRequest& row) {
     sheet.title.footing_mark = std::string(row.mark);
+    // The rules the row ran under, unless the design's sheet already states them.
+    bool stated = false;
+    for (const std::string& line : sheet.basis) stated = stated || line.rfind("Rules:", 0) == 0;
+    if (!stated) {
+        sheet.basis.push_back(rule_set_basis(row.rules));
+        if (std::string note = load_factor_note(row.rules); !note.empty()) sheet.basis.push_back(std::move(note));
+    }
     if (!row.corrections.empty()) sheet.basis.push_back("Designed again after: " + std::string(row.corrections));
     return sheet;
 }

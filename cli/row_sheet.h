@@ -7,8 +7,8 @@
 
 namespace footing::cli {
 
-// The sheet with the row's mark and, when the row was corrected, a line
-// naming the corrections under the title.
+// The sheet with the row's mark, the rules it ran under and, when the row
+// was corrected, a line naming the corrections under the title.
 Sheet sheet_for_row(Sheet sheet, const SheetRequest& row);
 
 // Sets both sheet hooks of an adapter from one builder of the row's sheet.

@@ -26,7 +26,7 @@ ScheduleCell typed_cell(const std::string& text, char decimal_mark) {
 }
 
 ScheduleCell used_input(const std::string& text, const InputColumn& column) {
-    if (column.kind == ColumnKind::Number && std::holds_alternative<std::string>(read_number_cell(text, '.')))
+    if (column.kind == ColumnKind::Number && is_number_text(text))
         return {text, CellKind::Number};
     return {text, CellKind::Text};
 }
@@ -45,7 +45,7 @@ public:
             if (cell.kind == CellKind::Number) {
                 writer_.cell(mark_ == '.' ? cell.text : with_decimal_mark(cell.text, mark_));
             } else if (!cell.text.empty() && std::string_view("=+-@").find(cell.text.front()) != std::string_view::npos &&
-                       !std::holds_alternative<std::string>(read_number_cell(cell.text, '.'))) {
+                       !is_number_text(cell.text)) {
                 writer_.cell("'" + cell.text);  // shown as typed, never run as a formula
             } else {
                 writer_.cell(cell.text);
@@ -110,7 +110,10 @@ ScheduleLayout::ScheduleLayout(const ColumnMap& columns, std::vector<const Desig
                                ScheduleOptions options)
     : columns_(columns), options_(options) {
     for (const DesignAdapter* design : designs) {
-        DesignPlace place{design, columns.cells_of(*design), std::vector<std::optional<std::size_t>>(design->inputs.size()), {}};
+        DesignPlace place{design, columns.cells_of(*design), std::vector<std::optional<std::size_t>>(design->inputs.size()), {}, {}};
+        place.designs_cell.resize(columns.columns().size());
+        for (const std::optional<std::size_t>& cell : place.file_cells)
+            if (cell) place.designs_cell[*cell] = true;
         for (std::size_t k = 0; k < design->inputs.size(); ++k) {
             if (place.file_cells[k]) continue;
             const std::string header = with_unit(design->inputs[k].name, design->inputs[k].unit);
@@ -150,6 +153,7 @@ std::vector<std::string> ScheduleLayout::header() const {
         std::string header = column.header;
         if (column.role == ColumnRole::Mark) header = kMarkColumn;
         if (column.role == ColumnRole::Design) header = kDesignColumn;
+        if (column.role == ColumnRole::Rules) header = kRulesColumn;
         for (const DesignPlace& place : places_)
             for (std::size_t k = 0; k < place.file_cells.size(); ++k)
                 if (place.file_cells[k] == cell)
@@ -157,8 +161,10 @@ std::vector<std::string> ScheduleLayout::header() const {
         names.push_back(std::move(header));
     }
     names.insert(names.end(), added_.begin(), added_.end());
+    if (!columns_.rules()) names.emplace_back(kRulesColumn);
     for (const char* fixed : {"outcome", "corrections", "verdict", "governing", "warnings"}) names.emplace_back(fixed);
     if (options_.sheet_column) names.emplace_back("sheet");
+    if (options_.drawing_column) names.emplace_back("drawing");
     names.insert(names.end(), results_.begin(), results_.end());
     return names;
 }
@@ -167,13 +173,16 @@ ScheduleRow ScheduleLayout::row(const CsvRecord& record, const DesignAdapter& de
                                 const RowNotes& notes) const {
     const DesignPlace& place = place_of(design);
     ScheduleRow cells;
-    cells.reserve(columns_.columns().size() + added_.size() + 6 + results_.size() + 1);
+    cells.reserve(columns_.columns().size() + added_.size() + 9 + results_.size());
     if (!columns_.mark()) cells.push_back({});
     const std::size_t file_start = cells.size();
     for (std::size_t cell = 0; cell < columns_.columns().size(); ++cell) {
         const FileColumn& column = columns_.columns()[cell];
         const std::string& typed = cell_or_empty(record, cell);
         if (column.role == ColumnRole::Mark || column.role == ColumnRole::Design) cells.push_back({typed});
+        else if (column.role == ColumnRole::Rules) cells.push_back({notes.rules});
+        else if (cell < place.designs_cell.size() && place.designs_cell[cell] && run.inputs.size() >= design.inputs.size())
+            cells.emplace_back();  // the input as designed, filled in below
         else cells.push_back(typed_cell(typed, options_.decimal_mark));
     }
     cells.resize(cells.size() + added_.size());
@@ -181,6 +190,7 @@ ScheduleRow ScheduleLayout::row(const CsvRecord& record, const DesignAdapter& de
         if (place.file_cells[k]) cells[file_start + *place.file_cells[k]] = used_input(run.inputs[k], design.inputs[k]);
         else if (place.added[k]) cells[file_start + columns_.columns().size() + *place.added[k]] = used_input(run.inputs[k], design.inputs[k]);
     }
+    if (!columns_.rules()) cells.push_back({notes.rules});
     cells.push_back({run.outcome});
     cells.push_back({options_.screen_texts ? run.corrections : with_decimal_mark(run.corrections, options_.decimal_mark)});
     if (run.completed) {
@@ -192,6 +202,7 @@ ScheduleRow ScheduleLayout::row(const CsvRecord& record, const DesignAdapter& de
     }
     cells.push_back({notes.warnings});
     if (options_.sheet_column) cells.push_back({notes.sheet});
+    if (options_.drawing_column) cells.push_back({notes.drawing});
     for (std::size_t at = 0; at < results_.size(); ++at) {
         const std::optional<ResultSource> source = at < place.results.size() ? place.results[at] : std::nullopt;
         if (!source || source->screen >= run.cells.size()) {

@@ -1,8 +1,10 @@
 #pragma once
 // The footing schedule: one row per input row, in order. The input file's
-// columns come first, in place (inputs as designed, every other column as it
-// was typed), then inputs the file left to --defaults, then outcome,
-// corrections, verdict, governing, warnings, the sheet's file name, and the
+// columns come first, in place (inputs as designed, the rule set as its id,
+// every other column as it was typed), then inputs the file left to
+// --defaults, the rule set when the file has no rules column, then outcome,
+// corrections, verdict, governing, warnings, the sheet's and the drawing's
+// file names, and the
 // results of every design the file uses: numbers, with their units in the
 // header, or with --screen-texts the texts the screens show.
 #include <cstddef>
@@ -44,12 +46,15 @@ struct ScheduleOptions {
     bool screen_texts = false;  // the screens' texts instead of numbers
     bool sheet_column = false;  // --sheets: the file name of each row's sheet
     char decimal_mark = '.';
+    bool drawing_column = false;  // --drawings: the file name of each row's drawing
 };
 
 // What the batch adds to a row beside its run.
 struct RowNotes {
+    std::string rules;  // the id of the rules the row ran under, or its cell as typed when unreadable
     std::string warnings;
     std::string sheet;
+    std::string drawing;
 };
 
 class ScheduleLayout {
@@ -73,6 +78,7 @@ private:
         std::vector<std::optional<std::size_t>> file_cells;  // per input: its cell in the file
         std::vector<std::optional<std::size_t>> added;       // per input: its place among added_
         std::vector<std::optional<ResultSource>> results;     // per result column
+        std::vector<bool> designs_cell;  // per file cell: an input of this design, written as designed
     };
     const DesignPlace& place_of(const DesignAdapter& design) const;
 

@@ -22,7 +22,20 @@ bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == 
 }  // namespace
 
 SheetFiles::SheetFiles(std::filesystem::path folder, SheetFormat format, PdfOutput pdf, bool overwrite)
-    : folder_(std::move(folder)), format_(format), pdf_(std::move(pdf)), overwrite_(overwrite) {}
+    : folder_(std::move(folder)),
+      format_(format),
+      extension_(format == SheetFormat::Pdf ? ".pdf" : ".html"),
+      pdf_(std::move(pdf)),
+      overwrite_(overwrite) {}
+
+SheetFiles::SheetFiles(std::filesystem::path folder, std::string extension, bool overwrite, std::string noun,
+                       std::string option)
+    : folder_(std::move(folder)),
+      format_(SheetFormat::Html),
+      extension_(std::move(extension)),
+      noun_(std::move(noun)),
+      option_(std::move(option)),
+      overwrite_(overwrite) {}
 
 SheetFiles::~SheetFiles() {
     if (hidden_.empty()) return;
@@ -36,7 +49,7 @@ bool SheetFiles::prepare(const std::vector<std::string>& marks, const std::vecto
     std::error_code status;
     std::filesystem::create_directories(folder_, status);
     if (status || !std::filesystem::is_directory(folder_, status)) {
-        error = "cannot make the sheets folder " + folder_.string() + ": " +
+        error = "cannot make the " + noun_ + "s folder " + folder_.string() + ": " +
                 (status ? status.message() : std::string("a file of that name exists"));
         return false;
     }
@@ -46,7 +59,7 @@ bool SheetFiles::prepare(const std::vector<std::string>& marks, const std::vecto
         if (!file.empty() && ::stat(file.c_str(), &info) == 0) kept.push_back(info);
     }
 
-    SheetNames names(marks.size(), format_ == SheetFormat::Pdf ? ".pdf" : ".html");
+    SheetNames names(marks.size(), extension_);
     // A schedule still to be written in this folder keeps its name too.
     for (const std::filesystem::path& file : keep) {
         const std::filesystem::path parent = file.has_parent_path() ? file.parent_path() : ".";
@@ -66,8 +79,8 @@ bool SheetFiles::prepare(const std::vector<std::string>& marks, const std::vecto
                 }
             const std::filesystem::path again = folder_ / name;
             if (::stat(again.c_str(), &info) == 0 && !overwrite_) {
-                error = "the sheet " + again.string() + " would replace a file already there; " +
-                        "give --overwrite to replace it, or another --sheets folder";
+                error = "the " + noun_ + " " + again.string() + " would replace a file already there; " +
+                        "give --overwrite to replace it, or another " + option_ + " folder";
                 return false;
             }
         }
@@ -76,7 +89,7 @@ bool SheetFiles::prepare(const std::vector<std::string>& marks, const std::vecto
 
     std::string hidden = (folder_ / ".vellumor-XXXXXX").string();
     if (!::mkdtemp(hidden.data())) {
-        error = "cannot write into the sheets folder " + folder_.string() + ": " + std::strerror(errno);
+        error = "cannot write into the " + noun_ + "s folder " + folder_.string() + ": " + std::strerror(errno);
         return false;
     }
     hidden_ = hidden;
@@ -101,7 +114,7 @@ bool SheetFiles::write(const DesignAdapter& design, std::string_view mark, std::
     const std::filesystem::path file = folder_ / names_[row];
     std::optional<std::string> document;
     try {
-        document = this->document(design, {mark, run.inputs, bar_position, run.outcome, run.corrections});
+        document = this->document(design, {mark, run.inputs, bar_position, run.outcome, run.corrections, run.rules});
     } catch (const std::exception& failure) {
         error = "cannot make the sheet " + file.string() + ": " + failure.what();
         return false;
@@ -131,12 +144,30 @@ bool SheetFiles::write(const DesignAdapter& design, std::string_view mark, std::
     return written;
 }
 
+bool SheetFiles::write_file(std::size_t row, const std::function<bool(const std::filesystem::path&)>& write,
+                            std::string& error) {
+    const std::filesystem::path hidden_file = hidden_ / names_[row];
+    bool written = false;
+    try {
+        written = write(hidden_file);
+    } catch (const std::exception& failure) {
+        error = "cannot make " + (folder_ / names_[row]).string() + ": " + failure.what();
+        return false;
+    }
+    if (!written) {
+        error = "cannot write " + (folder_ / names_[row]).string();
+        return false;
+    }
+    written_.push_back(row);
+    return true;
+}
+
 bool SheetFiles::commit(std::string& error) {
     for (std::size_t row : written_) {
         const std::filesystem::path from = hidden_ / names_[row];
         const std::filesystem::path to = folder_ / names_[row];
         if (::rename(from.c_str(), to.c_str()) != 0) {
-            error = "cannot move the sheet into " + to.string() + ": " + std::strerror(errno);
+            error = "cannot move the " + noun_ + " into " + to.string() + ": " + std::strerror(errno);
             return false;
         }
     }

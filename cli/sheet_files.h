@@ -37,9 +37,16 @@ struct PdfOutput {
     }
 };
 
+// The files of one kind a batch writes per row (sheets, drawings), under the
+// same rules: hidden until the run succeeds, never over a foreign file
+// without --overwrite, never over the input or the schedule.
 class SheetFiles {
 public:
     SheetFiles(std::filesystem::path folder, SheetFormat format, PdfOutput pdf, bool overwrite);
+    // Files the caller writes itself (write_file), named with `extension`
+    // (".dxf"); messages call one a `noun` ("drawing") of the `option` ("--drawings").
+    SheetFiles(std::filesystem::path folder, std::string extension, bool overwrite, std::string noun,
+               std::string option);
     ~SheetFiles();  // removes the hidden folder and whatever is still in it
     SheetFiles(const SheetFiles&) = delete;
     SheetFiles& operator=(const SheetFiles&) = delete;
@@ -56,6 +63,11 @@ public:
     bool write(const DesignAdapter& design, std::string_view mark, std::size_t row, const RowRun& run,
                int bar_position, std::string& error);
 
+    // Writes the row's file into the hidden folder through `write`, which
+    // gets the path to create and returns false when it could not.
+    bool write_file(std::size_t row, const std::function<bool(const std::filesystem::path&)>& write,
+                    std::string& error);
+
     // Moves every sheet written into place.
     bool commit(std::string& error);
 
@@ -65,6 +77,9 @@ private:
     std::filesystem::path folder_;
     std::filesystem::path hidden_;  // the run's own folder inside folder_
     SheetFormat format_;
+    std::string extension_;
+    std::string noun_ = "sheet";
+    std::string option_ = "--sheets";
     PdfOutput pdf_;
     bool overwrite_;
     std::vector<std::string> names_;

@@ -9,6 +9,7 @@
 #include "core/design_inputs.h"
 #include "core/strap_footing.h"
 #include "display/strap_footing_texts.h"
+#include "drawing/footing_drawings.h"
 #include "sheet/sheet_html.h"
 #include "sheet/strap_footing_sheet.h"
 
@@ -94,8 +95,8 @@ std::vector<std::string> result_cells(const StrapFootingResult& r, int bar_posit
     return cells;
 }
 
-PressOutcome press_strap(const std::vector<std::string>& inputs, int bar_position) {
-    const StrapFootingOutcome outcome = design_strap_footing(read_input(inputs));
+PressOutcome press_strap(const std::vector<std::string>& inputs, int bar_position, RuleSet rules) {
+    const StrapFootingOutcome outcome = design_strap_footing(read_input(inputs), rules_of(rules));
     if (const auto* result = std::get_if<StrapFootingResult>(&outcome))
         return {true, {}, {}, result_cells(*result, bar_position), row_verdict(*result).adequate,
                 row_verdict(*result).governing};
@@ -110,7 +111,12 @@ PressOutcome press_strap(const std::vector<std::string>& inputs, int bar_positio
 
 Sheet row_sheet(const SheetRequest& row) {
     const StrapFootingInput in = read_input(row.inputs);
-    return sheet_for_row(strap_footing_sheet(in, design_strap_footing(in), row.bar_position), row);
+    return sheet_for_row(strap_footing_sheet(in, design_strap_footing(in, rules_of(row.rules)), row.bar_position), row);
+}
+
+Drawing row_drawing(const SheetRequest& row) {
+    const StrapFootingInput in = read_input(row.inputs);
+    return draw_strap_footing(in, design_strap_footing(in, rules_of(row.rules)), row.bar_position);
 }
 
 }  // namespace
@@ -119,6 +125,7 @@ DesignAdapter strap_footing_adapter() {
     DesignAdapter adapter{"strap", input_columns(strap_footing_inputs()), result_columns(), press_strap, {}};
     adapter.schedule = schedule_columns();
     use_sheet(adapter, row_sheet);
+    adapter.drawing = row_drawing;
     return adapter;
 }
 

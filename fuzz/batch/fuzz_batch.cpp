@@ -14,6 +14,7 @@
 #include "cli/row_inputs.h"
 #include "cli/schedule.h"
 #include "core/bars.h"
+#include "display/rule_set_texts.h"
 #include "fuzz_support.h"
 #ifdef FUZZ_WITH_FAKE_DESIGN
 #include "fake_design.h"
@@ -42,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1 || designs().empty()) return 0;
     const DesignAdapter& design = designs()[data[0] % designs().size()];
     const int bar_position = (data[0] / 16) % static_cast<int>(footing::BarCatalogue.size());
+    const footing::RuleSet rules = (data[0] & 8) ? footing::RuleSet::Ecp2007 : footing::RuleSet::Classic;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     CsvParse parse = parse_csv(text);
@@ -69,14 +71,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (design.inputs[k].kind == ColumnKind::Number &&
                 !std::holds_alternative<std::string>(read_number_cell(typed.texts[k], '.')))
                 fuzz::broken("a number cell is taken as a number", typed.texts[k]);
-        const RowRun run = run_row(design, typed.texts, bar_position);
+        for (const std::string& cell : record.fields)
+            if (is_number_text(cell) != std::holds_alternative<std::string>(read_number_cell(cell, '.')))
+                fuzz::broken("the quick number check agrees with the reading", cell);
+        const RowRun run = run_row(design, typed.texts, bar_position, rules);
         if (run.completed != (run.outcome == kCompleted)) fuzz::broken("the outcome says completed exactly when it is", run.outcome);
         if (run.outcome.empty()) fuzz::broken("a row that stops says why", text);
         for (const std::string& cell : run.cells) fuzz::require_shown_finite(cell);
         // A correction's new text is the program's; the typed text beside it may hold anything.
         for (std::size_t box = 0; box < typed.texts.size() && box < run.inputs.size(); ++box)
             if (run.inputs[box] != typed.texts[box]) fuzz::require_shown_finite(run.inputs[box]);
-        sink->row(layout.row(record, design, run, {plausibility_warnings(design, run.inputs, mark), {}}));
+        RowNotes notes;
+        notes.rules = footing::rule_set_id(rules);
+        notes.warnings = plausibility_warnings(design, run.inputs, mark);
+        sink->row(layout.row(record, design, run, notes));
     }
     std::string error;
     sink->finish(error);

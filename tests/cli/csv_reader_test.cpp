@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace footing::cli {
 namespace {
 
@@ -19,6 +22,37 @@ void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 class CsvReading : public ::testing::TestWithParam<ReadCase> {};
 
+// A file handed over `block` bytes at a time, so every row, quote and line
+// end of the cases is split between reads somewhere.
+struct Streamed {
+    char separator = 0;
+    Rows rows;
+    std::vector<std::size_t> lines;
+    std::optional<CsvError> error;
+};
+
+Streamed streamed(std::string_view text, std::size_t block) {
+    CsvStream stream([&text, block](char* buffer, std::size_t size) {
+        const std::size_t n = std::min({size, block, text.size()});
+        std::copy_n(text.data(), n, buffer);
+        text.remove_prefix(n);
+        return static_cast<std::ptrdiff_t>(n);
+    });
+    Streamed read;
+    EXPECT_TRUE(stream.start());
+    read.separator = stream.separator();
+    CsvRecord record;
+    for (CsvStream::Next next; (next = stream.next(record)) != CsvStream::Next::End;) {
+        if (next == CsvStream::Next::Error) {
+            read.error = stream.error();
+            break;
+        }
+        read.rows.push_back(record.fields);
+        read.lines.push_back(record.line);
+    }
+    return read;
+}
+
 TEST_P(CsvReading, GivesTheCellsAndTheirLines) {
     const ReadCase& c = GetParam();
     const CsvParse parse = parse_csv(c.text);
@@ -33,6 +67,17 @@ TEST_P(CsvReading, GivesTheCellsAndTheirLines) {
     }
     EXPECT_EQ(rows, c.rows);
     EXPECT_EQ(lines, c.lines);
+}
+
+TEST_P(CsvReading, AStreamReadInSmallBlocksGivesTheSameRows) {
+    const ReadCase& c = GetParam();
+    for (std::size_t block : {1, 2, 3, 7}) {
+        const Streamed read = streamed(c.text, block);
+        EXPECT_FALSE(read.error) << block;
+        EXPECT_EQ(read.separator, c.separator) << block;
+        EXPECT_EQ(read.rows, c.rows) << block;
+        EXPECT_EQ(read.lines, c.lines) << block;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,6 +129,12 @@ TEST_P(CsvErrors, NameTheLineAndCellWhereTheQuoteOpened) {
     EXPECT_EQ(error.line, c.line);
     EXPECT_EQ(error.column, c.column);
     EXPECT_EQ(error.message, "a quoted cell opened here is never closed");
+    for (std::size_t block : {1, 2, 5}) {
+        const Streamed read = streamed(c.text, block);
+        ASSERT_TRUE(read.error) << block;
+        EXPECT_EQ(read.error->line, c.line) << block;
+        EXPECT_EQ(read.error->column, c.column) << block;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(UnbalancedQuotes, CsvErrors,

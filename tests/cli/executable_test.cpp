@@ -58,7 +58,8 @@ TEST(Executable, HelpDescribesTheBatchCommand) {
     EXPECT_NE(help.output.find("axial|moment-uniform|moment-nonuniform|strap|combined"), std::string::npos);
     for (const char* part : {"Exit codes:", "  0  every row designed and adequate", "  1  some row stopped",
                              "  2  nothing designed", "vellumor batch --columns DESIGN", "--defaults", "--overwrite",
-                             "--screen-texts", ".xlsx"})
+                             "--screen-texts", ".xlsx", "--rules", "--drawings", "\n  classic      ",
+                             "\n  ecp203-2007  ", "README.md, \"Rule sets\""})
         EXPECT_NE(help.output.find(part), std::string::npos) << part;
 }
 
@@ -143,7 +144,7 @@ TEST_F(ExecutableRun, AWorkbookHoldsNumbersAUnitHeaderAndTheTotals) {
     std::getline(csv, header);
     std::getline(csv, f1);
     std::getline(csv, f2);
-    EXPECT_EQ(f2.rfind("F2;82,5;50;30;250;3600;1,5;40;60;5;no;completed;", 0), 0u) << f2;
+    EXPECT_EQ(f2.rfind("F2;82,5;50;30;250;3600;1,5;40;60;5;no;classic;completed;", 0), 0u) << f2;
     const std::string script =
         "import openpyxl,sys\n"
         "ws=openpyxl.load_workbook(sys.argv[1]).active\n"

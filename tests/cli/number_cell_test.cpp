@@ -35,6 +35,8 @@ TEST(NumberCell, OneNumberInTheFilesDecimalMarkOrAnErrorSayingHowToFixIt) {
     };
     for (const CellCase& c : cases) {
         const auto read = read_number_cell(c.text, decimal_mark_of(c.separator));
+        // The schedule's quick check agrees with the full reading in a comma file.
+        EXPECT_EQ(is_number_text(c.text), std::holds_alternative<std::string>(read_number_cell(c.text, '.'))) << c.text;
         if (!c.number.empty()) {
             ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.text << ": " << std::get<CellProblem>(read).message;
             EXPECT_EQ(std::get<std::string>(read), c.number) << c.text;

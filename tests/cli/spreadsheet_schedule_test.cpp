@@ -89,10 +89,10 @@ TEST(SpreadsheetSchedule, MixedDecimalCommaScheduleGivesOneScheduleAndASheetPerR
     EXPECT_EQ(table.separator, ';');
     ASSERT_EQ(table.records.size(), rows.size() + 1);
     const CsvRecord& header = table.records[0];
-    EXPECT_EQ(std::vector<std::string>(header.fields.begin(), header.fields.begin() + 16),
+    EXPECT_EQ(std::vector<std::string>(header.fields.begin(), header.fields.begin() + 17),
               (std::vector<std::string>{"Level", "mark", "design", "Pw [t]", "Mw [t.m]", "t [cm]", "b [cm]",
                                         "fcu [kg/cm2]", "fy [kg/cm2]", "qall [kg/cm2]", "t1 [cm]", "tRC [cm]",
-                                        "cover [cm]", "circular", "Notes", "outcome"}));
+                                        "cover [cm]", "circular", "Notes", "rules", "outcome"}));
 
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto cells = cells_by_name(header, table.records[i + 1]);

@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""The batch end to end, beside the I/O anchor: for each design, a schedule of
+ROWS rows (CSV to CSV, no sheets) run by the real program and the same file
+passed once through awk (every line written back with one more cell), in turn,
+RUNS times each; medians of wall and CPU (user + system) seconds and the
+ratio. Then the peak memory of one run over BIG_ROWS axial rows.
+
+    python3 bench/batch_vs_awk.py [build/vellumor] [--rows 100000] [--runs 5] [--big-rows 1000000]
+
+A benchmark, not a test: it prints figures and asserts nothing.
+"""
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+DESIGNS = ["axial", "moment-uniform", "moment-nonuniform", "strap", "combined"]
+
+
+def columns_of(program, design):
+    """(name, default, is_flag) of every input column, from `batch --columns`."""
+    text = subprocess.run([program, "batch", "--columns", design], check=True, capture_output=True, text=True).stdout
+    columns = []
+    for line in text.splitlines()[2:]:
+        cells = line.split("\t")
+        if len(cells) >= 5:
+            columns.append((cells[0], cells[3], cells[4] == "yes/no"))
+    return columns
+
+
+def write_schedule(path, columns, rows):
+    """The screen's defaults, the first load varied from row to row (some rows then need raises)."""
+    with open(path, "w") as out:
+        out.write("mark," + ",".join(name for name, _, _ in columns) + "\n")
+        for i in range(rows):
+            cells = []
+            for k, (_, default, flag) in enumerate(columns):
+                if k == 0 and not flag:
+                    cells.append("%g" % (float(default) * (0.6 + 0.1 * (i % 9))))
+                else:
+                    cells.append(default)
+            out.write("F%d,%s\n" % (i + 1, ",".join(cells)))
+
+
+def timed(command, stdout_path):
+    """Wall and CPU seconds and peak resident KB of one run."""
+    with open(stdout_path, "wb") as out:
+        start = time.monotonic()
+        child = subprocess.Popen(command, stdout=out, stderr=subprocess.DEVNULL)
+        _, status, usage = os.wait4(child.pid, 0)
+        wall = time.monotonic() - start
+    code = os.waitstatus_to_exitcode(status)
+    if code not in (0, 1):
+        sys.exit("failed (%d): %s" % (code, " ".join(command)))
+    return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program", nargs="?", default="build/vellumor")
+    parser.add_argument("--rows", type=int, default=100000)
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--big-rows", type=int, default=1000000)
+    options = parser.parse_args()
+    program = os.path.abspath(options.program)
+
+    with tempfile.TemporaryDirectory(prefix="vellumor-e2e-") as folder:
+        print("%d rows, CSV to CSV, median of %d (wall and CPU seconds); awk: the same file passed through once"
+              % (options.rows, options.runs))
+        print("%-18s %9s %9s %9s %9s %8s %8s" % ("design", "wall", "cpu", "awk wall", "awk cpu", "x wall", "x cpu"))
+        for design in DESIGNS:
+            schedule = os.path.join(folder, design + ".csv")
+            write_schedule(schedule, columns_of(program, design), options.rows)
+            batch = [program, "batch", "--design", design, schedule, "--output", os.path.join(folder, "out.csv"),
+                     "--quiet"]
+            anchor = ["awk", "-F,", "{print $0 FS \"x\"}", schedule]
+            timed(batch, os.devnull)  # warm the file cache and the program's pages
+            ours, theirs = [], []
+            for _ in range(options.runs):
+                ours.append(timed(batch, os.devnull))
+                theirs.append(timed(anchor, os.path.join(folder, "awk.csv")))
+            wall = statistics.median(r[0] for r in ours)
+            cpu = statistics.median(r[1] for r in ours)
+            awk_wall = statistics.median(r[0] for r in theirs)
+            awk_cpu = statistics.median(r[1] for r in theirs)
+            print("%-18s %9.3f %9.3f %9.3f %9.3f %8.1f %8.1f" % (design, wall, cpu, awk_wall, awk_cpu,
+                                                             wall / max(awk_wall, 1e-6), cpu / max(awk_cpu, 1e-6)))
+            os.remove(schedule)
+
+        if options.big_rows > 0:
+            schedule = os.path.join(folder, "big.csv")
+            write_schedule(schedule, columns_of(program, "axial"), options.big_rows)
+            wall, cpu, peak = timed([program, "batch", "--design", "axial", schedule, "--output",
+                                     os.path.join(folder, "out.csv"), "--quiet"], os.devnull)
+            _, _, awk_peak = timed(["awk", "-F,", "{print $0 FS \"x\"}", schedule], os.path.join(folder, "awk.csv"))
+            print("%d axial rows (%.0f MB): peak memory %.1f MB (awk %.1f MB), wall %.2f s, cpu %.2f s"
+                  % (options.big_rows, os.path.getsize(schedule) / 1e6, peak / 1024, awk_peak / 1024, wall, cpu))
+
+
+if __name__ == "__main__":
+    main()
