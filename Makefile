@@ -26,8 +26,9 @@ check: deps
 
 # Benchmarks of the batch (not tests): timings only, nothing is asserted.
 bench: configure
-	cmake --build $(BUILD_DIR) --target footing_bench -j$(JOBS)
+	cmake --build $(BUILD_DIR) --target footing_bench vellumor -j$(JOBS)
 	./$(BUILD_DIR)/bench/footing_bench
+	python3 bench/batch_vs_awk.py $(BUILD_DIR)/vellumor
 
 # `make install` puts the program, its launcher entry, metadata and icons under
 # PREFIX (~/.local unless `make install PREFIX=/some/where`).

@@ -1,7 +1,7 @@
 #include "display/number_texts.h"
 
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 
 #include "core/bars.h"
 
@@ -9,9 +9,9 @@ namespace footing {
 
 std::string PlainNumber(double x) {
     if (x == 0) x = 0;  // no "-0"
+    // The shortest form of 15 significant digits, as printf's "%.15g" writes it.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15g", x);
-    std::string text(buffer);
+    std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 15).ptr);
     for (char& c : text)
         if (c == 'e') c = 'E';
     return text;
