@@ -57,7 +57,7 @@ void add_rc_plan(Sheet& sheet, const AxialFootingInput& in, const AxialFootingRe
     s.item("thicknesses t1, tRC", texts.pc_thickness_cm + ", " + texts.rc_thickness_cm, "cm");
 }
 
-void add_bending(Sheet& sheet, const AxialFootingInput& in, const AxialFootingResult& r,
+void add_bending(Sheet& sheet, const Rules& rules, const AxialFootingInput& in, const AxialFootingResult& r,
                  const IsolatedFootingTexts& texts) {
     SheetSection& s = sheet.section("Bending");
     s.step("ultimate pressure", "qu = 1.5·Pw / (L·B)",
@@ -67,14 +67,14 @@ void add_bending(Sheet& sheet, const AxialFootingInput& in, const AxialFootingRe
     s.item("projection beyond the column, both sides", texts.long_projection, "m");
     s.step("moment per metre", "Mu = qu·x²/2", fill("{} × {}² / 2", {FixedNumber(r.qu, 3), FixedNumber(r.x, 3)}),
            r.Mu, "t.m/m", 3);
-    add_depth_and_steel(s, common(in), r, texts);
+    add_depth_and_steel(s, rules, common(in), r, texts);
 }
 
-void add_checks(Sheet& sheet, const AxialFootingInput& in, const AxialFootingResult& r,
+void add_checks(Sheet& sheet, const Rules& rules, const AxialFootingInput& in, const AxialFootingResult& r,
                 const IsolatedFootingTexts& texts) {
     SheetSection& s = sheet.section("Checks");
-    add_shear(s, r, r.x, r.qu, "qu", texts);
-    add_punching(s, common(in), r, texts);
+    add_shear(s, rules, common(in), r, r.x, r.qu, "qu", texts);
+    add_punching(s, rules, common(in), r, texts);
     add_bearing(s, common(in), r, texts);
 }
 
@@ -83,15 +83,16 @@ void add_checks(Sheet& sheet, const AxialFootingInput& in, const AxialFootingRes
 Sheet axial_footing_sheet(const AxialFootingInput& in, const AxialFootingOutcome& outcome, int bar_position,
                           const SheetContext& context) {
     Sheet sheet("Isolated footing under an axial load");
+    const Rules& rules = rules_of(context.rule_set);
     add_basis(sheet);
     add_context(sheet, context);
     add_inputs(sheet, common(in));
-    if (std::holds_alternative<InputError>(outcome)) {
-        add_input_error(sheet);
+    if (const auto* error = std::get_if<InputError>(&outcome)) {
+        add_input_error(sheet, *error);
         return sheet;
     }
     if (const auto* stop = std::get_if<DepthNotAdequate>(&outcome)) {
-        add_depth_stop(sheet, *stop, common(in));
+        add_depth_stop(sheet, rules, *stop, common(in));
         return sheet;
     }
     const AxialFootingResult& r = std::get<AxialFootingResult>(outcome);
@@ -100,8 +101,8 @@ Sheet axial_footing_sheet(const AxialFootingInput& in, const AxialFootingOutcome
     add_summary(sheet, r, axial_footing_checks(r, bar_position), mesh);
     add_pc_plan(sheet, in, r);
     add_rc_plan(sheet, in, r, texts);
-    add_bending(sheet, in, r, texts);
-    add_checks(sheet, in, r, texts);
+    add_bending(sheet, rules, in, r, texts);
+    add_checks(sheet, rules, in, r, texts);
     add_mesh_and_quantities(sheet, common(in), r, mesh, texts);
     sheet.figure("elevation and plan");
     sheet.drawing = draw_axial_footing(in, r, bar_position);

@@ -12,6 +12,7 @@
 #include "display/combined_footing_texts.h"
 #include "drawing/footing_drawings.h"
 #include "sheet/isolated_footing_steps.h"
+#include "sheet/rule_rows.h"
 #include "sheet/sheet_summary.h"
 #include "sheet/sheet_text.h"
 
@@ -124,34 +125,38 @@ void steel_step(SheetSection& section, const std::string& what, const std::strin
     section.step(what, formula, with, "none", "").noted("the moment acts the other way: no steel from it");
 }
 
-void write_depth_check(SheetSection& section, const std::string& what, double M, double b, double d, double fcu,
-                       double C1, bool adequate) {
-    section.check(what, "C1 = d / √(100000·M / (fcu·b)) ≥ 2.2",
+// The depth coefficient against its least value; a section deep enough by C1
+// but past the ductility limit shows that check failing too.
+void write_depth_check(const Rules& rules, SheetSection& section, const std::string& what, double M, double b,
+                       double d, double fcu, double fy, const SectionDesign& sd) {
+    const bool deep_enough = sd.adequate || sd.failed_limit == DepthLimit::NeutralAxis;
+    section.check(what, "C1 = d / √(100000·M / (fcu·b)) ≥ " + rule_rows::depth_limit(rules),
                   fill("{} / √(100000 × {} / ({} × {}))", {F(d, 1), F(M), S(fcu), F(b, 1)}),
-                  compared(F(C1), "2.2"), "", adequate, kAdequacy);
+                  compared(F(sd.depth_coefficient), rule_rows::depth_limit(rules)), "", deep_enough, kAdequacy);
+    if (!sd.adequate && sd.failed_limit == DepthLimit::NeutralAxis)
+        rule_rows::add_ductility(section, rules, sd.neutral_axis_ratio, fy);
 }
 
-void write_lever(SheetSection& section, const SectionDesign& sd, double fy) {
+void write_lever(const Rules& rules, SheetSection& section, const SectionDesign& sd, double fy) {
     SheetRow& xi = section.step("neutral-axis ratio", "ξ = (2.5 − √(6.25 − 28/C1²))/2, at least 0.125",
                                 fill("(2.5 − √(6.25 − 28 / {}²)) / 2", {F(sd.depth_coefficient)}),
                                 sd.neutral_axis_ratio, "", 4);
     if (sd.neutral_axis_ratio == 0.125) xi.noted("the least ratio 0.125 governs");
-    isolated_sheet::add_ductility(section, sd.neutral_axis_ratio, fy);
+    rule_rows::add_ductility(section, rules, sd.neutral_axis_ratio, fy);
     section.step("lever factor", "jf = (1 − 0.4·ξ)/1.15", fill("(1 − 0.4 × {}) / 1.15", {F(sd.neutral_axis_ratio, 4)}),
                  sd.lever_factor, "", 4);
 }
 
-void write_longitudinal(Sheet& sheet, const CombinedFootingInput& in, const CombinedFootingSizes& s,
+void write_longitudinal(const Rules& rules, Sheet& sheet, const CombinedFootingInput& in, const CombinedFootingSizes& s,
                         const LongitudinalDesign& lon, const CombinedFootingTexts* shown) {
     SheetSection& top = sheet.section("Longitudinal bending", "the footing as a beam along L, width B");
     top.step("hogging moment at x0", "Mtop = 1.5·P1·(x0 − a1 − t1/200) − wu·x0²/2",
              fill("1.5 × {} × ({} − {} − {}) − {} × {}² / 2", {S(in.P1), F(s.x0), F(s.a1), F(in.t1 / 200), F(s.wu), F(s.x0)}),
              lon.M_top, "t.m");
     top.step("width", "b = 100·B", "100 × " + F(s.rc_B, 2), lon.b, "cm", 1);
-    write_depth_check(top, "depth check, top steel", lon.M_top, lon.b, s.d, in.fcu, lon.top.depth_coefficient,
-                      lon.top.adequate);
+    write_depth_check(rules, top, "depth check, top steel", lon.M_top, lon.b, s.d, in.fcu, in.fy, lon.top);
     if (!lon.top.adequate) return;
-    write_lever(top, lon.top, in.fy);
+    write_lever(rules, top, lon.top, in.fy);
     steel_step(top, "top steel from the moment", "As = 100000·Mtop / (jf·fy·d)",
                fill("100000 × {} / ({} × {} × {})", {F(lon.M_top), F(lon.top.lever_factor, 4), S(in.fy), F(s.d, 1)}),
                lon.As_top_moment, "cm²");
@@ -165,24 +170,30 @@ void write_longitudinal(Sheet& sheet, const CombinedFootingInput& in, const Comb
              "t.m");
     steel_step(top, "bottom steel in the ratio of the moments", "As,bot = As,top·Mbot / Mtop",
                fill("{} × {} / {}", {F(lon.As_top, 3), F(lon.M_bottom), F(lon.M_top)}), lon.As_bottom_scaled, "cm²/m");
-    SheetRow& bottom_minimum = top.step("minimum steel", "As,min = 0.15·d", "0.15 × " + F(s.d, 1), lon.As_bottom_minimum,
+    SheetRow& bottom_minimum = top.step("minimum steel", rule_rows::slab_minimum_formula(rules),
+                                        rule_rows::slab_minimum_numbers(rules, s.d, in.fy), lon.As_bottom_minimum,
                                         "cm²/m", 2);
     if (lon.bottom_minimum_governs) bottom_minimum.noted("minimum steel governs");
     top.step("bottom steel", "As,bot", "", shown ? shown->bottom_steel : F(lon.As_bottom, 2), "cm²/m");
-    top.step("transverse steel (slab minimum)", "As,tr = 0.15·d", "0.15 × " + F(s.d, 1), lon.As_transverse, "cm²/m", 2);
+    top.step("transverse steel (slab minimum)", rule_rows::slab_minimum_formula(rules, "As,tr"),
+             rule_rows::slab_minimum_numbers(rules, s.d, in.fy), lon.As_transverse, "cm²/m", 2);
 
     SheetSection& shear = sheet.section("One-way shear", "at d/2 from column 2's inner face");
     shear.step("shear force", "Qu = 1.5·P2 − wu·(a2' + d/200)",
                fill("1.5 × {} − {} × ({} + {})", {S(in.P2), F(s.wu), F(s.a2_inner), F(s.half_d)}), lon.Qu, "t");
     shear.step("shear stress", "qsu = Qu / (B·d/100) / 100", fill("{} / ({} × {}) / 100", {F(lon.Qu), F(s.rc_B, 2), F(s.d / 100)}),
                lon.shear_stress, "N/mm²");
-    shear.step("shear strength", "qcu = 0.24·√(fcu/10 / 1.5)", fill("0.24 × √({} / 10 / 1.5)", {S(in.fcu)}), lon.qcu, "N/mm²");
+    const std::string coefficient = S(rules.slab_shear_coefficient);
+    const std::string gamma_c = S(rules.gamma_c);
+    const std::string unit = S(kKgPerCm2InNPerMm2);
+    shear.step("shear strength", "qcu = " + coefficient + "·√(fcu/" + unit + " / " + gamma_c + ")",
+               fill("{} × √({} / {} / {})", {coefficient, S(in.fcu), unit, gamma_c}), lon.qcu, "N/mm²");
     SheetRow& verdict = shear.check("one-way shear", "qsu < qcu", fill("{} vs {}", {F(lon.shear_stress), F(lon.qcu)}),
                                     less_than(lon.shear_stress, lon.qcu), "N/mm²", lon.shear_safe);
     if (shown) verdict.noted(shown->shear.text);
 }
 
-void write_punching(SheetSection& section, const std::string& column, const ColumnPunching& p, double P, double t,
+void write_punching(const Rules& rules, SheetSection& section, const std::string& column, const ColumnPunching& p, double P, double t,
                     double b, double a, double fcu, const CombinedFootingSizes& s) {
     section.step(column + ": perimeter side along L", "sp = (t + d)/100 when a + t/100 + d/200 exceeds it, else a + t/100 + d/200",
                  fill("(t + d)/100 = {}, a + t/100 + d/200 = {} + {} + {} = {}",
@@ -203,21 +214,30 @@ void write_punching(SheetSection& section, const std::string& column, const Colu
                  p.Qp, "t");
     section.step(column + ": punching stress", "qp = Qp / (bo·d/100) / 100",
                  fill("{} / ({} × {}) / 100", {F(p.Qp), F(p.bo), F(s.d / 100)}), p.qp, "N/mm²");
-    SheetRow& factor = section.step(column + ": shape factor", "0.5 + b/t, limited to 1",
-                                    fill("0.5 + {} / {} = {}", {S(b), S(t), F(p.shape_factor)}), p.shape_factor_limited,
-                                    "", 3);
-    if (p.shape_factor_limited < p.shape_factor) factor.noted("limited to 1");
-    section.step(column + ": punching strength", "qpcu = 0.315·factor·√(fcu/15)",
-                 fill("0.315 × {} × √({} / 15)", {F(p.shape_factor_limited), S(fcu)}), p.qpcu, "N/mm²");
+    if (rules.punching_rule == PunchingRule::LeastOfThreeTerms) {
+        rule_rows::add_punching_terms(section, rules, p.strength, t, b, false, fcu, s.d, 100 * p.bo, column + ": ");
+    } else {
+        const std::string base = S(rules.punching_shape_base);
+        const std::string limit = S(rules.punching_shape_factor_limit);
+        const std::string divisor = rule_rows::strength_divisor(rules);
+        SheetRow& factor = section.step(column + ": shape factor", base + " + b/t, limited to " + limit,
+                                        fill("{} + {} / {} = {}", {base, S(b), S(t), F(p.shape_factor)}),
+                                        p.shape_factor_limited, "", 3);
+        if (p.shape_factor_limited < p.shape_factor) factor.noted("limited to " + limit);
+        section.step(column + ": punching strength",
+                     "qpcu = " + S(rules.punching_coefficient) + "·factor·√(fcu/" + divisor + ")",
+                     fill("{} × {} × √({} / {})", {S(rules.punching_coefficient), F(p.shape_factor_limited), S(fcu), divisor}),
+                     p.qpcu, "N/mm²");
+    }
     section.check(column + ": punching", "qp < qpcu", fill("{} vs {}", {F(p.qp), F(p.qpcu)}), less_than(p.qp, p.qpcu),
                   "N/mm²", p.safe);
 }
 
-void write_columns(Sheet& sheet, const CombinedFootingInput& in, const CombinedFootingSizes& s, const ColumnChecks& c,
+void write_columns(const Rules& rules, Sheet& sheet, const CombinedFootingInput& in, const CombinedFootingSizes& s, const ColumnChecks& c,
                    const CombinedFootingTexts* shown) {
     SheetSection& punch = sheet.section("Punching", "critical perimeter at d/2 round each column");
-    write_punching(punch, "column 1", c.punching1, in.P1, in.t1, in.b1, s.a1, in.fcu, s);
-    write_punching(punch, "column 2", c.punching2, in.P2, in.t2, in.b2, s.a2, in.fcu, s);
+    write_punching(rules, punch, "column 1", c.punching1, in.P1, in.t1, in.b1, s.a1, in.fcu, s);
+    write_punching(rules, punch, "column 2", c.punching2, in.P2, in.t2, in.b2, s.a2, in.fcu, s);
     SheetRow& both = punch.check("punching at both columns", "both safe", "", c.punch_safe ? "both hold" : "one fails", "",
                                  c.punch_safe);
     if (shown) both.noted(shown->punch.text);
@@ -264,7 +284,7 @@ void write_columns(Sheet& sheet, const CombinedFootingInput& in, const CombinedF
     if (c.dowel_minimum_governs) dowels.noted("minimum dowels govern");
 }
 
-void write_beam(Sheet& sheet, const std::string& title, const TransverseBeam& beam, double P, double t, double b,
+void write_beam(const Rules& rules, Sheet& sheet, const std::string& title, const TransverseBeam& beam, double P, double t, double b,
                 double a, const CombinedFootingInput& in, const CombinedFootingSizes& s, const std::string* shown_width,
                 const std::string* shown_steel) {
     SheetSection& sec = sheet.section(title, "the strip under the column carries it across B");
@@ -280,10 +300,9 @@ void write_beam(Sheet& sheet, const std::string& title, const TransverseBeam& be
     sec.step("cantilever", "c = (B − b/100)/2", fill("({} − {}) / 2", {F(s.rc_B, 2), F(b / 100)}), beam.cantilever, "m");
     sec.step("moment per metre", "M = qb·c²/2", fill("{} × {}² / 2", {F(beam.pressure), F(beam.cantilever)}), beam.M,
              "t.m/m");
-    write_depth_check(sec, "depth check", beam.M, 100, s.d, in.fcu, beam.section.depth_coefficient,
-                      beam.section.adequate);
+    write_depth_check(rules, sec, "depth check", beam.M, 100, s.d, in.fcu, in.fy, beam.section);
     if (!beam.section.adequate) return;
-    write_lever(sec, beam.section, in.fy);
+    write_lever(rules, sec, beam.section, in.fy);
     steel_step(sec, "steel from the moment", "As = 100000·M / (jf·fy·d)",
                fill("100000 × {} / ({} × {} × {})", {F(beam.M), F(beam.section.lever_factor, 4), S(in.fy), F(s.d, 1)}),
                beam.As_moment, "cm²");
@@ -384,10 +403,13 @@ std::pair<std::string, std::string> depth_names(DepthSection section) {
 Sheet combined_footing_sheet(const CombinedFootingInput& in, const CombinedFootingOutcome& outcome, int bar_position,
                              const SheetContext& context) {
     Sheet sheet("Combined footing under two columns");
+    const Rules& rules = rules_of(context.rule_set);
     add_context(sheet, context, depth_names);
-    sheet.basis = {"Ultimate limit state, Egyptian code; load factor 1.5, γc = 1.5, γs = 1.15.",
+    sheet.basis = {fill("Ultimate limit state, Egyptian code; load factor {}, γc = {}, γs = {}.",
+                        {S(rules.load_factor), S(rules.gamma_c), S(rules.gamma_s)}),
                    "Loads in t, lengths in m unless stated, stresses of the checks in N/mm² (1 t = 10 kN).",
                    "L runs along the line of the column centres, B across it; positions from the RC end at column 1."};
+    add_rules_basis(sheet, context.rule_set);
     write_inputs(sheet, in);
     sheet.figure("elevation and plan of the footing, as on the screen");
 
@@ -412,14 +434,14 @@ Sheet combined_footing_sheet(const CombinedFootingInput& in, const CombinedFooti
     // A depth stop carries no record: its sheet repeats the design's own steps up to the failed section.
     CombinedFootingResult reached;
     if (!result) {
-        reached.sizes = size_combined_footing(classic_rules(), in);
-        reached.longitudinal = design_longitudinal(classic_rules(), in, reached.sizes);
+        reached.sizes = size_combined_footing(rules, in);
+        reached.longitudinal = design_longitudinal(rules, in, reached.sizes);
         if (depth && depth->section != DepthSection::Footing) {
-            reached.columns = check_columns(classic_rules(), in, reached.sizes);
-            reached.beam1 = design_transverse_beam(classic_rules(), in.P1, in.t1, in.b1, reached.sizes.a1, reached.sizes.rc_B,
+            reached.columns = check_columns(rules, in, reached.sizes);
+            reached.beam1 = design_transverse_beam(rules, in.P1, in.t1, in.b1, reached.sizes.a1, reached.sizes.rc_B,
                                                    reached.sizes.d, in.fcu, in.fy);
             if (depth->section == DepthSection::TransverseBeam2)
-                reached.beam2 = design_transverse_beam(classic_rules(), in.P2, in.t2, in.b2, reached.sizes.a2, reached.sizes.rc_B,
+                reached.beam2 = design_transverse_beam(rules, in.P2, in.t2, in.b2, reached.sizes.a2, reached.sizes.rc_B,
                                                        reached.sizes.d, in.fcu, in.fy);
         }
     }
@@ -437,22 +459,23 @@ Sheet combined_footing_sheet(const CombinedFootingInput& in, const CombinedFooti
     }
     write_plan(sheet, in, r.sizes, shown);
     write_pressure(sheet, in, r.sizes);
-    write_longitudinal(sheet, in, r.sizes, r.longitudinal, shown);
+    write_longitudinal(rules, sheet, in, r.sizes, r.longitudinal, shown);
     const DepthSection stop_at = depth ? depth->section : DepthSection::Footing;
     if (result || stop_at != DepthSection::Footing) {
-        write_columns(sheet, in, r.sizes, r.columns, shown);
-        write_beam(sheet, "Transverse beam under column 1", r.beam1, in.P1, in.t1, in.b1, r.sizes.a1, in, r.sizes,
+        write_columns(rules, sheet, in, r.sizes, r.columns, shown);
+        write_beam(rules, sheet, "Transverse beam under column 1", r.beam1, in.P1, in.t1, in.b1, r.sizes.a1, in, r.sizes,
                    shown ? &shown->beam1_width : nullptr, shown ? &shown->beam1_steel : nullptr);
         if (result || stop_at == DepthSection::TransverseBeam2)
-            write_beam(sheet, "Transverse beam under column 2", r.beam2, in.P2, in.t2, in.b2, r.sizes.a2, in,
+            write_beam(rules, sheet, "Transverse beam under column 2", r.beam2, in.P2, in.t2, in.b2, r.sizes.a2, in,
                        r.sizes, shown ? &shown->beam2_width : nullptr, shown ? &shown->beam2_steel : nullptr);
     }
     if (depth) {
-        sheet.stopped(fill("C1 = {} in the {}: depth not adequate (“{}”)",
-                           {compared(F(depth->C1, 2), "2.2"), depth_stop_place(depth->section), kCombinedDepthPrompt}),
+        sheet.stopped(fill("{} in the {}: depth not adequate (“{}”)",
+                           {rule_rows::depth_stop_limit(rules, *depth), depth_stop_place(depth->section),
+                            kCombinedDepthPrompt}),
                       fill("RC thickness raised from {} to {} cm; design again", {S(depth->thickness), S(depth->raised)}));
         sheet.correction =
-            SheetCorrection{depth_try(*depth, depth_names(depth->section).first, "tRC"), "tRC", S(depth->raised)};
+            SheetCorrection{depth_try(rules, *depth, depth_names(depth->section).first, "tRC"), "tRC", S(depth->raised)};
         add_stop_summary(sheet, "depth not adequate in the " + depth_stop_place(depth->section));
         return sheet;
     }

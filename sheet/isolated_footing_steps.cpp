@@ -31,35 +31,37 @@ void add_inputs(Sheet& sheet, const CommonInput& in) {
     sheet.input("circular", "circular column", in.circular ? "yes" : "no", "");
 }
 
-void add_input_error(Sheet& sheet) {
-    sheet.stopped(isolated_stop_message(InputError{}).prompt,
-                  "an input breaks its rule or drives the design out of its range; correct the inputs and design "
-                  "again");
+void add_input_error(Sheet& sheet, const InputError& error) {
+    sheet.stopped(isolated_stop_message(error).prompt,
+                  error.reason == InputErrorReason::FootingLiftsOff
+                      ? "the soil under the footing would not press on enough of its length; lengthen the footing or "
+                        "lower the moment, and design again"
+                      : "an input breaks its rule or drives the design out of its range; correct the inputs and design "
+                        "again");
     add_stop_summary(sheet, "input data error");
 }
 
-void add_depth_stop(Sheet& sheet, const DepthNotAdequate& stop, const CommonInput& in) {
+void add_depth_stop(Sheet& sheet, const Rules& rules, const DepthNotAdequate& stop, const CommonInput& in) {
     SheetSection& s = sheet.section("Depth");
-    const std::string C1 = compared(FixedNumber(stop.C1, 2), "2.2");
-    s.check("depth check", "C1 = d / √(1000·Mu/fcu) ≥ 2.2, d = tRC − cover",
-            fill("d = {} − {}", {ShortNumber(in.tRC), ShortNumber(in.cover)}), C1, "", false, kAdequacy);
-    sheet.stopped("C1 = " + C1 + ": depth not adequate (“" + isolated_stop_message(stop).prompt + "”)",
+    const std::string limit = rule_rows::depth_stop_limit(rules, stop);
+    if (stop.limit == DepthLimit::NeutralAxis)
+        s.check("ductility", "ξ = c/d ≤ ξmax, C1 = d / √(1000·Mu/fcu), d = tRC − cover",
+                fill("d = {} − {}; C1 = {}", {ShortNumber(in.tRC), ShortNumber(in.cover), FixedNumber(stop.C1, 2)}),
+                limit, "", false, kAdequacy);
+    else
+        s.check("depth check", "C1 = d / √(1000·Mu/fcu) ≥ " + rule_rows::depth_limit(rules) + ", d = tRC − cover",
+                fill("d = {} − {}", {ShortNumber(in.tRC), ShortNumber(in.cover)}), compared(FixedNumber(stop.C1, 2), rule_rows::depth_limit(rules)),
+                "", false, kAdequacy);
+    sheet.stopped(limit + ": depth not adequate (“" + isolated_stop_message(stop).prompt + "”)",
                   fill("RC thickness raised from {} to {} cm; design again",
                        {ShortNumber(stop.thickness), raised_thickness_text(stop)}));
-    sheet.correction = SheetCorrection{depth_try(stop, "footing", "tRC"), "tRC", ShortNumber(stop.raised)};
+    sheet.correction = SheetCorrection{depth_try(rules, stop, "footing", "tRC"), "tRC", ShortNumber(stop.raised)};
     add_stop_summary(sheet, "depth not adequate");
 }
 
 void add_context(Sheet& sheet, const SheetContext& context) {
     footing::add_context(sheet, context, [](DepthSection) { return std::pair<std::string, std::string>("footing", "tRC"); });
-}
-
-void add_ductility(SheetSection& s, double xi, double fy) {
-    const double limit = neutral_axis_ratio_limit(fy);
-    s.step("ductility", "ξ = c/d ≤ (2/3)·600/(600 + fy/γs)",
-           fill("(2/3) × 600 / (600 + {} / 1.15)", {ShortNumber(fy / 10)}),
-           "ξ = " + compared(FixedNumber(xi, 3), FixedNumber(limit, 3)))
-        .noted("for reference: the classic rules check the depth by C1 alone");
+    add_rules_basis(sheet, context.rule_set);
 }
 
 DesignCheck mesh_check(const MeshBars& mesh) {

@@ -14,6 +14,7 @@
 #include "display/check_texts.h"
 #include "display/isolated_footing_texts.h"
 #include "sheet/sheet.h"
+#include "sheet/rule_rows.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_summary.h"
 #include "sheet/sheet_text.h"
@@ -28,12 +29,12 @@ struct CommonInput {
 
 void add_basis(Sheet& sheet);
 void add_inputs(Sheet& sheet, const CommonInput& in);
-// The rule set and the corrected runs before this one.
+// The rule set (its name and basis lines) and the corrected runs before this one.
 void add_context(Sheet& sheet, const SheetContext& context);
 
 // The stops: "input data error", or the depth check with the raised thickness.
-void add_input_error(Sheet& sheet);
-void add_depth_stop(Sheet& sheet, const DepthNotAdequate& stop, const CommonInput& in);
+void add_input_error(Sheet& sheet, const InputError& error);
+void add_depth_stop(Sheet& sheet, const Rules& rules, const DepthNotAdequate& stop, const CommonInput& in);
 
 // The mesh's spacing check (slab rules).
 DesignCheck mesh_check(const MeshBars& mesh);
@@ -45,22 +46,18 @@ void add_clear_spacing(SheetSection& s, const DesignCheck& fit);
 // "3 × 2.7 m" from two shown side texts.
 std::string sides(const std::string& L, const std::string& B);
 
-// ξ = c/d of the section beside the ductility limit of the current code;
-// the classic rules check the depth by C1 alone, so the row informs.
-void add_ductility(SheetSection& s, double xi, double fy);
-
 // The depth check and the steel of a 1 m strip, the moment found before;
 // the effective depth too unless an earlier section gave it.
 template <class Result>
-void add_depth_and_steel(SheetSection& s, const CommonInput& in, const Result& r, const IsolatedFootingTexts& texts,
-                         bool depth_shown_before = false) {
+void add_depth_and_steel(SheetSection& s, const Rules& rules, const CommonInput& in, const Result& r,
+                         const IsolatedFootingTexts& texts, bool depth_shown_before = false) {
     if (!depth_shown_before)
         s.step("effective depth", "d = tRC − cover", fill("{} − {}", {ShortNumber(in.tRC), ShortNumber(in.cover)}),
                r.d, "cm", 2);
-    s.check("depth check", "C1 = d / √(1000·Mu/fcu) ≥ 2.2",
+    s.check("depth check", "C1 = d / √(1000·Mu/fcu) ≥ " + rule_rows::depth_limit(rules),
             fill("{} / √(1000 × {} / {})", {ShortNumber(r.d), FixedNumber(r.Mu, 3), ShortNumber(in.fcu)}),
-            compared(FixedNumber(r.C1, 2), "2.2"), "", true, kAdequacy);
-    add_ductility(s, r.xi, in.fy);
+            compared(FixedNumber(r.C1, 2), rule_rows::depth_limit(rules)), "", true, kAdequacy);
+    rule_rows::add_ductility(s, rules, r.xi, in.fy);
     SheetRow& lever = s.step("lever factor", "jf = (1 − 0.4·ξ)/1.15",
                              fill("(1 − 0.4 × {}) / 1.15", {FixedNumber(r.xi, 4)}), r.jf, "", 4);
     if (r.xi <= 0.125) lever.noted("neutral-axis ratio ξ at its minimum 0.125");
@@ -69,27 +66,33 @@ void add_depth_and_steel(SheetSection& s, const CommonInput& in, const Result& r
                 {FixedNumber(r.Mu, 3), ShortNumber(in.fy), ShortNumber(r.d), FixedNumber(r.jf, 4)}),
            r.As_flexure, "cm²/m", 2);
     SheetRow& minimum =
-        s.step("minimum steel", "As,min = 0.15·d", fill("0.15 × {}", {ShortNumber(r.d)}), r.As_min, "cm²/m", 2);
+        s.step("minimum steel", rule_rows::slab_minimum_formula(rules), rule_rows::slab_minimum_numbers(rules, r.d, in.fy),
+               r.As_min, "cm²/m", 2);
     if (r.minimum_steel_governs) minimum.noted("minimum steel governs");
     s.step("steel both ways", "As = max(As, As,min)",
            fill("max({}, {})", {FixedNumber(r.As_flexure, 2), FixedNumber(r.As_min, 2)}), texts.steel_area, "cm²/m");
 }
 
 // One-way shear at d/2 from the column face over the cantilever x (m) under q.
+// Under the classic rules the strength's formula alone, as the screens' worked
+// examples; under rules of their own the numbers put into it too.
 template <class Result>
-void add_shear(SheetSection& s, const Result& r, double x, double q, const std::string& q_symbol,
-               const IsolatedFootingTexts& texts) {
+void add_shear(SheetSection& s, const Rules& rules, const CommonInput& in, const Result& r, double x, double q,
+               const std::string& q_symbol, const IsolatedFootingTexts& texts) {
     s.step("shear force at d/2", "Qu = " + q_symbol + "·(x − d/200)",
            fill("{} × ({} − {} / 200)", {FixedNumber(q, 3), FixedNumber(x, 3), ShortNumber(r.d)}), r.Qu, "t/m", 3);
-    SheetRow& shear = s.check("one-way shear at d/2", "qsu = Qu/(d/100)/100 < qcu = 0.24·√(fcu/15)",
-                              fill("{} / {} / 100", {FixedNumber(r.Qu, 3), FixedNumber(r.d / 100, 2)}),
+    std::string numbers = fill("{} / {} / 100", {FixedNumber(r.Qu, 3), FixedNumber(r.d / 100, 2)});
+    if (rules.id != RuleSet::Classic) numbers += "; qcu = " + rule_rows::slab_shear_numbers(rules, in.fcu);
+    SheetRow& shear = s.check("one-way shear at d/2", "qsu = Qu/(d/100)/100 < qcu = " + rule_rows::slab_shear_formula(rules),
+                              numbers,
                               compared(r.qsu, 3, r.qcu, 3), "N/mm²", r.shear_safe);
     if (r.shear_section_beyond_edge) shear.noted("the section at d/2 lies off the footing: qsu taken as 0");
     s.item("shear verdict", texts.shear);
 }
 
 template <class Result>
-void add_punching(SheetSection& s, const CommonInput& in, const Result& r, const IsolatedFootingTexts& texts) {
+void add_punching(SheetSection& s, const Rules& rules, const CommonInput& in, const Result& r,
+                  const IsolatedFootingTexts& texts) {
     if (in.circular) {
         s.step("punching area", "Ap = 22·r²/7, r = (t + d)/2",
                fill("r = ({} + {}) / 2", {ShortNumber(in.t), ShortNumber(r.d)}), r.Ap, "cm²", 1);
@@ -108,16 +111,33 @@ void add_punching(SheetSection& s, const CommonInput& in, const Result& r, const
     s.step("punching load", "Vp = 1.5·Pw − qu·Ap/10⁴",
            fill("1.5 × {} − {} × {} / 10000", {ShortNumber(in.Pw), FixedNumber(r.qu, 3), FixedNumber(r.Ap, 1)}), r.Vp,
            "t", 3);
-    SheetRow& factor =
-        s.step("shape factor", in.circular ? "circular column: 1.5, limited to 1" : "0.5 + b/t, limited to 1",
-               in.circular ? std::string("1.5") : fill("0.5 + {} / {}", {ShortNumber(in.b), ShortNumber(in.t)}),
-               FixedNumber(r.shape_factor, 3) + " → " + FixedNumber(r.shape_factor_taken, 3));
-    if (r.shape_factor_limited) factor.noted("limited to 1");
+    if (rules.punching_rule == PunchingRule::LeastOfThreeTerms) {
+        rule_rows::add_punching_terms(s, rules, r.punching_strength, in.t, in.b, in.circular, in.fcu, r.d, r.p);
+        SheetRow& punching = s.check("punching at d/2", "qpu = 10·Vp/(p·d/10⁴)/1000 < qpcu",
+                                     fill("10 × {} / ({} × {} / 10000) / 1000",
+                                          {FixedNumber(r.Vp, 3), FixedNumber(r.p, 1), ShortNumber(r.d)}),
+                                     compared(r.qpu, 3, r.qpcu, 3), "N/mm²", r.punching_safe);
+        if (r.punching_section_beyond_edge) punching.noted("the perimeter reaches past the edge: qpu taken as 0");
+        s.item("punching verdict", texts.punching);
+        return;
+    }
+    const std::string limit = ShortNumber(rules.punching_shape_factor_limit);
+    const std::string circular_factor = ShortNumber(rules.circular_punching_shape_factor);
+    SheetRow& factor = s.step(
+        "shape factor",
+        in.circular ? "circular column: " + circular_factor + ", limited to " + limit
+                    : ShortNumber(rules.punching_shape_base) + " + b/t, limited to " + limit,
+        in.circular ? circular_factor
+                    : fill("{} + {} / {}", {ShortNumber(rules.punching_shape_base), ShortNumber(in.b), ShortNumber(in.t)}),
+        FixedNumber(r.shape_factor, 3) + " → " + FixedNumber(r.shape_factor_taken, 3));
+    if (r.shape_factor_limited) factor.noted("limited to " + limit);
     SheetRow& punching =
-        s.check("punching at d/2", "qpu = 10·Vp/(p·d/10⁴)/1000 < qpcu = 0.315·factor·√(fcu/15)",
-                fill("10 × {} / ({} × {} / 10000) / 1000; factor {} limited to 1: {}",
+        s.check("punching at d/2",
+                "qpu = 10·Vp/(p·d/10⁴)/1000 < qpcu = " + ShortNumber(rules.punching_coefficient) + "·factor·√(fcu/" +
+                    rule_rows::strength_divisor(rules) + ")",
+                fill("10 × {} / ({} × {} / 10000) / 1000; factor {} limited to {}: {}",
                      {FixedNumber(r.Vp, 3), FixedNumber(r.p, 1), ShortNumber(r.d), FixedNumber(r.shape_factor, 3),
-                      FixedNumber(r.shape_factor_taken, 3)}),
+                      limit, FixedNumber(r.shape_factor_taken, 3)}),
                 compared(r.qpu, 3, r.qpcu, 3), "N/mm²", r.punching_safe);
     if (r.punching_section_beyond_edge) punching.noted("the perimeter reaches past the edge: qpu taken as 0");
     s.item("punching verdict", texts.punching);

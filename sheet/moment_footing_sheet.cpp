@@ -128,19 +128,19 @@ void add_rc_plan(Sheet& sheet, Stress stress, const MomentFootingInput& in, cons
            FixedNumber(r.x_short, 3) + " (shown " + texts.short_projection + ")", "m");
 }
 
-void add_uniform_bending(Sheet& sheet, const MomentFootingInput& in, const MomentFootingResult& r,
+void add_uniform_bending(Sheet& sheet, const Rules& rules, const MomentFootingInput& in, const MomentFootingResult& r,
                          const IsolatedFootingTexts& texts) {
     SheetSection& s = sheet.section("Bending");
     s.step("ultimate pressure", "qu = 1.5·Pw / (L·B)",
            fill("1.5 × {} / ({} × {})", {ShortNumber(in.Pw), ShortNumber(r.L), ShortNumber(r.B)}), r.qu, "t/m²", 3);
     s.step("moment per metre", "Mu = qu·x²/2", fill("{} × {}² / 2", {FixedNumber(r.qu, 3), FixedNumber(r.x_long, 3)}),
            r.Mu, "t.m/m", 3);
-    add_depth_and_steel(s, common(in), r, texts, true);
+    add_depth_and_steel(s, rules, common(in), r, texts, true);
 }
 
-void add_nonuniform_bending(Sheet& sheet, const MomentFootingInput& in, const MomentFootingResult& r,
-                            const IsolatedFootingTexts& texts) {
-    SheetSection& s = sheet.section("Soil pressures and bending");
+// The classic run: the face pressure from the straight line through both
+// edge pressures, a tension edge taken as it is.
+void add_edge_pressures(SheetSection& s, const MomentFootingInput& in, const MomentFootingResult& r) {
     const std::string base = fill("1.5 × {} / ({} × {})", {ShortNumber(in.Pw), ShortNumber(r.L), ShortNumber(r.B)});
     s.step("high-edge pressure", "q1u = 1.5·Pw/(L·B)·(1 + 6·e/L)",
            base + fill(" × (1 + 6 × {} / {})", {FixedNumber(r.e, 4), ShortNumber(r.L)}), r.q1u, "t/m²", 3);
@@ -160,22 +160,74 @@ void add_nonuniform_bending(Sheet& sheet, const MomentFootingInput& in, const Mo
                 {FixedNumber(r.q2u, 3), FixedNumber(r.q1u, 3), FixedNumber(r.q2u, 3), ShortNumber(r.L),
                  FixedNumber(r.x_long, 3), ShortNumber(r.d / 100), FixedNumber(r.x_long, 3), ShortNumber(in.t / 100)}),
            r.qd, "t/m²", 3);
+}
+
+// The pressure as it is under the footing: linear over L when e ≤ L/6,
+// otherwise a triangle over the contact length c from the high edge. The
+// face and shear pressures are read off it at x and x − d/200 from the high edge.
+void add_distributed_pressures(SheetSection& s, const Rules& rules, const MomentFootingInput& in,
+                               const MomentFootingResult& r) {
+    const std::string factor = ShortNumber(rules.load_factor);
+    const std::string x = FixedNumber(r.x_long, 3);
+    const std::string q1 = FixedNumber(r.q1u, 3);
+    const std::string q2 = FixedNumber(r.q2u, 3);
+    const std::string e = FixedNumber(r.e, 4);
+    const std::string L = ShortNumber(r.L);
+    const std::string d = ShortNumber(r.d);
+    if (!r.partial_contact) {
+        s.item("pressure distribution", "linear from q1u to q2u over L (e ≤ L/6)");
+        const std::string base = fill(factor + " × {} / ({} × {})", {ShortNumber(in.Pw), L, ShortNumber(r.B)});
+        s.step("high-edge pressure", "q1u = " + factor + "·Pw/(L·B)·(1 + 6·e/L)",
+               base + fill(" × (1 + 6 × {} / {})", {e, L}), r.q1u, "t/m²", 3);
+        s.step("low-edge pressure", "q2u = " + factor + "·Pw/(L·B)·(1 − 6·e/L)",
+               base + fill(" × (1 − 6 × {} / {})", {e, L}), r.q2u, "t/m²", 3);
+        s.step("pressure at the column axis", "qu = q1u − (q1u − q2u)·(L/2)/L",
+               fill("{} − ({} − {}) / 2", {q1, q1, q2}), r.qu, "t/m²", 3);
+        s.step("pressure at the column face", "qf = q1u − (q1u − q2u)·x/L",
+               fill("{} − ({} − {}) × {} / {}", {q1, q1, q2, x, L}), r.qf, "t/m²", 3);
+        s.step("pressure at the shear section", "qd = q1u − (q1u − q2u)·(x − d/200)/L",
+               fill("{} − ({} − {}) × ({} − {} / 200) / {}", {q1, q1, q2, x, d, L}), r.qd, "t/m²", 3);
+        return;
+    }
+    const std::string c = FixedNumber(r.contact_length, 3);
+    s.item("pressure distribution", "partial contact (e > L/6): a triangle over c from the high edge, none beyond");
+    s.step("contact length", "c = 3·(L/2 − e)", fill("3 × ({} / 2 − {})", {L, e}), r.contact_length, "m", 3);
+    s.check("least contact", "c ≥ " + ShortNumber(rules.min_contact_fraction) + "·L",
+            fill("{} × {}", {ShortNumber(rules.min_contact_fraction), L}),
+            compared(r.contact_length, 3, rules.min_contact_fraction * r.L, 3), "m", true, kHolds);
+    s.step("high-edge pressure", "q1u = 2·" + factor + "·Pw/(3·B·(L/2 − e))",
+           fill("2 × " + factor + " × {} / (3 × {} × ({} / 2 − {}))", {ShortNumber(in.Pw), ShortNumber(r.B), L, e}),
+           r.q1u, "t/m²", 3);
+    s.step("low-edge pressure", "q2u = 0 beyond the contact", "", r.q2u, "t/m²", 3);
+    s.step("pressure at the column axis", "qu = q1u·(1 − (L/2)/c), 0 beyond c",
+           fill("{} × (1 − {} / 2 / {})", {q1, L, c}), r.qu, "t/m²", 3);
+    s.step("pressure at the column face", "qf = q1u·(1 − x/c), 0 beyond c", fill("{} × (1 − {} / {})", {q1, x, c}),
+           r.qf, "t/m²", 3);
+    s.step("pressure at the shear section", "qd = q1u·(1 − (x − d/200)/c), 0 beyond c",
+           fill("{} × (1 − ({} − {} / 200) / {})", {q1, x, d, c}), r.qd, "t/m²", 3);
+}
+
+void add_nonuniform_bending(Sheet& sheet, const Rules& rules, const MomentFootingInput& in, const MomentFootingResult& r,
+                            const IsolatedFootingTexts& texts) {
+    SheetSection& s = sheet.section("Soil pressures and bending");
+    if (rules.trapezoidal_pressure == TrapezoidalPressure::RealDistribution) add_distributed_pressures(s, rules, in, r);
+    else add_edge_pressures(s, in, r);
     s.step("moment per metre", "Mu = qf·x²/2 + (q1u − qf)·x²/3",
            fill("{} × {}² / 2 + ({} − {}) × {}² / 3",
                 {FixedNumber(r.qf, 3), FixedNumber(r.x_long, 3), FixedNumber(r.q1u, 3), FixedNumber(r.qf, 3),
                  FixedNumber(r.x_long, 3)}),
            r.Mu, "t.m/m", 3);
-    add_depth_and_steel(s, common(in), r, texts, true);
+    add_depth_and_steel(s, rules, common(in), r, texts, true);
 }
 
-void add_checks(Sheet& sheet, Stress stress, const MomentFootingInput& in, const MomentFootingResult& r,
+void add_checks(Sheet& sheet, const Rules& rules, Stress stress, const MomentFootingInput& in, const MomentFootingResult& r,
                 const IsolatedFootingTexts& texts) {
     SheetSection& s = sheet.section("Checks");
     if (stress == Stress::NonUniform)
         s.step("shear pressure", "q = (q1u + qd)/2",
                fill("({} + {}) / 2", {FixedNumber(r.q1u, 3), FixedNumber(r.qd, 3)}), r.q_shear, "t/m²", 3);
-    add_shear(s, r, r.x_long, r.q_shear, "q", texts);
-    add_punching(s, common(in), r, texts);
+    add_shear(s, rules, common(in), r, r.x_long, r.q_shear, "q", texts);
+    add_punching(s, rules, common(in), r, texts);
     add_bearing(s, common(in), r, texts);
 }
 
@@ -183,16 +235,17 @@ Sheet moment_footing_sheet(Stress stress, const MomentFootingInput& in, const Mo
                            int bar_position, const SheetContext& context) {
     Sheet sheet(stress == Stress::Uniform ? "Isolated footing under a load and a moment, uniform soil stress"
                                           : "Isolated footing under a load and a moment, non-uniform soil stress");
+    const Rules& rules = rules_of(context.rule_set);
     add_basis(sheet);
     add_context(sheet, context);
     sheet.input("Mw", "working moment", in.Mw, "t.m");
     add_inputs(sheet, common(in));
-    if (std::holds_alternative<InputError>(outcome)) {
-        add_input_error(sheet);
+    if (const auto* error = std::get_if<InputError>(&outcome)) {
+        add_input_error(sheet, *error);
         return sheet;
     }
     if (const auto* stop = std::get_if<DepthNotAdequate>(&outcome)) {
-        add_depth_stop(sheet, *stop, common(in));
+        add_depth_stop(sheet, rules, *stop, common(in));
         return sheet;
     }
     const MomentFootingResult& r = std::get<MomentFootingResult>(outcome);
@@ -202,13 +255,13 @@ Sheet moment_footing_sheet(Stress stress, const MomentFootingInput& in, const Mo
     if (stress == Stress::Uniform) {
         add_uniform_pc_plan(sheet, in, r);
         add_rc_plan(sheet, stress, in, r, texts);
-        add_uniform_bending(sheet, in, r, texts);
+        add_uniform_bending(sheet, rules, in, r, texts);
     } else {
         add_nonuniform_pc_plan(sheet, in, r);
         add_rc_plan(sheet, stress, in, r, texts);
-        add_nonuniform_bending(sheet, in, r, texts);
+        add_nonuniform_bending(sheet, rules, in, r, texts);
     }
-    add_checks(sheet, stress, in, r, texts);
+    add_checks(sheet, rules, stress, in, r, texts);
     add_mesh_and_quantities(sheet, common(in), r, mesh, texts);
     sheet.figure("elevation and plan");
     sheet.drawing = stress == Stress::Uniform ? draw_uniform_stress_footing(in, r, bar_position)

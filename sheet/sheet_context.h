@@ -4,14 +4,15 @@
 // batch's correction loop and a screen both pass them).
 //
 //   SheetContext context;
+//   context.rule_set = RuleSet::Ecp2007;
 //   context.history = {DepthNotAdequate{DepthSection::Footing, 2.07, 25, 30}};
 //   Sheet sheet = axial_footing_sheet(input, outcome, 0, context);
-#include <string>
 #include <variant>
 #include <vector>
 
 #include "core/combined_footing.h"
 #include "core/design_stop.h"
+#include "core/rules.h"
 
 namespace footing {
 
@@ -20,7 +21,7 @@ namespace footing {
 using DesignCorrection = std::variant<DepthNotAdequate, PcExtensionPastEx>;
 
 struct SheetContext {
-    std::string rule_set = "classic";
+    RuleSet rule_set = RuleSet::Classic;   // the set the design ran under
     std::vector<DesignCorrection> history;  // oldest first
 };
 

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "display/check_texts.h"
+#include "display/rule_set_texts.h"
+#include "sheet/rule_rows.h"
 #include "sheet/sheet_text.h"
 
 namespace footing {
@@ -54,8 +56,9 @@ void add_stop_summary(Sheet& sheet, const std::string& what, std::vector<std::pa
     sheet.summary = std::move(summary);
 }
 
-SheetTry depth_try(const DepthNotAdequate& stop, const std::string& member, const std::string& symbol) {
-    return {member, "C1 = " + compared(FixedNumber(stop.C1, 2), "2.2"),
+SheetTry depth_try(const Rules& rules, const DepthNotAdequate& stop, const std::string& member,
+                   const std::string& symbol) {
+    return {member, rule_rows::depth_stop_limit(rules, stop),
             symbol + " " + ShortNumber(stop.thickness) + " → " + ShortNumber(stop.raised) + kNoBreakSpace + "cm"};
 }
 
@@ -71,11 +74,12 @@ SheetTry pc_extension_try(const PcExtensionPastEx& stop) {
 }
 
 void add_context(Sheet& sheet, const SheetContext& context, DepthNames names) {
-    if (!context.rule_set.empty()) sheet.rule_set = context.rule_set;
+    sheet.rule_set = rule_set_name(context.rule_set);
+    const Rules& rules = rules_of(context.rule_set);
     for (const DesignCorrection& correction : context.history) {
         if (const auto* depth = std::get_if<DepthNotAdequate>(&correction)) {
             const auto [member, symbol] = names(depth->section);
-            sheet.history.push_back(depth_try(*depth, member, symbol));
+            sheet.history.push_back(depth_try(rules, *depth, member, symbol));
         } else {
             sheet.history.push_back(pc_extension_try(std::get<PcExtensionPastEx>(correction)));
         }
@@ -104,6 +108,11 @@ std::string beam_bars_text(const DesignCheck& c, const std::string& where) {
     if (c.pass) text += c.layers == 1 ? ", one layer" : ", two layers";
     else text += " (" + std::to_string(c.per_layer) + " fit a layer)";
     return text;
+}
+
+void add_rules_basis(Sheet& sheet, RuleSet set) {
+    sheet.basis.push_back(rule_set_basis(set));
+    if (const std::string note = load_factor_note(set); !note.empty()) sheet.basis.push_back(note);
 }
 
 std::string rule_set_text(const Sheet& sheet) {

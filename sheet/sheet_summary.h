@@ -26,13 +26,15 @@ void add_stop_summary(Sheet& sheet, const std::string& what,
 // The decimals a check's demand and capacity print with.
 int check_decimals(const DesignCheck& check);
 
-// One history entry of a depth stop: "C1 = 2.07 < 2.2", "tRC 25 → 30 cm".
-SheetTry depth_try(const DepthNotAdequate& stop, const std::string& member, const std::string& symbol);
+// One history entry of a depth stop under the rules it ran with: "C1 = 2.07 < 2.2"
+// (or "ξ = 0.470 > 0.438"), "tRC 25 → 30 cm".
+SheetTry depth_try(const Rules& rules, const DepthNotAdequate& stop, const std::string& member,
+                   const std::string& symbol);
 // The combined footing's refusal of a PC projection past ex.
 SheetTry pc_extension_try(const PcExtensionPastEx& stop);
 
 // The context's history in the sheet, each depth stop named by `names`
-// (the member and the thickness's symbol of a section) and the rule set.
+// (the member and the thickness's symbol of a section) and the rule set's name.
 using DepthNames = std::pair<std::string, std::string> (*)(DepthSection section);
 void add_context(Sheet& sheet, const SheetContext& context, DepthNames names);
 
@@ -45,6 +47,10 @@ std::string beam_bars_text(const DesignCheck& bar_check, const std::string& wher
 std::string remedy(const DesignCheck& bar_check);
 // "Ø12".
 std::string bar_symbol(double diameter);
+
+// The basis lines of the rule set: what it is and, when the set says so, the
+// note on the load factor.
+void add_rules_basis(Sheet& sheet, RuleSet set);
 
 // The rule-set line of page 1.
 std::string rule_set_text(const Sheet& sheet);

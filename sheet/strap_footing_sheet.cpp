@@ -14,6 +14,7 @@
 #include "display/strap_footing_texts.h"
 #include "drawing/footing_drawings.h"
 #include "sheet/isolated_footing_steps.h"
+#include "sheet/rule_rows.h"
 #include "sheet/sheet_summary.h"
 #include "sheet/sheet_text.h"
 
@@ -139,17 +140,22 @@ void add_interior_sizes(Sheet& sheet, const StrapFootingInput& in, const StrapRe
 
 // Depth check, lever arm and steel of a section; the steel rows only when the
 // depth is adequate. M in t.m, b and d in cm.
-void add_bending(SheetSection& s, const StrapSectionSteel& steel, bool adequate, const std::string& M_symbol, double M,
+void add_bending(const Rules& rules, SheetSection& s, const StrapSectionSteel& steel, bool adequate, const std::string& M_symbol, double M,
                  double b, double d, double fcu, double fy, const std::string& As_unit) {
-    const bool deep_enough = steel.C1 >= 2.2;
-    s.check("depth check", "C1 = d/√(" + M_symbol + "·10⁵/(fcu·b)) ≥ 2.2",
+    const bool deep_enough = steel.C1 >= rules.min_depth_coefficient;
+    s.check("depth check", "C1 = d/√(" + M_symbol + "·10⁵/(fcu·b)) ≥ " + rule_rows::depth_limit(rules),
             fill("{} / √({} × 10⁵ / ({} × {}))", {num(d), f3(M), num(fcu), num(b)}),
-            compared(FixedNumber(steel.C1, 3), "2.2"), "", deep_enough, kAdequacy);
-    if (!adequate) return;
+            compared(FixedNumber(steel.C1, 3), rule_rows::depth_limit(rules)), "", deep_enough, kAdequacy);
+    if (!adequate) {
+        // Deep enough by C1 yet not adequate: the neutral axis passed its ductility limit.
+        if (deep_enough && steel.failed_limit == DepthLimit::NeutralAxis)
+            rule_rows::add_ductility(s, rules, steel.neutral_axis_ratio, fy);
+        return;
+    }
     SheetRow& ratio = s.step("neutral-axis ratio", "ξ = (2.5 − √(6.25 − 28/C1²))/2, at least 0.125",
                              fill("(2.5 − √(6.25 − 28/{}²))/2", {f3(steel.C1)}), steel.neutral_axis_ratio, "", 4);
     if (steel.neutral_axis_ratio == 0.125) ratio.noted("least ratio 0.125 taken");
-    isolated_sheet::add_ductility(s, steel.neutral_axis_ratio, fy);
+    rule_rows::add_ductility(s, rules, steel.neutral_axis_ratio, fy);
     s.step("lever factor", "jf = (1 − 0.4·ξ)/1.15", fill("(1 − 0.4 × {})/1.15", {FixedNumber(steel.neutral_axis_ratio, 4)}),
            steel.lever_factor, "", 4);
     s.step("steel for the moment", "As = " + M_symbol + "·10⁵/(jf·fy·d)",
@@ -160,7 +166,7 @@ void add_bending(SheetSection& s, const StrapSectionSteel& steel, bool adequate,
     if (steel.minimum_governs) taken.noted("minimum steel governs");
 }
 
-void add_strip(Sheet& sheet, int number, const StrapFootingStrip& strip, bool adequate, double cantilever, double qu,
+void add_strip(const Rules& rules, Sheet& sheet, int number, const StrapFootingStrip& strip, bool adequate, double cantilever, double qu,
                const StrapFootingInput& in, const StrapFootingFrameTexts* texts) {
     const std::string n = std::to_string(number);
     SheetSection& s = sheet.section("Footing " + n + " strip: bending, depth, steel, one-way shear",
@@ -169,8 +175,9 @@ void add_strip(Sheet& sheet, int number, const StrapFootingStrip& strip, bool ad
            strip.d, "cm", 2);
     s.step("moment at the column face", "Mu = qu" + n + "·x²/2", fill("{} × {}² / 2", {f3(qu), f3(cantilever)}),
            strip.Mu, "t.m/m", 3);
-    s.step("minimum steel", "As,min = 0.15·d", fill("0.15 × {}", {num(strip.d)}), strip.steel.As_min, "cm²/m", 3);
-    add_bending(s, strip.steel, adequate, "Mu", strip.Mu, 100, strip.d, in.fcu, in.fy, "cm²/m");
+    s.step("minimum steel", rule_rows::slab_minimum_formula(rules), rule_rows::slab_minimum_numbers(rules, strip.d, in.fy),
+           strip.steel.As_min, "cm²/m", 3);
+    add_bending(rules, s, strip.steel, adequate, "Mu", strip.Mu, 100, strip.d, in.fcu, in.fy, "cm²/m");
     if (!adequate) return;
     if (texts) s.item("As as shown", texts->As, "cm²/m");
     if (strip.shear_section_on_footing) {
@@ -182,14 +189,17 @@ void add_strip(Sheet& sheet, int number, const StrapFootingStrip& strip, bool ad
                "N/mm²", 3)
             .noted("the section at d/2 lies beyond the footing: no shear");
     }
-    s.step("shear strength", "qcu = 0.24·√(fcu/10/1.5)", fill("0.24 × √({}/10/1.5)", {num(in.fcu)}), strip.qcu,
-           "N/mm²", 3);
+    const std::string coefficient = num(rules.slab_shear_coefficient);
+    const std::string unit = num(kKgPerCm2InNPerMm2);
+    const std::string gamma_c = num(rules.gamma_c);
+    s.step("shear strength", "qcu = " + coefficient + "·√(fcu/" + unit + "/" + gamma_c + ")",
+           fill("{} × √({}/{}/{})", {coefficient, num(in.fcu), unit, gamma_c}), strip.qcu, "N/mm²", 3);
     s.check("one-way shear check", "qsu < qcu", {},
             compared(strip.qsu, 3, strip.qcu, 3), "N/mm²", strip.shear_safe);
     if (texts) s.item("shear as shown", texts->shear_verdict);
 }
 
-void add_flexure(Sheet& sheet, const StrapFootingInput& in, const StrapFootings& f, const StrapBeamFlexure& x,
+void add_flexure(const Rules& rules, Sheet& sheet, const StrapFootingInput& in, const StrapFootings& f, const StrapBeamFlexure& x,
                  const StrapBeamTexts* texts) {
     SheetSection& s = sheet.section("Strap beam flexure", "soil load under footing 1 against column 1's load");
     s.step("column 1 ultimate load", "Pu1 = 1.5·P1", fill("1.5 × {}", {num(in.P1)}), x.Pu1, "t", 3);
@@ -202,7 +212,7 @@ void add_flexure(Sheet& sheet, const StrapFootingInput& in, const StrapFootings&
     s.step("effective depth", "ds = ts − cover", fill("{} − {}", {num(x.thickness), num(in.cover)}), x.ds, "cm", 2);
     s.step("minimum steel", "As,min = 0.0015·b·ds", fill("0.0015 × {} × {}", {num(x.width), num(x.ds)}),
            x.steel.As_min, "cm²", 3);
-    add_bending(s, x.steel, true, "Mmax", x.Mmax, x.width, x.ds, in.fcu, in.fy, "cm²");
+    add_bending(rules, s, x.steel, true, "Mmax", x.Mmax, x.width, x.ds, in.fcu, in.fy, "cm²");
     if (texts) {
         s.item("strap section as shown, t × b", texts->thickness + " × " + texts->width, "cm");
         s.item("top steel As as shown", texts->As, "cm²");
@@ -213,7 +223,7 @@ void add_flexure(Sheet& sheet, const StrapFootingInput& in, const StrapFootings&
 constexpr VerdictWords kStrapShearWords{"carried by the concrete", "section too small"};
 constexpr VerdictWords kWebSteelWords{"web steel needed", "section too small"};
 
-void add_shear(Sheet& sheet, const StrapFootingInput& in, const StrapFootings& f, const StrapBeamFlexure& x,
+void add_shear(const Rules& rules, Sheet& sheet, const StrapFootingInput& in, const StrapFootings& f, const StrapBeamFlexure& x,
                const StrapBeamShear& sh, const StrapShearTexts& texts) {
     SheetSection& s = sheet.section("Strap beam shear", "stresses in kg/cm², at d/2 from the governing column face");
     s.step("shear at the inner face of column 1", "Q1 = Pu1 − w1·t1/100",
@@ -232,9 +242,22 @@ void add_shear(Sheet& sheet, const StrapFootingInput& in, const StrapFootings& f
                sh.Qc, "t", 3);
     s.step("shear stress", "qu = 1000·Qc/(b·ds)", fill("1000 × {} / ({} × {})", {f3(sh.Qc), num(in.strap_width), num(x.ds)}),
            sh.qu, "kg/cm²", 3);
-    s.step("concrete shear strength", "qcu = 0.75·√(fcu/1.5)", fill("0.75 × √({}/1.5)", {num(in.fcu)}), sh.qcu,
-           "kg/cm²", 3);
-    s.step("upper limit", "qumax = 2.2·√(fcu/1.5)", fill("2.2 × √({}/1.5)", {num(in.fcu)}), sh.qumax, "kg/cm²", 3);
+    const std::string gamma_c = num(rules.gamma_c);
+    const std::string concrete = num(rules.beam_shear_coefficient);
+    const std::string limit = num(rules.beam_shear_limit_coefficient);
+    s.step("concrete shear strength", "qcu = " + concrete + "·√(fcu/" + gamma_c + ")",
+           fill("{} × √({}/{})", {concrete, num(in.fcu), gamma_c}), sh.qcu, "kg/cm²", 3);
+    if (std::isfinite(rules.beam_shear_stress_cap)) {
+        const std::string cap = num(rules.beam_shear_stress_cap);
+        SheetRow& upper = s.step("upper limit",
+                                 "qumax = " + limit + "·√(fcu/" + gamma_c + "), not above " + cap + " kg/cm² (" +
+                                     num(rules.beam_shear_stress_cap / kKgPerCm2InNPerMm2) + " N/mm²)",
+                                 fill("min({} × √({}/{}), {})", {limit, num(in.fcu), gamma_c, cap}), sh.qumax, "kg/cm²", 3);
+        if (sh.qumax == rules.beam_shear_stress_cap) upper.noted("the cap governs");
+    } else {
+        s.step("upper limit", "qumax = " + limit + "·√(fcu/" + gamma_c + ")",
+               fill("{} × √({}/{})", {limit, num(in.fcu), gamma_c}), sh.qumax, "kg/cm²", 3);
+    }
     switch (sh.verdict) {
         case StrapShearVerdict::Unsafe:
             s.check("shear check", "qu < qumax", {}, compared(sh.qu, 3, sh.qumax, 3), "kg/cm²", false, kStrapShearWords);
@@ -439,36 +462,36 @@ void add_reached_bars(Sheet& sheet, const StrapFootingsTexts& texts, const Strap
     s.item("strap, 12 mm bars: bottom", beam.bottom);
 }
 
-void add_footings(Sheet& sheet, const StrapFootingInput& in, const StrapFootings& f, const StrapFootingsTexts& texts) {
+void add_footings(const Rules& rules, Sheet& sheet, const StrapFootingInput& in, const StrapFootings& f, const StrapFootingsTexts& texts) {
     add_reactions(sheet, in, f.reactions);
     add_exterior_sizes(sheet, in, f.reactions, f.sizes1, texts.footing1.plan);
-    add_strip(sheet, 1, f.strip1, true, f.sizes1.cantilever, f.sizes1.qu, in, &texts.footing1);
+    add_strip(rules, sheet, 1, f.strip1, true, f.sizes1.cantilever, f.sizes1.qu, in, &texts.footing1);
     add_interior_sizes(sheet, in, f.reactions, f.sizes2, texts.footing2.plan);
-    add_strip(sheet, 2, f.strip2, true, f.sizes2.cantilever, f.sizes2.qu, in, &texts.footing2);
+    add_strip(rules, sheet, 2, f.strip2, true, f.sizes2.cantilever, f.sizes2.qu, in, &texts.footing2);
 }
 
 // A run that stopped before both footings were designed carries none of
 // them; the sheet takes the run's own steps as far as they go.
-void add_footing_steps_reached(Sheet& sheet, const StrapFootingInput& in) {
+void add_footing_steps_reached(const Rules& rules, Sheet& sheet, const StrapFootingInput& in) {
     if (!check_strap_inputs(in)) return;
     const std::optional<StrapReactions> r = strap_reactions(in);
     if (!r) return;
     add_reactions(sheet, in, *r);
-    const std::optional<ExteriorFootingSizes> z1 = size_exterior_footing(classic_rules(), in, *r);
+    const std::optional<ExteriorFootingSizes> z1 = size_exterior_footing(rules, in, *r);
     if (!z1) return;
     StrapFootings partial{*r, *z1, {}, {}, {}};
     add_exterior_sizes(sheet, in, *r, *z1, strap_footings_texts(partial).footing1.plan);
-    const DesignedStrip s1 = design_footing_strip(classic_rules(), in.footing1_thickness, z1->cantilever, z1->qu, in.cover, in.fcu, in.fy);
+    const DesignedStrip s1 = design_footing_strip(rules, in.footing1_thickness, z1->cantilever, z1->qu, in.cover, in.fcu, in.fy);
     if (s1.check == BendingCheck::OutOfDomain) return;
-    add_strip(sheet, 1, s1.strip, s1.check == BendingCheck::Adequate, z1->cantilever, z1->qu, in, nullptr);
+    add_strip(rules, sheet, 1, s1.strip, s1.check == BendingCheck::Adequate, z1->cantilever, z1->qu, in, nullptr);
     if (s1.check != BendingCheck::Adequate) return;
-    const std::optional<InteriorFootingSizes> z2 = size_interior_footing(classic_rules(), in, *r);
+    const std::optional<InteriorFootingSizes> z2 = size_interior_footing(rules, in, *r);
     if (!z2) return;
     partial.sizes2 = *z2;
     add_interior_sizes(sheet, in, *r, *z2, strap_footings_texts(partial).footing2.plan);
-    const DesignedStrip s2 = design_footing_strip(classic_rules(), in.footing2_thickness, z2->cantilever, z2->qu, in.cover, in.fcu, in.fy);
+    const DesignedStrip s2 = design_footing_strip(rules, in.footing2_thickness, z2->cantilever, z2->qu, in.cover, in.fcu, in.fy);
     if (s2.check == BendingCheck::OutOfDomain) return;
-    add_strip(sheet, 2, s2.strip, s2.check == BendingCheck::Adequate, z2->cantilever, z2->qu, in, nullptr);
+    add_strip(rules, sheet, 2, s2.strip, s2.check == BendingCheck::Adequate, z2->cantilever, z2->qu, in, nullptr);
 }
 
 std::string section_name(DepthSection section) {
@@ -490,16 +513,16 @@ std::pair<std::string, std::string> depth_names(DepthSection section) {
     return {"strap beam", "ts"};
 }
 
-void add_stop(Sheet& sheet, const StrapStopReason& reason) {
+void add_stop(const Rules& rules, Sheet& sheet, const StrapStopReason& reason) {
     const std::string message = strap_stop_message(reason).prompt;
     if (const auto* depth = std::get_if<DepthNotAdequate>(&reason)) {
-        sheet.stopped(fill("C1 = {}: depth of {} not adequate (“{}”)",
-                           {compared(FixedNumber(depth->C1, 2), "2.2"), section_name(depth->section), message}),
+        sheet.stopped(fill("{}: depth of {} not adequate (“{}”)",
+                           {rule_rows::depth_stop_limit(rules, *depth), section_name(depth->section), message}),
                       fill("{} raised from {} to {} cm; design again",
                            {thickness_name(depth->section), num(depth->thickness),
                             strap_raised_thickness_text(*depth)}));
         const auto [member, symbol] = depth_names(depth->section);
-        sheet.correction = SheetCorrection{depth_try(*depth, member, symbol), symbol, num(depth->raised)};
+        sheet.correction = SheetCorrection{depth_try(rules, *depth, member, symbol), symbol, num(depth->raised)};
         add_stop_summary(sheet, "depth of " + section_name(depth->section) + " not adequate");
     } else if (std::holds_alternative<StirrupDataMissing>(reason)) {
         sheet.stopped("qcu < qu < qumax: the strap needs web steel, but the stirrup data are not all greater than 0 (“" +
@@ -519,20 +542,23 @@ void add_stop(Sheet& sheet, const StrapStopReason& reason) {
 Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome& outcome,
                           const StrapBarPositions& bars, const SheetContext& context) {
     Sheet sheet("Strap footing");
+    const Rules& rules = rules_of(context.rule_set);
     add_context(sheet, context, depth_names);
-    sheet.basis = {"Ultimate limit state, Egyptian code; ultimate load factor 1.5, γc = 1.5, γs = 1.15.",
+    sheet.basis = {fill("Ultimate limit state, Egyptian code; ultimate load factor {}, γc = {}, γs = {}.",
+                        {num(rules.load_factor), num(rules.gamma_c), num(rules.gamma_s)}),
                    "Loads in t (1 t = 10 kN), lengths in m or cm as stated.",
                    "Footing strips: shear stresses in N/mm² (fcu/10 taken as N/mm²). "
                    "Strap beam: shear stresses in kg/cm²."};
+    add_rules_basis(sheet, context.rule_set);
     add_inputs(sheet, in);
 
     if (const auto* result = std::get_if<StrapFootingResult>(&outcome)) {
         add_summary(sheet, in, *result, bars);
-        add_footings(sheet, in, result->footings, strap_footings_texts(result->footings));
+        add_footings(rules, sheet, in, result->footings, strap_footings_texts(result->footings));
         const StrapBeamTexts beam = strap_beam_texts(result->flexure);
-        add_flexure(sheet, in, result->footings, result->flexure, &beam);
+        add_flexure(rules, sheet, in, result->footings, result->flexure, &beam);
         const StrapShearTexts texts = strap_shear_texts(result->shear, result->web);
-        add_shear(sheet, in, result->footings, result->flexure, result->shear, texts);
+        add_shear(rules, sheet, in, result->footings, result->flexure, result->shear, texts);
         if (result->web) add_web_steel(sheet, in, result->shear, result->flexure, *result->web, texts);
         add_bars(sheet, in, *result, bars);
         add_quantities(sheet, in, *result, bars);
@@ -545,18 +571,18 @@ Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome
     const StrapFootingStop& stop = std::get<StrapFootingStop>(outcome);
     if (stop.footings) {
         const StrapFootingsTexts texts = strap_footings_texts(*stop.footings);
-        add_footings(sheet, in, *stop.footings, texts);
+        add_footings(rules, sheet, in, *stop.footings, texts);
         if (stop.flexure) {
             const StrapBeamTexts beam = strap_beam_texts(*stop.flexure);
-            add_flexure(sheet, in, *stop.footings, *stop.flexure, &beam);
+            add_flexure(rules, sheet, in, *stop.footings, *stop.flexure, &beam);
         }
         if (stop.flexure && stop.shear)
-            add_shear(sheet, in, *stop.footings, *stop.flexure, *stop.shear, strap_shear_texts(*stop.shear, std::nullopt));
+            add_shear(rules, sheet, in, *stop.footings, *stop.flexure, *stop.shear, strap_shear_texts(*stop.shear, std::nullopt));
         add_reached_bars(sheet, texts, stop.flexure ? &*stop.flexure : nullptr);
     } else {
-        add_footing_steps_reached(sheet, in);
+        add_footing_steps_reached(rules, sheet, in);
     }
-    add_stop(sheet, stop.reason);
+    add_stop(rules, sheet, stop.reason);
     sheet.figure("elevation and plan of both footings and the strap");
     return sheet;
 }

@@ -56,7 +56,8 @@ void AxialFootingScreen::designRun() {
     if (const auto* result = std::get_if<footing::AxialFootingResult>(&lastOutcome_)) lastResult_ = *result;
     presenter_.show(lastOutcome_);
     // A design shows its mesh in 12 mm bars.
-    sheetButton_->setSheet(footing::axial_footing_sheet(lastInput_, lastOutcome_, 0));
+    sheetButton_->setSheet(footing::axial_footing_sheet(lastInput_, lastOutcome_, 0,
+                                                        footing::SheetContext{rulesBox_->ruleSet(), {}}));
 }
 
 void AxialFootingScreen::circularOption(bool ticked) {
@@ -82,5 +83,6 @@ void AxialFootingScreen::barChoice(int position) {
         return;
     }
     presenter_.showBarChoice(*bars);
-    sheetButton_->setSheet(footing::axial_footing_sheet(lastInput_, lastOutcome_, position));
+    sheetButton_->setSheet(footing::axial_footing_sheet(lastInput_, lastOutcome_, position,
+                                                        footing::SheetContext{rulesBox_->ruleSet(), {}}));
 }

@@ -278,7 +278,8 @@ void CombinedFootingScreen::designRun() {
 
 void CombinedFootingScreen::showSheet(int barPosition) {
     if (sheetInput_ && sheetOutcome_)
-        sheetButton_->setSheet(footing::combined_footing_sheet(*sheetInput_, *sheetOutcome_, barPosition));
+        sheetButton_->setSheet(footing::combined_footing_sheet(*sheetInput_, *sheetOutcome_, barPosition,
+                                                               footing::SheetContext{rulesBox_->ruleSet(), {}}));
 }
 
 // The message first, then the corrected box, then the captions back.

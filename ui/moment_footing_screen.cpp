@@ -100,7 +100,8 @@ void MomentFootingScreen::barChoice(int position) {
 }
 
 footing::Sheet MomentFootingScreen::sheetOf(int barPosition) const {
+    const footing::SheetContext context{rulesBox_->ruleSet(), {}};
     return kind_ == MomentFootingKind::UniformStress
-               ? footing::uniform_stress_footing_sheet(lastInput_, lastOutcome_, barPosition)
-               : footing::nonuniform_stress_footing_sheet(lastInput_, lastOutcome_, barPosition);
+               ? footing::uniform_stress_footing_sheet(lastInput_, lastOutcome_, barPosition, context)
+               : footing::nonuniform_stress_footing_sheet(lastInput_, lastOutcome_, barPosition, context);
 }

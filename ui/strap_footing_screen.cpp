@@ -282,7 +282,9 @@ void StrapFootingScreen::designRun() {
 }
 
 void StrapFootingScreen::updateSheet() {
-    if (lastOutcome_) sheetButton_->setSheet(footing::strap_footing_sheet(lastInput_, *lastOutcome_, barPositions_));
+    if (lastOutcome_)
+        sheetButton_->setSheet(footing::strap_footing_sheet(lastInput_, *lastOutcome_, barPositions_,
+                                                            footing::SheetContext{rulesBox_->ruleSet(), {}}));
 }
 
 void StrapFootingScreen::stopped(const footing::StrapFootingStop& stop) {

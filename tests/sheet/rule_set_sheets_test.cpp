@@ -1,0 +1,316 @@
+// Every sheet under the rule set its design ran under: the formulas, the
+// coefficients put into them and the basis lines of that set.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/axial_footing.h"
+#include "core/combined_footing.h"
+#include "core/moment_footing.h"
+#include "core/strap_footing.h"
+#include "display/rule_set_texts.h"
+#include "sheet/axial_footing_sheet.h"
+#include "sheet/combined_footing_sheet.h"
+#include "sheet/moment_footing_sheet.h"
+#include "sheet/strap_footing_sheet.h"
+#include "sample_sheet.h"
+
+namespace footing {
+namespace {
+
+AxialFootingInput axial_defaults() {
+    AxialFootingInput in;
+    in.Pw = 100, in.t = 60, in.b = 30, in.fcu = 250, in.fy = 3600, in.qall = 1.25;
+    in.t1 = 40, in.tRC = 60, in.cover = 5;
+    return in;
+}
+
+MomentFootingInput moment_defaults() {
+    MomentFootingInput in;
+    in.Mw = 10, in.Pw = 100, in.t = 60, in.b = 30, in.fcu = 250, in.fy = 3600, in.qall = 1.25;
+    in.t1 = 40, in.tRC = 60, in.cover = 5;
+    return in;
+}
+
+StrapFootingInput strap_defaults() {
+    StrapFootingInput in;
+    in.P1 = 70, in.t1 = 70, in.b1 = 30, in.P2 = 90, in.t2 = 90, in.b2 = 30;
+    in.fy = 3600, in.fy_stirrups = 2800, in.qall = 1.5, in.fcu = 250;
+    in.spacing = 6, in.strap_thickness = 120, in.strap_width = 30;
+    in.footing1_thickness = 60, in.footing2_thickness = 60, in.pc_extension = 30;
+    in.eccentricity = 100, in.cover = 5;
+    in.stirrups_per_metre = 6, in.stirrup_diameter = 8, in.stirrup_branches = 2;
+    return in;
+}
+
+CombinedFootingInput combined_defaults() {
+    CombinedFootingInput in;
+    in.P1 = 80, in.t1 = 50, in.b1 = 30, in.P2 = 160, in.t2 = 75, in.b2 = 30;
+    in.fy = 3600, in.qall = 1.137, in.fcu = 250, in.spacing = 4, in.tRC = 65;
+    in.pc_extension = 40, in.ex = 50, in.cover = 5;
+    return in;
+}
+
+SheetContext under(RuleSet set) { return SheetContext{set, {}}; }
+
+Sheet axial_sheet(RuleSet set, const AxialFootingInput& in = axial_defaults()) {
+    return axial_footing_sheet(in, design_axial_footing(in, rules_of(set)), 0, under(set));
+}
+Sheet uniform_sheet(RuleSet set, const MomentFootingInput& in = moment_defaults()) {
+    return uniform_stress_footing_sheet(in, design_uniform_stress_footing(in, rules_of(set)), 0, under(set));
+}
+Sheet nonuniform_sheet(RuleSet set, const MomentFootingInput& in = moment_defaults()) {
+    return nonuniform_stress_footing_sheet(in, design_nonuniform_stress_footing(in, rules_of(set)), 0, under(set));
+}
+Sheet strap_sheet(RuleSet set, const StrapFootingInput& in = strap_defaults()) {
+    return strap_footing_sheet(in, design_strap_footing(in, rules_of(set)), 0, under(set));
+}
+Sheet combined_sheet(RuleSet set, const CombinedFootingInput& in = combined_defaults()) {
+    return combined_footing_sheet(in, design_combined_footing(in, rules_of(set)), 0, under(set));
+}
+
+// Every text of the sheet, one row per line: "what | formula | substituted | result | verdict | note".
+std::string all_texts(const Sheet& sheet) {
+    std::string text;
+    for (const std::string& line : sheet.basis) text += line + "\n";
+    for (const SheetSection& s : sheet.sections()) {
+        text += s.title() + "\n";
+        for (const SheetRow& row : s.rows())
+            text += row.what + " | " + row.formula + " | " + row.substituted + " | " + row.result_with_unit() + " | " +
+                    row.verdict_word + " | " + row.note + "\n";
+    }
+    if (sheet.stop) text += sheet.stop->reason + " | " + sheet.stop->correction + "\n";
+    for (const SheetTry& entry : sheet.history) text += entry.member + " | " + entry.limit + " | " + entry.change + "\n";
+    return spaced(text);
+}
+
+const SheetRow* find_row(const Sheet& sheet, const std::string& what) {
+    for (const SheetSection& s : sheet.sections())
+        for (const SheetRow& row : s.rows())
+            if (row.what == what) return &row;
+    return nullptr;
+}
+
+bool has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
+
+struct NamedSheet {
+    const char* name;
+    std::function<Sheet(RuleSet)> build;
+};
+
+const std::vector<NamedSheet>& every_design() {
+    static const std::vector<NamedSheet> designs = {
+        {"axial", [](RuleSet set) { return axial_sheet(set); }},
+        {"uniform", [](RuleSet set) { return uniform_sheet(set); }},
+        {"nonuniform", [](RuleSet set) { return nonuniform_sheet(set); }},
+        {"strap", [](RuleSet set) { return strap_sheet(set); }},
+        {"combined", [](RuleSet set) { return combined_sheet(set); }},
+    };
+    return designs;
+}
+
+TEST(RuleSetSheets, EverySheetNamesItsSetAndBasis) {
+    for (const NamedSheet& design : every_design()) {
+        for (RuleSet set : {RuleSet::Classic, RuleSet::Ecp2007}) {
+            SCOPED_TRACE(std::string(design.name) + " under " + rule_set_name(set));
+            const Sheet sheet = design.build(set);
+            EXPECT_EQ(sheet.rule_set, rule_set_name(set));
+            const auto& basis = sheet.basis;
+            EXPECT_NE(std::find(basis.begin(), basis.end(), rule_set_basis(set)), basis.end());
+            const std::string note = load_factor_note(set);
+            if (set == RuleSet::Ecp2007) {
+                ASSERT_FALSE(note.empty());
+                EXPECT_NE(std::find(basis.begin(), basis.end(), note), basis.end());
+            }
+            ASSERT_TRUE(sheet.summary);
+            EXPECT_NE(std::find(sheet.summary->items.begin(), sheet.summary->items.end(),
+                                std::pair<std::string, std::string>("rule set", rule_set_name(set))),
+                      sheet.summary->items.end());
+        }
+    }
+    EXPECT_EQ(load_factor_note(RuleSet::Classic), "");
+}
+
+// The rows that differ between the sets, under ECP 203-2007: formula, the
+// numbers put in, the result, and the note naming what governs.
+TEST(RuleSetSheets, EcpRowsShowTheirFormulaAndNumbers) {
+    AxialFootingInput square = axial_defaults();  // the code's check numbers: fcu 25, d 50, 30 × 30, bo 320
+    square.t = 30, square.b = 30, square.tRC = 55;
+    MomentFootingInput partial = moment_defaults();  // e = 0.6 m > L/6 on a 3.3 m footing
+    partial.Mw = 60;
+    StrapFootingInput strong = strap_defaults();  // 2.2·√(600/1.5) = 44 kg/cm² passes the cap
+    strong.fcu = 600;
+    const Sheet axial = axial_sheet(RuleSet::Ecp2007);
+    const Sheet checked = axial_sheet(RuleSet::Ecp2007, square);
+    const Sheet linear = nonuniform_sheet(RuleSet::Ecp2007);
+    const Sheet triangle = nonuniform_sheet(RuleSet::Ecp2007, partial);
+    const Sheet strap = strap_sheet(RuleSet::Ecp2007);
+    const Sheet capped = strap_sheet(RuleSet::Ecp2007, strong);
+    const Sheet combined = combined_sheet(RuleSet::Ecp2007);
+    struct Case {
+        const Sheet* sheet;
+        const char* what;
+        const char* formula;  // a piece of the formula
+        const char* with;     // a piece of the substituted numbers
+        const char* result;   // with its unit
+        const char* note = "";
+        const char* verdict = "";
+    };
+    const Case cases[] = {
+        {&axial, "minimum steel", "As,min = max(0.6/fy, 0.0015)·100·d", "max(0.6 / 360, 0.0015) × 100 × 55",
+         "9.17 cm²/m", "minimum steel governs"},
+        {&axial, "one-way shear at d/2", "qcu = 0.16·√(fcu/15)", "qcu = 0.16 × √(250 / 15)", "0.343 < 0.653 N/mm²", "",
+         "safe"},
+        {&axial, "column-shape term", "qp1 = 0.316·(0.5 + a/b)·√(fcu/15)", "0.316 × (0.5 + 30 / 60) × √(250 / 15)",
+         "1.290 N/mm²"},
+        {&axial, "perimeter term", "α = 4 (four-sided perimeter)", "0.8 × (0.2 + 4 × 55 / 400.0)", "2.449 N/mm²"},
+        {&axial, "plain term", "qp3 = 0.316·√(fcu/15)", "0.316 × √(250 / 15)", "1.290 N/mm²"},
+        {&axial, "punching strength", "not above 1.6 N/mm²", "min(1.290, 2.449, 1.290, 1.6)", "1.290 N/mm²",
+         "the plain term governs"},
+        {&axial, "punching at d/2", "< qpcu", "10 × 114.922 / (400.0 × 55 / 10000)", "0.522 < 1.290 N/mm²", "", "safe"},
+        {&axial, "ductility", "ξ = c/d ≤ (2/3)·600/(600 + fy/γs)", "600 / (600 + 360 / 1.15)", "ξ = 0.125 < 0.438",
+         "the neutral axis within its ductility limit, checked with C1", "adequate"},
+        {&checked, "column-shape term", "", "0.316 × (0.5 + 30 / 30)", "1.935 N/mm²"},
+        {&checked, "perimeter term", "", "0.8 × (0.2 + 4 × 50 / 320.0)", "2.694 N/mm²"},
+        {&checked, "punching strength", "", "min(1.935, 2.694, 1.290, 1.6)", "1.290 N/mm²", "the plain term governs"},
+        {&checked, "minimum steel", "", "× 100 × 50", "8.33 cm²/m"},
+        {&linear, "pressure distribution", "", "", "linear from q1u to q2u over L (e ≤ L/6)"},
+        {&linear, "pressure at the column face", "qf = q1u − (q1u − q2u)·x/L", "35.429 − (35.429 − 21.714) × 0.950 / 2.5",
+         "30.217 t/m²"},
+        {&triangle, "contact length", "c = 3·(L/2 − e)", "3 × (3.3 / 2 − 0.6000)", "3.150 m"},
+        {&triangle, "least contact", "c ≥ 0.75·L", "0.75 × 3.3", "3.150 > 2.475 m", "", "holds"},
+        {&triangle, "high-edge pressure", "q1u = 2·1.5·Pw/(3·B·(L/2 − e))", "2 × 1.5 × 100 / (3 × 2.9 × (3.3 / 2 − 0.6000))",
+         "32.841 t/m²"},
+        {&triangle, "pressure at the column face", "qf = q1u·(1 − x/c)", "32.841 × (1 − 1.350 / 3.150)", "18.766 t/m²"},
+        {&strap, "shear strength", "qcu = 0.16·√(fcu/10/1.5)", "0.16 × √(250/10/1.5)", "0.653 N/mm²"},
+        {&strap, "minimum steel", "As,min = max(0.6/fy, 0.0015)·100·d", "max(0.6 / 360, 0.0015) × 100 × 55", "9.167 cm²/m"},
+        {&strap, "upper limit", "qumax = 2.2·√(fcu/1.5), not above 40 kg/cm² (4 N/mm²)", "min(2.2 × √(250/1.5), 40)",
+         "28.402 kg/cm²"},
+        {&capped, "upper limit", "", "min(2.2 × √(600/1.5), 40)", "40.000 kg/cm²", "the cap governs"},
+        {&combined, "shear strength", "qcu = 0.16·√(fcu/10 / 1.5)", "0.16 × √(250 / 10 / 1.5)", "0.653 N/mm²"},
+        {&combined, "one-way shear", "qsu < qcu", "0.715 vs 0.653", "0.715 > 0.653 N/mm²", "shear stress is unsafe",
+         "unsafe"},
+        {&combined, "transverse steel (slab minimum)", "As,tr = max(0.6/fy, 0.0015)", "max(0.6 / 360, 0.0015) × 100 × 60",
+         "10.00 cm²/m"},
+        {&combined, "column 1: perimeter term", "α = 3 (three-sided perimeter)", "0.8 × (0.2 + 3 × 60 / 270.0)",
+         "2.831 N/mm²"},
+        {&combined, "column 1: punching strength", "", "min(1.419, 2.831, 1.290, 1.6)", "1.290 N/mm²",
+         "the plain term governs"},
+        {&combined, "column 2: column-shape term", "", "0.316 × (0.5 + 30 / 75)", "1.161 N/mm²"},
+        {&combined, "column 2: punching strength", "", "min(1.161, 2.395, 1.290, 1.6)", "1.161 N/mm²",
+         "the column-shape term governs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SheetRow* row = find_row(*c.sheet, c.what);
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(has(row->formula, c.formula)) << row->formula;
+        EXPECT_TRUE(has(row->substituted, c.with)) << row->substituted;
+        EXPECT_EQ(spaced(row->result_with_unit()), c.result);
+        EXPECT_EQ(row->note, c.note);
+        EXPECT_EQ(row->verdict_word, c.verdict);
+    }
+}
+
+// Under the classic rules the sheets keep the classic formulas and show none
+// of the other set's terms.
+TEST(RuleSetSheets, ClassicSheetsKeepTheClassicFormulas) {
+    const Sheet axial = axial_sheet(RuleSet::Classic);
+    const Sheet strap = strap_sheet(RuleSet::Classic);
+    const Sheet combined = combined_sheet(RuleSet::Classic);
+    struct Case {
+        const Sheet* sheet;
+        const char* what;
+        const char* formula;
+        const char* with;
+    };
+    const Case cases[] = {
+        {&axial, "minimum steel", "As,min = 0.15·d", "0.15 × 55"},
+        {&axial, "one-way shear at d/2", "qsu = Qu/(d/100)/100 < qcu = 0.24·√(fcu/15)", "18.840 / 0.55 / 100"},
+        {&axial, "punching at d/2", "qpu = 10·Vp/(p·d/10⁴)/1000 < qpcu = 0.315·factor·√(fcu/15)",
+         "10 × 114.922 / (400.0 × 55 / 10000) / 1000; factor 1.000 limited to 1: 1.000"},
+        {&axial, "shape factor", "0.5 + b/t, limited to 1", "0.5 + 30 / 60"},
+        {&strap, "shear strength", "qcu = 0.24·√(fcu/10/1.5)", "0.24 × √(250/10/1.5)"},
+        {&strap, "upper limit", "qumax = 2.2·√(fcu/1.5)", "2.2 × √(250/1.5)"},
+        {&combined, "shear strength", "qcu = 0.24·√(fcu/10 / 1.5)", "0.24 × √(250 / 10 / 1.5)"},
+        {&combined, "column 1: punching strength", "qpcu = 0.315·factor·√(fcu/15)", "0.315 × 1.000 × √(250 / 15)"},
+        {&combined, "transverse steel (slab minimum)", "As,tr = 0.15·d", "0.15 × 60"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SheetRow* row = find_row(*c.sheet, c.what);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->formula, c.formula);
+        EXPECT_EQ(row->substituted, c.with);
+    }
+    EXPECT_EQ(find_row(axial, "ductility")->note, "for reference: the classic rules check the depth by C1 alone");
+    EXPECT_EQ(find_row(axial, "ductility")->verdict, Verdict::None);
+    for (const NamedSheet& design : every_design()) {
+        const std::string text = all_texts(design.build(RuleSet::Classic));
+        for (const char* other : {"qp1", "max(0.6", "not above", "ECP", "governs: qp", "partial contact"})
+            EXPECT_FALSE(has(text, other)) << design.name << ": " << other;
+    }
+}
+
+// A section deep enough by C1 whose neutral axis passes its limit stops the
+// run under ECP 203-2007; the stop, the correction and the history say ξ.
+// The strap and combined sheets re-run a stopped design under its own rules,
+// so the failing row is the ductility check, not a classic section that passes.
+TEST(RuleSetSheets, NeutralAxisStopsSayWhichLimitFailed) {
+    AxialFootingInput axial = axial_defaults();
+    axial.tRC = 22;  // C1 2.51: enough for C1, too much for ξ
+    StrapFootingInput strap_beam = strap_defaults();
+    strap_beam.strap_thickness = 90;
+    StrapFootingInput strap_footing = strap_defaults();
+    strap_footing.footing1_thickness = 18;
+    CombinedFootingInput combined = combined_defaults();
+    combined.tRC = 35;
+    struct Case {
+        const char* name;
+        Sheet sheet;
+        const char* reason;  // the stop's reason opens with it
+        const char* section; // a section holding the failed ductility check ("": none)
+    };
+    const Case cases[] = {
+        {"axial", axial_sheet(RuleSet::Ecp2007, axial), "ξ = 0.579 > 0.438: depth not adequate", "Depth"},
+        {"strap beam", strap_sheet(RuleSet::Ecp2007, strap_beam), "ξ = 0.535 > 0.438: depth of the strap beam", ""},
+        {"strap footing", strap_sheet(RuleSet::Ecp2007, strap_footing), "ξ = ", "Footing 1 strip"},
+        {"combined", combined_sheet(RuleSet::Ecp2007, combined), "ξ = ", "Longitudinal bending"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.sheet.stop);
+        EXPECT_EQ(c.sheet.stop->reason.rfind(c.reason, 0), 0u) << c.sheet.stop->reason;
+        ASSERT_TRUE(c.sheet.correction);
+        EXPECT_EQ(c.sheet.correction->entry.limit.rfind("ξ = ", 0), 0u);
+        if (std::string(c.section).empty()) continue;
+        bool failed_check = false;
+        for (const SheetSection& s : c.sheet.sections())
+            if (s.title().rfind(c.section, 0) == 0)
+                for (const SheetRow& row : s.rows())
+                    failed_check |= row.what == "ductility" && row.verdict == Verdict::Unsafe;
+        EXPECT_TRUE(failed_check) << all_texts(c.sheet);
+    }
+
+    SheetContext context{RuleSet::Ecp2007, {DepthNotAdequate{DepthSection::Footing, 2.51, 22, 27,
+                                                             DepthLimit::NeutralAxis, 0.579, 0.438}}};
+    const Sheet next = axial_footing_sheet(axial_defaults(), design_axial_footing(axial_defaults(), ecp2007_rules()), 0,
+                                           context);
+    ASSERT_EQ(next.history.size(), 1u);
+    EXPECT_EQ(next.history[0].limit, "ξ = 0.579 > 0.438");
+    EXPECT_EQ(spaced(next.history[0].change), "tRC 22 → 27 cm");
+}
+
+TEST(RuleSetSheets, FootingLiftingOffStopsWithItsMessage) {
+    const Sheet sheet = nonuniform_stress_footing_sheet(moment_defaults(), InputError{InputErrorReason::FootingLiftsOff}, 0,
+                                                        under(RuleSet::Ecp2007));
+    ASSERT_TRUE(sheet.stop);
+    EXPECT_TRUE(has(sheet.stop->reason, "the footing lifts off over more than a quarter of its length"));
+    EXPECT_TRUE(has(sheet.stop->correction, "lengthen the footing"));
+}
+
+}  // namespace
+}  // namespace footing
