@@ -24,6 +24,7 @@
 #include "cli/batch_command.h"
 #include "cli/builtin_designs.h"
 #include "cli/message_text.h"
+#include "cli/text_case.h"
 #include "info/program_info.h"
 #include "sheet_pdf/sheet_pdf.h"
 
@@ -128,7 +129,16 @@ void hold_closed_standard_streams() {
 
 }  // namespace
 
-bool wants_command_line(int argc, char*[]) { return argc > 1; }
+bool wants_command_line(int argc, char* argv[]) { return argc > 1 && !design_file_argument(argc, argv); }
+
+const char* design_file_argument(int argc, char* argv[]) {
+    if (argc != 2 || argv[1][0] == '-') return nullptr;
+    const std::string_view argument = argv[1];
+    constexpr std::string_view kSuffix = ".footing";
+    if (argument.size() <= kSuffix.size()) return nullptr;
+    return footing::cli::equal_ignoring_case(argument.substr(argument.size() - kSuffix.size()), kSuffix) ? argv[1]
+                                                                                                      : nullptr;
+}
 
 int run_command_line(int argc, char* argv[]) { return run_command_line(argc, argv, footing::cli::builtin_designs()); }
 
