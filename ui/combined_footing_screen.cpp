@@ -110,8 +110,9 @@ CombinedFootingScreen::CombinedFootingScreen(QWidget* parent)
                .rules = rulesBox_,
                .bars = {outputs_.topBar, outputs_.bottomBar, outputs_.beam1Bar, outputs_.beam2Bar},
                .designButton = designButton_,
-               .saveGeometry = twipsRect(6120, 30, 1020, 315),
-               .openGeometry = twipsRect(7200, 30, 1020, 315)});
+               // At the right of the input frame's title strip, above its inner frames.
+               .saveGeometry = twipsRect(3435, 60, 1020, 300),
+               .openGeometry = twipsRect(4515, 60, 1020, 300)});
 }
 
 void CombinedFootingScreen::buildInputFrame() {

@@ -36,7 +36,7 @@ constexpr std::uintmax_t kLargestFile = 1 << 20;
 
 template <class Input>
 void add_columns(std::vector<DesignColumn>& columns, InputTable<Input> table) {
-    for (const InputField<Input>& row : table) columns.push_back({row.column, row.rule == FieldRule::Flag});
+    for (const InputField<Input>& row : table) columns.push_back({row.column, row.rule == FieldRule::Flag, row.accessible_name});
 }
 
 // The bar boxes each screen has: the strap and combined footings four.

@@ -34,6 +34,7 @@ std::optional<DesignKind> design_from_id(std::string_view id);
 struct DesignColumn {
     std::string_view name;
     bool flag = false;
+    std::string_view accessible_name;  // of the box on the screen
 };
 // The design's input columns in the order of its input table.
 std::vector<DesignColumn> design_columns(DesignKind design);

@@ -81,6 +81,5 @@ void add_isolated_file_controls(DesignScreen* screen, footing::DesignKind design
                  .bars = {bar},
                  .designButton = inputs.design,
                  .saveGeometry = twipsRect(kSaveButtonLeft, kFileButtonsTop, kFileButtonWidth, kFileButtonHeight),
-                 .openGeometry = twipsRect(kSaveButtonLeft + kFileButtonWidth + 60, kFileButtonsTop, kFileButtonWidth,
-                                           kFileButtonHeight)});
+                 .openGeometry = twipsRect(kOpenButtonLeft, kFileButtonsTop, kFileButtonWidth, kFileButtonHeight)});
 }

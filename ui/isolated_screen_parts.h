@@ -24,11 +24,13 @@ inline constexpr int kSheetButtonTop = 5820;
 // The rule-set box, right of the sheet button above the signatures.
 inline constexpr int kRulesBoxLeft = 8265;
 inline constexpr int kRulesBoxTop = 5835;
-// "save…" and "open…", side by side where no control lies.
-inline constexpr int kSaveButtonLeft = 120;
-inline constexpr int kFileButtonsTop = 7920;
-inline constexpr int kFileButtonWidth = 1095;
-inline constexpr int kFileButtonHeight = 375;
+// "save…" and "open…" side by side at the right of the input frame's title
+// strip, above its inner frames: the file keeps what that frame holds.
+inline constexpr int kFileButtonsTop = 60;
+inline constexpr int kFileButtonWidth = 1020;
+inline constexpr int kFileButtonHeight = 300;
+inline constexpr int kSaveButtonLeft = 3795;
+inline constexpr int kOpenButtonLeft = 4875;
 
 // One caption with its text box `Text<number>`, in twips inside its frame
 // (0 column data, 1 stresses, 2 concrete).

@@ -102,8 +102,9 @@ StrapFootingScreen::StrapFootingScreen(QWidget* parent) : DesignScreen(design_sc
                .rules = rulesBox_,
                .bars = {footing1_.barBox, footing2_.barBox, strap_.barBox, strap_.bentBarBox},
                .designButton = designButton_,
-               .saveGeometry = twipsRect(11640, 4320, 945, 330),
-               .openGeometry = twipsRect(12630, 4320, 945, 330)});
+               // At the right of the input frame's title strip, above its inner frames.
+               .saveGeometry = twipsRect(4635, 60, 1020, 300),
+               .openGeometry = twipsRect(5715, 60, 1020, 300)});
 }
 
 StrapFootingScreen::~StrapFootingScreen() = default;

@@ -130,7 +130,7 @@ TEST(DesignFile, SaveRefusesABoxTheFileCouldNotReadBack) {
     EXPECT_FALSE(check_design_inputs(file));
     file.inputs[4] = "3600 ";
     EXPECT_FALSE(check_design_inputs(file));
-    for (const char* typed : {"12cm", "", "2,5", "1e999"}) {
+    for (const char* typed : {"12cm", "", "2,5", "3.6e3x"}) {
         file.inputs[4] = typed;
         const std::optional<DesignFileError> refused = check_design_inputs(file);
         ASSERT_TRUE(refused) << typed;
