@@ -165,7 +165,8 @@ int run(int argc, char* argv[], const footing::cli::DesignRegistry& designs) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("%1: reinforced-concrete footing design.\n"
-                       "Without arguments the program opens its menu. The batch command designs every row\n"
+                       "Without arguments the program opens its menu; with a design file (NAME.footing) it opens\n"
+                       "that design on its screen. The batch command designs every row\n"
                        "of a CSV column schedule as the design screen would and writes the footing schedule.")
             .arg(QString::fromLatin1(footing::kProgramName)));
     parser.addPositionalArgument(QStringLiteral("batch"), QStringLiteral("Design every row of INPUT.csv."),

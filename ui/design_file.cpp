@@ -140,6 +140,7 @@ std::vector<int> bar_diameters() {
 }
 
 std::string DesignFileError::message() const {
+    if (line == 0) return reason;  // the file itself: missing, unreadable
     std::string text = "line " + std::to_string(line);
     if (!column.empty()) text += ", column " + column;
     return text + ": " + reason;

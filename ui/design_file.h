@@ -58,7 +58,8 @@ struct DesignFileError {
     std::string column;
     std::string reason;
 
-    // "line 2, column fy: "3.6x" is not a number: ..."
+    // "line 2, column fy: "3.6x" is not a number: ..."; the reason alone for
+    // a file that could not be read (line 0).
     std::string message() const;
 };
 

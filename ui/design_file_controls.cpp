@@ -199,9 +199,10 @@ void DesignFileControls::show(const footing::DesignFile& file, const QString& pa
         emit box->activated(position);
     }
     path_ = path;
+    // The file as read; a box the design corrects on the way shows the "*".
+    // The bars as the screen holds them ("- - - -" is no pick).
     saved_ = file;
-    saved_->bars = current().bars;  // as the screen now holds them
-    saved_->inputs = current().inputs;
+    saved_->bars = current().bars;
     remember_design(path);
     refreshTitle();
 }

@@ -12,9 +12,14 @@
 #include <QTest>
 #include <map>
 #include <memory>
+#include <sstream>
 
+#include "cli/batch_command.h"
+#include "cli/builtin_designs.h"
+#include "cli/csv_reader.h"
 #include "core/rules.h"
 #include "test_support.h"
+#include "ui/axial_footing_screen.h"
 #include "ui/combined_footing_screen.h"
 #include "ui/design_file.h"
 #include "ui/design_file_controls.h"
@@ -272,6 +277,44 @@ private slots:
         QCOMPARE(combined->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("90"));
         QVERIFY(combined->windowTitle().startsWith(QStringLiteral("strip.footing - ")));
         QCOMPARE(recorded.entries.size(), 0);
+    }
+
+    // The file is the batch's input as it stands: its row gives the texts
+    // the screen shows (the batch designs under the classic rules, 12 mm bars).
+    void aSavedFileThroughTheBatchGivesTheScreensRow() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("F1.footing");
+        ScreenDriver<AxialFootingScreen> f;
+        f.type(1, QStringLiteral("165.5"));
+        f.click("Check1");
+        f.type(2, QStringLiteral("45"));
+        f.click("Command1");
+        QVERIFY(DesignFileControls::of(&f.screen)->saveTo(path));
+
+        footing::cli::BatchArguments arguments;
+        arguments.input = path.toStdString();
+        arguments.screen_texts = true;
+        arguments.quiet = true;
+        std::ostringstream out, err;
+        footing::cli::BatchEnvironment environment{out, err};
+        QCOMPARE(footing::cli::run_batch(arguments, footing::cli::builtin_designs(), environment),
+                 footing::cli::kExitAllAdequate);
+        const auto parse = footing::cli::parse_csv(out.str());
+        const auto& table = std::get<footing::cli::CsvTable>(parse);
+        QCOMPARE(table.records.size(), std::size_t(2));
+        const std::vector<std::string>& header = table.records[0].fields;
+        const std::vector<std::string>& row = table.records[1].fields;
+        const std::map<std::string, const char*> labels = {
+            {"pc_L1", "Label43"},      {"pc_B1", "Label44"},    {"rc_L", "Label46"},    {"rc_B", "Label47"},
+            {"rc_tRC_m", "Label48"},   {"As", "Label19"},       {"bars_per_m", "Label21"}, {"bars_L", "Label20"},
+            {"bars_B", "Label22"},     {"shear", "Label32"},    {"punching", "Label33"}, {"bearing", "Label34"},
+            {"pc_volume", "Label35"},  {"rc_volume", "Label36"}, {"steel_weight", "Label37"}};
+        for (const auto& [column, label] : labels) {
+            const auto at = std::find(header.begin(), header.end(), column);
+            QVERIFY2(at != header.end(), column.c_str());
+            QCOMPARE(QString::fromStdString(column + ": " + row[std::size_t(at - header.begin())]),
+                     QString::fromStdString(column + ": ") + f.label(label));
+        }
     }
 
     void titleNamesTheFileWithAStarWhileTheScreenDiffers() {
