@@ -375,6 +375,23 @@ private slots:
         replace_design_file_dialogs(previous);
     }
 
+    // The title block is what the calculation sheet's fields hold.
+    void titleBlockComesFromTheCalculationSheetsFields() {
+        TemporarySettings settings;
+        QSettings().setValue(QStringLiteral("calcSheet/project"), QStringLiteral("Tower A"));
+        QSettings().setValue(QStringLiteral("calcSheet/footingMark"), QStringLiteral("F7"));
+        QSettings().setValue(QStringLiteral("calcSheet/designedBy"), QStringLiteral("M. K."));
+        QTemporaryDir dir;
+        ScreenDriver<CombinedFootingScreen> f;
+        QVERIFY(DesignFileControls::of(&f.screen)->saveTo(dir.filePath("F7.footing")));
+        const auto read = footing::read_design_file(dir.filePath("F7.footing").toStdString());
+        const footing::DesignFile& file = std::get<footing::DesignFile>(read);
+        QCOMPARE(file.project, std::string("Tower A"));
+        QCOMPARE(file.mark, std::string("F7"));
+        QCOMPARE(file.designed_by, std::string("M. K."));
+        QCOMPARE(recent_designs(), QStringList{dir.filePath("F7.footing")});
+    }
+
     void recentDesignsKeepTheLastEightAndDropMissingFiles() {
         TemporarySettings settings;
         QTemporaryDir dir;
