@@ -27,10 +27,11 @@ void add_pc_plan(Sheet& sheet, const AxialFootingInput& in, const AxialFootingRe
     SheetRow& area = s.check("area check", "L1·B1 ≥ A",
                              fill("{} × {} ≥ {}", {FixedNumber(r.L1_grown, 2), FixedNumber(r.B1_grown, 2),
                                                   FixedNumber(r.A, 2)}),
-                             FixedNumber(r.L1_grown * r.B1_grown, 3) + " ≥ " + FixedNumber(r.A, 2), "m²", true,
+                             compared(FixedNumber(r.L1_grown * r.B1_grown, 3), FixedNumber(r.A, 2)), "m²", true,
                              kHolds);
     if (r.plan_growth_steps > 0)
-        area.noted("both sides grown 5 cm " + std::to_string(r.plan_growth_steps) + " times to carry A");
+        area.noted("both sides grown 5 cm " + std::to_string(r.plan_growth_steps) +
+                   (r.plan_growth_steps == 1 ? " time" : " times") + " to carry A");
 }
 
 // The RC slab sits inside the blinding, which projects t1 beyond it.
@@ -41,13 +42,15 @@ void add_rc_plan(Sheet& sheet, const AxialFootingInput& in, const AxialFootingRe
            fill("{} − {} / 50, {} − {} / 50", {FixedNumber(r.L1_grown, 2), ShortNumber(in.t1),
                                               FixedNumber(r.B1_grown, 2), ShortNumber(in.t1)}),
            FixedNumber(r.L_inside_pc, 2) + " × " + FixedNumber(r.B_inside_pc, 2), "m");
-    SheetRow& minimum = s.check("minimum size", "100·L ≥ t + tRC",
-                                fill("100 × {} vs {} + {}", {FixedNumber(r.L_inside_pc, 2), ShortNumber(in.t),
-                                                            ShortNumber(in.tRC)}),
-                                FixedNumber(100 * r.L_inside_pc, 1) + (r.minimum_size_applied ? " < " : " ≥ ") +
-                                    ShortNumber(in.t + in.tRC),
-                                "cm", !r.minimum_size_applied, kHolds);
-    if (r.minimum_size_applied) minimum.noted("length raised to the column plus the slab; B and the PC follow");
+    const std::string formula = "100·L ≥ t + tRC";
+    const std::string with = fill("100 × {} vs {} + {}", {FixedNumber(r.L_inside_pc, 2), ShortNumber(in.t),
+                                                          ShortNumber(in.tRC)});
+    const std::string comparison = compared(FixedNumber(100 * r.L_inside_pc, 1), ShortNumber(in.t + in.tRC));
+    if (r.minimum_size_applied)
+        s.rule("minimum size", formula, with, comparison, "cm",
+               "length raised to the column plus the slab; B and the PC follow");
+    else
+        s.check("minimum size", formula, with, comparison, "cm", true, kHolds);
     s.item("PC footing L1 × B1 × t1", sides(texts.pc_length, texts.pc_width) + " × " + texts.pc_thickness, "m");
     s.item("RC footing L × B × tRC", sides(texts.rc_length, texts.rc_width) + " × " + texts.rc_thickness, "m");
     s.item("thicknesses t1, tRC", texts.pc_thickness_cm + ", " + texts.rc_thickness_cm, "cm");
@@ -76,9 +79,11 @@ void add_checks(Sheet& sheet, const AxialFootingInput& in, const AxialFootingRes
 
 }  // namespace
 
-Sheet axial_footing_sheet(const AxialFootingInput& in, const AxialFootingOutcome& outcome, int bar_position) {
+Sheet axial_footing_sheet(const AxialFootingInput& in, const AxialFootingOutcome& outcome, int bar_position,
+                          const SheetContext& context) {
     Sheet sheet("Isolated footing under an axial load");
     add_basis(sheet);
+    add_context(sheet, context);
     add_inputs(sheet, common(in));
     if (std::holds_alternative<InputError>(outcome)) {
         add_input_error(sheet);
@@ -90,13 +95,19 @@ Sheet axial_footing_sheet(const AxialFootingInput& in, const AxialFootingOutcome
     }
     const AxialFootingResult& r = std::get<AxialFootingResult>(outcome);
     const IsolatedFootingTexts texts = axial_footing_texts(r);
+    const std::optional<MeshBars> mesh = axial_bar_choice(r, bar_position);
+    add_summary(sheet, r, axial_footing_checks(r, bar_position), mesh);
     add_pc_plan(sheet, in, r);
     add_rc_plan(sheet, in, r, texts);
     add_bending(sheet, in, r, texts);
     add_checks(sheet, in, r, texts);
-    add_mesh_and_quantities(sheet, common(in), r, axial_bar_choice(r, bar_position), texts);
+    add_mesh_and_quantities(sheet, common(in), r, mesh, texts);
     sheet.figure("elevation and plan");
     return sheet;
+}
+
+Sheet axial_footing_sheet(const AxialFootingInput& in, const AxialFootingOutcome& outcome, int bar_position) {
+    return axial_footing_sheet(in, outcome, bar_position, SheetContext{});
 }
 
 }  // namespace footing

@@ -2,10 +2,16 @@
 #include "display/number_texts.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/bars.h"
+#include "core/design_checks.h"
+#include "core/design_quantities.h"
 #include "display/combined_footing_messages.h"
 #include "display/combined_footing_texts.h"
+#include "sheet/isolated_footing_steps.h"
+#include "sheet/sheet_summary.h"
 #include "sheet/sheet_text.h"
 
 namespace footing {
@@ -13,7 +19,7 @@ namespace {
 
 std::string F(double x, int decimals = 3) { return FixedNumber(x, decimals); }
 std::string S(double x) { return ShortNumber(x); }
-std::string less_than(double a, double b) { return F(a) + (a < b ? " < " : " ≥ ") + F(b); }
+std::string less_than(double a, double b) { return compared(a, 3, b, 3); }
 
 void write_inputs(Sheet& sheet, const CombinedFootingInput& in) {
     sheet.input("P1", "working load of column 1", in.P1, "t");
@@ -57,16 +63,15 @@ void write_plan(Sheet& sheet, const CombinedFootingInput& in, const CombinedFoot
                   metres(s.rc_L, &CombinedFootingTexts::rc_length), "m");
     plan.step("RC width on the soil", "B = B1 − e/50", fill("{} − {} / 50", {F(s.pc_B_pressure, 2), S(in.pc_extension)}),
               s.rc_B_pressure, "m", 2);
-    plan.check("least width, column 1", "100·B ≥ b1 + tRC + 10",
-               fill("{} + {} + 10 = {}", {S(in.b1), S(in.tRC), F(s.width_minimum1, 1)}),
-               F(100 * s.rc_B_pressure, 1) + (100 * s.rc_B_pressure < s.width_minimum1 ? " < " : " ≥ ") +
-                   F(s.width_minimum1, 1),
-               "cm", !(100 * s.rc_B_pressure < s.width_minimum1), kHolds);
-    plan.check("least width, column 2", "100·B ≥ b2 + tRC + 10",
-               fill("{} + {} + 10 = {}", {S(in.b2), S(in.tRC), F(s.width_minimum2, 1)}),
-               F(100 * s.rc_B_pressure, 1) + (100 * s.rc_B_pressure < s.width_minimum2 ? " < " : " ≥ ") +
-                   F(s.width_minimum2, 1),
-               "cm", !(100 * s.rc_B_pressure < s.width_minimum2), kHolds);
+    // A width below a column's least is no failure: the rule widens the footing.
+    SheetRow& least1 = plan.check("least width, column 1", "100·B ≥ b1 + tRC + 10",
+                                  fill("{} + {} + 10 = {}", {S(in.b1), S(in.tRC), F(s.width_minimum1, 1)}),
+                                  compared(100 * s.rc_B_pressure, 1, s.width_minimum1, 1), "cm", true, kHolds);
+    if (100 * s.rc_B_pressure < s.width_minimum1) least1.rule_applied("the footing is widened (below)");
+    SheetRow& least2 = plan.check("least width, column 2", "100·B ≥ b2 + tRC + 10",
+                                  fill("{} + {} + 10 = {}", {S(in.b2), S(in.tRC), F(s.width_minimum2, 1)}),
+                                  compared(100 * s.rc_B_pressure, 1, s.width_minimum2, 1), "cm", true, kHolds);
+    if (100 * s.rc_B_pressure < s.width_minimum2) least2.rule_applied("the footing is widened (below)");
     SheetRow& width = plan.step("RC width", "B", "", metres(s.rc_B, &CombinedFootingTexts::rc_width), "m");
     SheetRow& pc_width = plan.step("PC width", "B1 = B + e/50", fill("{} + {} / 50", {F(s.rc_B, 2), S(in.pc_extension)}),
                                    metres(s.pc_B, &CombinedFootingTexts::pc_width), "m");
@@ -107,19 +112,31 @@ void write_pressure(Sheet& sheet, const CombinedFootingInput& in, const Combined
     soil.step("zero shear from the left end", "x0 = 1.5·P1 / wu", fill("1.5 × {} / {}", {S(in.P1), F(s.wu)}), s.x0, "m");
 }
 
+// Steel from a moment that acts the other way comes out negative: the sheet
+// prints no steel from it (never a negative area), and the minimum follows.
+void steel_step(SheetSection& section, const std::string& what, const std::string& formula,
+                const std::string& with, double As, const std::string& unit) {
+    if (As >= 0) {
+        section.step(what, formula, with, As, unit, 2);
+        return;
+    }
+    section.step(what, formula, with, "none", "").noted("the moment acts the other way: no steel from it");
+}
+
 void write_depth_check(SheetSection& section, const std::string& what, double M, double b, double d, double fcu,
                        double C1, bool adequate) {
     section.check(what, "C1 = d / √(100000·M / (fcu·b)) ≥ 2.2",
                   fill("{} / √(100000 × {} / ({} × {}))", {F(d, 1), F(M), S(fcu), F(b, 1)}),
-                  F(C1) + (adequate ? " ≥ 2.2" : " < 2.2"), "", adequate, kAdequacy);
+                  compared(F(C1), "2.2"), "", adequate, kAdequacy);
 }
 
-void write_lever(SheetSection& section, const SectionDesign& sd) {
-    SheetRow& w = section.step("neutral-axis ratio", "w = (2.5 − √(6.25 − 28/C1²))/2, at least 0.125",
-                               fill("(2.5 − √(6.25 − 28 / {}²)) / 2", {F(sd.depth_coefficient)}),
-                               sd.neutral_axis_ratio, "", 4);
-    if (sd.neutral_axis_ratio == 0.125) w.noted("the least ratio 0.125 governs");
-    section.step("lever factor", "jf = (1 − 0.4·w)/1.15", fill("(1 − 0.4 × {}) / 1.15", {F(sd.neutral_axis_ratio, 4)}),
+void write_lever(SheetSection& section, const SectionDesign& sd, double fy) {
+    SheetRow& xi = section.step("neutral-axis ratio", "ξ = (2.5 − √(6.25 − 28/C1²))/2, at least 0.125",
+                                fill("(2.5 − √(6.25 − 28 / {}²)) / 2", {F(sd.depth_coefficient)}),
+                                sd.neutral_axis_ratio, "", 4);
+    if (sd.neutral_axis_ratio == 0.125) xi.noted("the least ratio 0.125 governs");
+    isolated_sheet::add_ductility(section, sd.neutral_axis_ratio, fy);
+    section.step("lever factor", "jf = (1 − 0.4·ξ)/1.15", fill("(1 − 0.4 × {}) / 1.15", {F(sd.neutral_axis_ratio, 4)}),
                  sd.lever_factor, "", 4);
 }
 
@@ -133,10 +150,10 @@ void write_longitudinal(Sheet& sheet, const CombinedFootingInput& in, const Comb
     write_depth_check(top, "depth check, top steel", lon.M_top, lon.b, s.d, in.fcu, lon.top.depth_coefficient,
                       lon.top.adequate);
     if (!lon.top.adequate) return;
-    write_lever(top, lon.top);
-    top.step("top steel from the moment", "As = 100000·Mtop / (jf·fy·d)",
-             fill("100000 × {} / ({} × {} × {})", {F(lon.M_top), F(lon.top.lever_factor, 4), S(in.fy), F(s.d, 1)}),
-             lon.As_top_moment, "cm²", 2);
+    write_lever(top, lon.top, in.fy);
+    steel_step(top, "top steel from the moment", "As = 100000·Mtop / (jf·fy·d)",
+               fill("100000 × {} / ({} × {} × {})", {F(lon.M_top), F(lon.top.lever_factor, 4), S(in.fy), F(s.d, 1)}),
+               lon.As_top_moment, "cm²");
     SheetRow& minimum = top.step("minimum steel", "As,min = 0.0015·b·d", fill("0.0015 × {} × {}", {F(lon.b, 1), F(s.d, 1)}),
                                  lon.As_top_minimum, "cm²", 2);
     if (lon.top_minimum_governs) minimum.noted("minimum steel governs");
@@ -145,8 +162,8 @@ void write_longitudinal(Sheet& sheet, const CombinedFootingInput& in, const Comb
     top.step("sagging moment at column 2's inner face", "Mbot = wu·a2'²/2 − 1.5·P2·t2/200",
              fill("{} × {}² / 2 − 1.5 × {} × {} / 200", {F(s.wu), F(s.a2_inner), S(in.P2), S(in.t2)}), lon.M_bottom,
              "t.m");
-    top.step("bottom steel in the ratio of the moments", "As,bot = As,top·Mbot / Mtop",
-             fill("{} × {} / {}", {F(lon.As_top, 3), F(lon.M_bottom), F(lon.M_top)}), lon.As_bottom_scaled, "cm²/m", 2);
+    steel_step(top, "bottom steel in the ratio of the moments", "As,bot = As,top·Mbot / Mtop",
+               fill("{} × {} / {}", {F(lon.As_top, 3), F(lon.M_bottom), F(lon.M_top)}), lon.As_bottom_scaled, "cm²/m");
     SheetRow& bottom_minimum = top.step("minimum steel", "As,min = 0.15·d", "0.15 × " + F(s.d, 1), lon.As_bottom_minimum,
                                         "cm²/m", 2);
     if (lon.bottom_minimum_governs) bottom_minimum.noted("minimum steel governs");
@@ -166,7 +183,7 @@ void write_longitudinal(Sheet& sheet, const CombinedFootingInput& in, const Comb
 
 void write_punching(SheetSection& section, const std::string& column, const ColumnPunching& p, double P, double t,
                     double b, double a, double fcu, const CombinedFootingSizes& s) {
-    section.step(column + ": perimeter side along L", "s = (t + d)/100 when a + t/100 + d/200 exceeds it, else a + t/100 + d/200",
+    section.step(column + ": perimeter side along L", "sp = (t + d)/100 when a + t/100 + d/200 exceeds it, else a + t/100 + d/200",
                  fill("(t + d)/100 = {}, a + t/100 + d/200 = {} + {} + {} = {}",
                       {F(p.s_interior), F(a), F(t / 100), F(s.half_d), F(p.s_edge)}),
                  p.side, "m")
@@ -174,12 +191,12 @@ void write_punching(SheetSection& section, const std::string& column, const Colu
                    ? "four-sided perimeter: the overhang reaches past d/2"
                    : "three-sided perimeter: the footing's end cuts it");
     if (p.perimeter == PunchingPerimeter::FourSided)
-        section.step(column + ": critical perimeter", "bo = 2·s + 2·(b + d)/100",
+        section.step(column + ": critical perimeter", "bo = 2·sp + 2·(b + d)/100",
                      fill("2 × {} + 2 × ({} + {}) / 100", {F(p.side), S(b), F(s.d, 1)}), p.bo, "m");
     else
-        section.step(column + ": critical perimeter", "bo = 2·s + (b + d)/100",
+        section.step(column + ": critical perimeter", "bo = 2·sp + (b + d)/100",
                      fill("2 × {} + ({} + {}) / 100", {F(p.side), S(b), F(s.d, 1)}), p.bo, "m");
-    section.step(column + ": area inside", "Ap = s·(b + d)/100", fill("{} × ({} + {}) / 100", {F(p.side), S(b), F(s.d, 1)}),
+    section.step(column + ": area inside", "Ap = sp·(b + d)/100", fill("{} × ({} + {}) / 100", {F(p.side), S(b), F(s.d, 1)}),
                  p.Ap, "m²");
     section.step(column + ": punching load", "Qp = 1.5·P − qu·Ap", fill("1.5 × {} − {} × {}", {S(P), F(s.qu), F(p.Ap)}),
                  p.Qp, "t");
@@ -229,17 +246,20 @@ void write_columns(Sheet& sheet, const CombinedFootingInput& in, const CombinedF
                                       "", c.bearing_safe);
     if (shown && c.bearing_safe) verdict.noted(shown->bearing.text);
     if (c.bearing_safe) return;
-    bearing.step("column 1 dowel demand", "D1 = (15000·P1 − 100·fbu1·A1)/(10·fy)",
-                 fill("(15000 × {} − 100 × {} × {}) / (10 × {})", {S(in.P1), F(c.fbu1), F(c.A1_1, 1), S(in.fy)}), c.D1,
-                 "cm²", 2);
-    bearing.step("column 2 dowel demand", "D2 = (15000·P2 − 100·fbu2·A1)/(10·fy)",
-                 fill("(15000 × {} − 100 × {} × {}) / (10 × {})", {S(in.P2), F(c.fbu2), F(c.A1_2, 1), S(in.fy)}), c.D2,
-                 "cm²", 2);
+    // Dowels for the column whose bearing fails; a column that bears needs none.
+    if (!(c.fb1 < c.fbu1))
+        bearing.step("column 1 dowel demand", "D1 = (15000·P1 − 100·fbu1·A1)/(10·fy)",
+                     fill("(15000 × {} − 100 × {} × {}) / (10 × {})", {S(in.P1), F(c.fbu1), F(c.A1_1, 1), S(in.fy)}),
+                     c.D1, "cm²", 2);
+    if (!(c.fb2 < c.fbu2))
+        bearing.step("column 2 dowel demand", "D2 = (15000·P2 − 100·fbu2·A1)/(10·fy)",
+                     fill("(15000 × {} − 100 × {} × {}) / (10 × {})", {S(in.P2), F(c.fbu2), F(c.A1_2, 1), S(in.fy)}),
+                     c.D2, "cm²", 2);
     bearing.step("minimum dowels", "0.005·A1, the larger column",
                  fill("0.005 × {}, 0.005 × {}", {F(c.A1_1, 1), F(c.A1_2, 1)}), c.dowel_minimum, "cm²", 2);
-    SheetRow& dowels = bearing.step("dowel area, both columns", "max(D1, D2), at least the minimum",
-                                    fill("max({}, {}), {}", {F(c.D1, 2), F(c.D2, 2), F(c.dowel_minimum, 2)}),
-                                    shown ? shown->bearing.text : F(c.dowel_area, 2), "cm²");
+    SheetRow& dowels = bearing.step("dowel area, each column", "the larger demand, at least the minimum",
+                                    fill("max({}, {})", {F(c.D, 2), F(c.dowel_minimum, 2)}),
+                                    c.dowel_area, "cm²", 2);
     if (c.dowel_minimum_governs) dowels.noted("minimum dowels govern");
 }
 
@@ -248,13 +268,13 @@ void write_beam(Sheet& sheet, const std::string& title, const TransverseBeam& be
                 const std::string* shown_steel) {
     SheetSection& sec = sheet.section(title, "the strip under the column carries it across B");
     if (beam.width_rule == BeamWidthRule::ThroughOverhang)
-        sec.step("beam width", "w = a + t/100 + d/200", fill("{} + {} + {}", {F(a), F(t / 100), F(s.half_d)}),
+        sec.step("beam width", "bw = a + t/100 + d/200", fill("{} + {} + {}", {F(a), F(t / 100), F(s.half_d)}),
                  shown_width ? *shown_width : F(beam.width), "m")
             .noted("the overhang is shorter than d/2: the strip runs from the end");
     else
-        sec.step("beam width", "w = (t + d)/100", fill("({} + {}) / 100", {S(t), F(s.d, 1)}),
+        sec.step("beam width", "bw = (t + d)/100", fill("({} + {}) / 100", {S(t), F(s.d, 1)}),
                  shown_width ? *shown_width : F(beam.width), "m");
-    sec.step("pressure under the strip", "qb = 1.5·P / (w·B)", fill("1.5 × {} / ({} × {})", {S(P), F(beam.width), F(s.rc_B, 2)}),
+    sec.step("pressure under the strip", "qb = 1.5·P / (bw·B)", fill("1.5 × {} / ({} × {})", {S(P), F(beam.width), F(s.rc_B, 2)}),
              beam.pressure, "t/m²");
     sec.step("cantilever", "c = (B − b/100)/2", fill("({} − {}) / 2", {F(s.rc_B, 2), F(b / 100)}), beam.cantilever, "m");
     sec.step("moment per metre", "M = qb·c²/2", fill("{} × {}² / 2", {F(beam.pressure), F(beam.cantilever)}), beam.M,
@@ -262,34 +282,83 @@ void write_beam(Sheet& sheet, const std::string& title, const TransverseBeam& be
     write_depth_check(sec, "depth check", beam.M, 100, s.d, in.fcu, beam.section.depth_coefficient,
                       beam.section.adequate);
     if (!beam.section.adequate) return;
-    write_lever(sec, beam.section);
-    sec.step("steel from the moment", "As = 100000·M / (jf·fy·d)",
-             fill("100000 × {} / ({} × {} × {})", {F(beam.M), F(beam.section.lever_factor, 4), S(in.fy), F(s.d, 1)}),
-             beam.As_moment, "cm²", 2);
-    SheetRow& minimum = sec.step("minimum steel", "As,min = 0.15·w·d", fill("0.15 × {} × {}", {F(beam.width), F(s.d, 1)}),
+    write_lever(sec, beam.section, in.fy);
+    steel_step(sec, "steel from the moment", "As = 100000·M / (jf·fy·d)",
+               fill("100000 × {} / ({} × {} × {})", {F(beam.M), F(beam.section.lever_factor, 4), S(in.fy), F(s.d, 1)}),
+               beam.As_moment, "cm²");
+    SheetRow& minimum = sec.step("minimum steel", "As,min = 0.15·bw·d", fill("0.15 × {} × {}", {F(beam.width), F(s.d, 1)}),
                                  beam.As_minimum, "cm²", 2);
     if (beam.minimum_governs) minimum.noted("minimum steel governs");
     sec.step("beam steel", "As", "", shown_steel ? *shown_steel : F(beam.As, 2), "cm²");
 }
 
-void write_bars(Sheet& sheet, const CombinedFootingResult& r, const CombinedFootingTexts& shown, int bar_position) {
-    SheetSection& bars = sheet.section("Bars", "12 mm bars as designed, and the bar picked");
-    bars.item("top bars, 12 mm", shown.top_bar + ": " + shown.top_bars + "  (" + shown.top_bars_mark + ")");
-    bars.item("bottom bars, 12 mm", shown.bottom_bar + ": " + shown.bottom_bars + "  (" + shown.bottom_bars_mark + ")");
-    bars.item("beam 1 bars, " + shown.beam1_bar + " mm", shown.beam1_bars + "  (" + shown.beam1_bars_mark + ")");
-    bars.item("beam 2 bars, " + shown.beam2_bar + " mm", shown.beam2_bars + "  (" + shown.beam2_bars_mark + ")");
-    bars.item("transverse bars, 12 mm", shown.transverse_bars_mark);
-    if (bar_position <= 0 || bar_position >= static_cast<int>(BarCatalogue.size())) return;
-    const std::string picked = BarCaption(bar_position);
-    struct Box {
-        const char* what;
-        CombinedBarBox box;
-    };
-    for (const Box& box : {Box{"top bars", CombinedBarBox::Top}, Box{"bottom bars", CombinedBarBox::Bottom},
-                           Box{"beam 1 bars", CombinedBarBox::Beam1}, Box{"beam 2 bars", CombinedBarBox::Beam2}}) {
-        const std::optional<CombinedBarTexts> texts = combined_bar_texts(r, box.box, bar_position);
-        bars.item(std::string(box.what) + "," + picked, texts ? texts->bars + "  (" + texts->bars_mark + ")" : kNoValue);
+DesignCheck bars_check(const DesignChecks& checks, CheckMember member) {
+    for (const DesignCheck& c : checks)
+        if (c.kind == CheckKind::BarSpacing && c.member == member) return c;
+    return {};
+}
+
+// Where each set of bars lies, as a detailer names it.
+struct BarSet {
+    CheckMember member;
+    const char* what;
+    const char* where;
+};
+constexpr BarSet kBarSets[] = {
+    {CheckMember::LongitudinalTop, "top bars along L", "top, along L"},
+    {CheckMember::LongitudinalBottom, "bottom bars along L", "bottom, along L"},
+    {CheckMember::Transverse, "bars across B", "bottom, across B"},
+    {CheckMember::Beam1, "beam under column 1", "bottom, across B"},
+    {CheckMember::Beam2, "beam under column 2", "bottom, across B"},
+};
+
+std::string bars_text(const DesignCheck& c, const char* where) {
+    return c.diameter > 0 ? slab_bars_text(c, where, {}) : std::string(kNoValue);
+}
+
+void write_bars(Sheet& sheet, const CombinedFootingResult& r, const DesignChecks& checks) {
+    SheetSection& bars = sheet.section("Bars", "for the bar chosen; the bars across B outside the beams are 12 mm");
+    for (const BarSet& set : kBarSets) {
+        const DesignCheck c = bars_check(checks, set.member);
+        if (c.diameter <= 0) {
+            bars.item(set.what, kNoValue).noted("bar count out of range");
+            continue;
+        }
+        bars.item(set.what, bars_text(c, set.where));
+        isolated_sheet::add_clear_spacing(bars, c);
+            }
+    (void)r;
+}
+
+std::vector<std::pair<std::string, std::string>> summary_items(const CombinedFootingInput& in,
+                                                               const CombinedFootingResult& r,
+                                                               const DesignChecks& checks,
+                                                               const std::optional<CombinedQuantities>& q) {
+    const CombinedFootingSizes& s = r.sizes;
+    std::vector<std::pair<std::string, std::string>> items;
+    items.emplace_back("RC footing L × B", F(s.rc_L, 2) + " × " + F(s.rc_B, 2) + kNoBreakSpace + "m");
+    items.emplace_back("PC footing L1 × B1", F(s.pc_L, 2) + " × " + F(s.pc_B, 2) + kNoBreakSpace + "m");
+    items.emplace_back("thicknesses tRC, e (PC)", S(in.tRC) + ", " + S(in.pc_extension) + kNoBreakSpace + "cm");
+    for (const BarSet& set : kBarSets) items.emplace_back(set.what, bars_text(bars_check(checks, set.member), set.where));
+    if (!r.columns.bearing_safe) items.emplace_back("dowels, each column", F(r.columns.dowel_area, 2) + kNoBreakSpace + "cm²");
+    if (q) {
+        items.emplace_back("PC volume, RC volume",
+                           F(q->pc, 3) + kNoBreakSpace + "m³, " + F(q->rc, 3) + kNoBreakSpace + "m³");
+        items.emplace_back("steel weight", F(q->steel, 2) + kNoBreakSpace + "kg");
     }
+    return items;
+}
+
+void write_quantities(SheetSection& sec, const CombinedFootingSizes& s, const CombinedQuantities& q) {
+    sec.step("PC volume", "L1·B1·e/100", fill("{} × {} × {}", {F(s.pc_L, 2), F(s.pc_B, 2), F(s.pc_thickness, 2)}), q.pc,
+             "m³", 3);
+    sec.step("RC volume", "L·B·tRC/100", fill("{} × {} × {}", {F(s.rc_L, 2), F(s.rc_B, 2), F(s.rc_thickness, 2)}), q.rc,
+             "m³", 3);
+    sec.item("top bars along L", q.top, "kg", 2);
+    sec.item("bottom bars along L", q.bottom, "kg", 2);
+    sec.item("12 mm bars across B", q.transverse, "kg", 2);
+    sec.item("beam bars across B", q.beams, "kg", 2);
+    sec.item("steel weight", q.steel, "kg", 2);
 }
 
 std::string depth_stop_place(DepthSection section) {
@@ -300,10 +369,21 @@ std::string depth_stop_place(DepthSection section) {
     }
 }
 
+// The member and the thickness's symbol of a section that failed its depth check.
+std::pair<std::string, std::string> depth_names(DepthSection section) {
+    switch (section) {
+        case DepthSection::TransverseBeam1: return {"beam under column 1", "tRC"};
+        case DepthSection::TransverseBeam2: return {"beam under column 2", "tRC"};
+        default: return {"top steel along L", "tRC"};
+    }
+}
+
 }  // namespace
 
-Sheet combined_footing_sheet(const CombinedFootingInput& in, const CombinedFootingOutcome& outcome, int bar_position) {
+Sheet combined_footing_sheet(const CombinedFootingInput& in, const CombinedFootingOutcome& outcome, int bar_position,
+                             const SheetContext& context) {
     Sheet sheet("Combined footing under two columns");
+    add_context(sheet, context, depth_names);
     sheet.basis = {"Ultimate limit state, Egyptian code; load factor 1.5, γc = 1.5, γs = 1.15.",
                    "Loads in t, lengths in m unless stated, stresses of the checks in N/mm² (1 t = 10 kN).",
                    "L runs along the line of the column centres, B across it; positions from the RC end at column 1."};
@@ -314,12 +394,15 @@ Sheet combined_footing_sheet(const CombinedFootingInput& in, const CombinedFooti
         sheet.stopped("input data error: an input is not a positive number (ex and cover may be 0), "
                       "or no footing can be made from these inputs",
                       "correct the input data and design again");
+        add_stop_summary(sheet, "input data error");
         return sheet;
     }
     if (const auto* pc = std::get_if<PcExtensionPastEx>(&outcome)) {
         sheet.stopped(fill("e = {} cm > ex = {} cm: the PC projects past ex and the RC would end inside column 1",
                            {S(pc->pc_extension), S(pc->ex)}),
                       fill("ex set to {} (RC flush with column 1); design again", {S(pc->corrected_ex)}));
+        sheet.correction = SheetCorrection{pc_extension_try(*pc), "ex", S(pc->corrected_ex)};
+        add_stop_summary(sheet, "PC extension past ex");
         return sheet;
     }
     const auto* result = std::get_if<CombinedFootingResult>(&outcome);
@@ -344,6 +427,13 @@ Sheet combined_footing_sheet(const CombinedFootingInput& in, const CombinedFooti
     if (result) texts = combined_footing_texts(*result);
     const CombinedFootingTexts* shown = texts ? &*texts : nullptr;
 
+    DesignChecks checks;
+    std::optional<CombinedQuantities> quantities;
+    if (result) {
+        checks = combined_footing_checks(*result, bar_position);
+        quantities = combined_quantities(in, *result, bar_position);
+        add_summary(sheet, checks, summary_items(in, *result, checks, quantities));
+    }
     write_plan(sheet, in, r.sizes, shown);
     write_pressure(sheet, in, r.sizes);
     write_longitudinal(sheet, in, r.sizes, r.longitudinal, shown);
@@ -357,13 +447,23 @@ Sheet combined_footing_sheet(const CombinedFootingInput& in, const CombinedFooti
                        r.sizes, shown ? &shown->beam2_width : nullptr, shown ? &shown->beam2_steel : nullptr);
     }
     if (depth) {
-        sheet.stopped(fill("C1 = {} < 2.2 in the {}: depth not adequate ({})",
-                           {F(depth->C1), depth_stop_place(depth->section), kCombinedDepthPrompt}),
+        sheet.stopped(fill("C1 = {} in the {}: depth not adequate (“{}”)",
+                           {compared(F(depth->C1, 2), "2.2"), depth_stop_place(depth->section), kCombinedDepthPrompt}),
                       fill("RC thickness raised from {} to {} cm; design again", {S(depth->thickness), S(depth->raised)}));
+        sheet.correction =
+            SheetCorrection{depth_try(*depth, depth_names(depth->section).first, "tRC"), "tRC", S(depth->raised)};
+        add_stop_summary(sheet, "depth not adequate in the " + depth_stop_place(depth->section));
         return sheet;
     }
-    write_bars(sheet, *result, *texts, bar_position);
+    write_bars(sheet, *result, checks);
+    if (quantities) write_quantities(sheet.section("Quantities", "concrete in m³; steel straight between the covers, "
+                                                                  "no laps, in kg"),
+                                     r.sizes, *quantities);
     return sheet;
+}
+
+Sheet combined_footing_sheet(const CombinedFootingInput& in, const CombinedFootingOutcome& outcome, int bar_position) {
+    return combined_footing_sheet(in, outcome, bar_position, SheetContext{});
 }
 
 }  // namespace footing

@@ -7,10 +7,15 @@
 #include <optional>
 #include <string>
 
+#include "core/bar_fit.h"
 #include "core/bars.h"
+#include "core/design_checks.h"
 #include "core/design_stop.h"
+#include "display/check_texts.h"
 #include "display/isolated_footing_texts.h"
 #include "sheet/sheet.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_summary.h"
 #include "sheet/sheet_text.h"
 
 namespace footing::isolated_sheet {
@@ -23,13 +28,26 @@ struct CommonInput {
 
 void add_basis(Sheet& sheet);
 void add_inputs(Sheet& sheet, const CommonInput& in);
+// The rule set and the corrected runs before this one.
+void add_context(Sheet& sheet, const SheetContext& context);
 
 // The stops: "input data error", or the depth check with the raised thickness.
 void add_input_error(Sheet& sheet);
 void add_depth_stop(Sheet& sheet, const DepthNotAdequate& stop, const CommonInput& in);
 
+// The mesh's spacing check (slab rules).
+DesignCheck mesh_check(const MeshBars& mesh);
+// "Ø12 @ 125 mm, bottom, both directions (8 per m; 17 along L, 15 along B)".
+std::string mesh_text(const DesignCheck& fit, const MeshBars& mesh);
+// The clear spacing of a slab's bars against its limits.
+void add_clear_spacing(SheetSection& s, const DesignCheck& fit);
+
 // "3 × 2.7 m" from two shown side texts.
 std::string sides(const std::string& L, const std::string& B);
+
+// ξ = c/d of the section beside the ductility limit of the current code;
+// the classic rules check the depth by C1 alone, so the row informs.
+void add_ductility(SheetSection& s, double xi, double fy);
 
 // The depth check and the steel of a 1 m strip, the moment found before;
 // the effective depth too unless an earlier section gave it.
@@ -41,7 +59,8 @@ void add_depth_and_steel(SheetSection& s, const CommonInput& in, const Result& r
                r.d, "cm", 2);
     s.check("depth check", "C1 = d / √(1000·Mu/fcu) ≥ 2.2",
             fill("{} / √(1000 × {} / {})", {ShortNumber(r.d), FixedNumber(r.Mu, 3), ShortNumber(in.fcu)}),
-            FixedNumber(r.C1, 2) + " ≥ 2.2", "", true, kAdequacy);
+            compared(FixedNumber(r.C1, 2), "2.2"), "", true, kAdequacy);
+    add_ductility(s, r.xi, in.fy);
     SheetRow& lever = s.step("lever factor", "jf = (1 − 0.4·ξ)/1.15",
                              fill("(1 − 0.4 × {}) / 1.15", {FixedNumber(r.xi, 4)}), r.jf, "", 4);
     if (r.xi <= 0.125) lever.noted("neutral-axis ratio ξ at its minimum 0.125");
@@ -64,7 +83,7 @@ void add_shear(SheetSection& s, const Result& r, double x, double q, const std::
            fill("{} × ({} − {} / 200)", {FixedNumber(q, 3), FixedNumber(x, 3), ShortNumber(r.d)}), r.Qu, "t/m", 3);
     SheetRow& shear = s.check("one-way shear at d/2", "qsu = Qu/(d/100)/100 < qcu = 0.24·√(fcu/15)",
                               fill("{} / {} / 100", {FixedNumber(r.Qu, 3), FixedNumber(r.d / 100, 2)}),
-                              fill("{} < {}", {FixedNumber(r.qsu, 3), FixedNumber(r.qcu, 3)}), "N/mm²", r.shear_safe);
+                              compared(r.qsu, 3, r.qcu, 3), "N/mm²", r.shear_safe);
     if (r.shear_section_beyond_edge) shear.noted("the section at d/2 lies off the footing: qsu taken as 0");
     s.item("shear verdict", texts.shear);
 }
@@ -99,7 +118,7 @@ void add_punching(SheetSection& s, const CommonInput& in, const Result& r, const
                 fill("10 × {} / ({} × {} / 10000) / 1000; factor {} limited to 1: {}",
                      {FixedNumber(r.Vp, 3), FixedNumber(r.p, 1), ShortNumber(r.d), FixedNumber(r.shape_factor, 3),
                       FixedNumber(r.shape_factor_taken, 3)}),
-                fill("{} < {}", {FixedNumber(r.qpu, 3), FixedNumber(r.qpcu, 3)}), "N/mm²", r.punching_safe);
+                compared(r.qpu, 3, r.qpcu, 3), "N/mm²", r.punching_safe);
     if (r.punching_section_beyond_edge) punching.noted("the perimeter reaches past the edge: qpu taken as 0");
     s.item("punching verdict", texts.punching);
 }
@@ -117,7 +136,7 @@ void add_bearing(SheetSection& s, const CommonInput& in, const Result& r, const 
     if (r.bearing_ratio < r.bearing_ratio_root) ratio.noted("limited to 2");
     s.check("bearing", "fb < fbu = 0.67·fcu/15·r",
             fill("fbu = 0.67 × {} / 15 × {}", {ShortNumber(in.fcu), FixedNumber(r.bearing_ratio, 3)}),
-            fill("{} < {}", {FixedNumber(r.fb, 3), FixedNumber(r.fbu, 3)}), "N/mm²", r.bearing_safe);
+            compared(r.fb, 3, r.fbu, 3), "N/mm²", r.bearing_safe);
     if (!r.bearing_safe) {
         s.step("dowels", "As = (15000·Pw − 100·fbu·A1)/(10·fy)",
                fill("(15000 × {} − 100 × {} × {}) / (10 × {})",
@@ -130,26 +149,52 @@ void add_bearing(SheetSection& s, const CommonInput& in, const Result& r, const 
     s.item("bearing verdict", texts.bearing);
 }
 
-// The mesh in the chosen bar (nothing: no showable mesh) and the volumes.
+// The mesh in the chosen bar (nothing: no showable mesh), its clear
+// spacing, the steel weight and the volumes.
 template <class Result>
 void add_mesh_and_quantities(Sheet& sheet, const CommonInput& in, const Result& r, const std::optional<MeshBars>& mesh,
                              const IsolatedFootingTexts& texts) {
     const std::string bar = mesh ? bar_entry_text(*mesh) : std::string(kNoValue);
     SheetSection& s = sheet.section("Reinforcement and quantities", "in" + bar + " bars");
     if (mesh) {
-        const IsolatedBarTexts bars = isolated_bar_texts(*mesh);
+        const DesignCheck fit = mesh_check(*mesh);
         s.step("bars per metre, both directions", "n = Int(As/a) + 1 ≥ 5",
-               fill("a = {} cm², As = {}", {FixedNumber(mesh->a, 3), texts.steel_area}), bars.per_metre);
-        s.item("bars over L", bars.over_L);
-        s.item("bars over B", bars.over_B);
-        s.item("steel weight", bars.weight);
+               fill("a = {} cm², As = {}", {FixedNumber(mesh->a, 3), texts.steel_area}),
+               ShortNumber(mesh->counts.per_metre));
+        s.step("bars along L, along B", "n·(L − 2·cover/100), n·(B − 2·cover/100), up",
+               fill("{} × ({} − 2 × {} / 100), {} × ({} − 2 × {} / 100)",
+                    {ShortNumber(mesh->counts.per_metre), ShortNumber(r.L), ShortNumber(in.cover),
+                     ShortNumber(mesh->counts.per_metre), ShortNumber(r.B), ShortNumber(in.cover)}),
+               ShortNumber(mesh->counts.over_L) + ", " + ShortNumber(mesh->counts.over_B));
+        add_clear_spacing(s, fit);
+        s.item("bars", mesh_text(fit, *mesh));
+        s.item("steel weight", mesh->W, "kg", 2);
     } else {
         s.item("mesh", "no bar count a label can show in this bar");
     }
     s.step("PC volume", "V = L1·B1·t1/100",
-           fill("{} × {} × {} / 100", {ShortNumber(r.L1), ShortNumber(r.B1), ShortNumber(in.t1)}), texts.pc_volume);
+           fill("{} × {} × {} / 100", {ShortNumber(r.L1), ShortNumber(r.B1), ShortNumber(in.t1)}), r.V_pc, "m³", 3);
     s.step("RC volume", "V = L·B·tRC/100",
-           fill("{} × {} × {} / 100", {ShortNumber(r.L), ShortNumber(r.B), ShortNumber(in.tRC)}), texts.rc_volume);
+           fill("{} × {} × {} / 100", {ShortNumber(r.L), ShortNumber(r.B), ShortNumber(in.tRC)}), r.V_rc, "m³", 3);
+}
+
+// Page 1 of a completed run: the checks, the plan, the thicknesses, the mesh
+// and the quantities.
+template <class Result>
+void add_summary(Sheet& sheet, const Result& r, const DesignChecks& checks, const std::optional<MeshBars>& mesh) {
+    std::vector<std::pair<std::string, std::string>> items;
+    items.emplace_back("PC footing L1 × B1", FixedNumber(r.L1, 2) + " × " + FixedNumber(r.B1, 2) + kNoBreakSpace + "m");
+    items.emplace_back("RC footing L × B", FixedNumber(r.L, 2) + " × " + FixedNumber(r.B, 2) + kNoBreakSpace + "m");
+    items.emplace_back("thicknesses t1, tRC", ShortNumber(r.t1) + ", " + ShortNumber(r.tRC) + kNoBreakSpace + "cm");
+    items.emplace_back("steel As, both directions", FixedNumber(r.As, 2) + kNoBreakSpace + "cm²/m");
+    if (mesh) {
+        items.emplace_back("bars", mesh_text(mesh_check(*mesh), *mesh));
+        items.emplace_back("steel weight", FixedNumber(mesh->W, 2) + kNoBreakSpace + "kg");
+    }
+    if (!r.bearing_safe) items.emplace_back("dowels", FixedNumber(r.As_dowel, 2) + kNoBreakSpace + "cm²");
+    items.emplace_back("PC volume, RC volume",
+                       FixedNumber(r.V_pc, 3) + kNoBreakSpace + "m³, " + FixedNumber(r.V_rc, 3) + kNoBreakSpace + "m³");
+    footing::add_summary(sheet, checks, std::move(items));
 }
 
 }  // namespace footing::isolated_sheet

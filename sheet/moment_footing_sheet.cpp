@@ -40,7 +40,7 @@ void add_uniform_pc_plan(Sheet& sheet, const MomentFootingInput& in, const Momen
     s.step("rounded up to 5 cm", "L1, B1 to whole 5 cm", "", pair(r.L1_rounded, r.B1_rounded, 2), "m");
     SheetRow& area =
         s.check("area check", "L1·B1 ≥ A", fill("{} × {}", {FixedNumber(r.L1_grown, 2), FixedNumber(r.B1_grown, 2)}),
-                FixedNumber(r.L1_grown * r.B1_grown, 3) + " ≥ " + FixedNumber(r.A, 2), "m²", true, kHolds);
+                compared(FixedNumber(r.L1_grown * r.B1_grown, 3), FixedNumber(r.A, 2)), "m²", true, kHolds);
     if (r.plan_growth_steps > 0) area.noted("both sides grown 5 cm " + times(r.plan_growth_steps) + " to carry A");
 }
 
@@ -67,7 +67,7 @@ void add_nonuniform_pc_plan(Sheet& sheet, const MomentFootingInput& in, const Mo
                                  fill("{} / ({} × {}) × (1 + 6 × {} / {})",
                                       {ShortNumber(in.Pw), FixedNumber(r.L1_grown, 2), FixedNumber(r.B1_grown, 2),
                                        FixedNumber(r.e, 4), FixedNumber(r.L1_grown, 2)}),
-                                 FixedNumber(edge, 3) + " ≤ " + FixedNumber(10 * in.qall, 3), "t/m²", true, kHolds);
+                                 compared(edge, 3, 10 * in.qall, 3), "t/m²", true, kHolds);
     if (r.plan_growth_steps > 0)
         pressure.noted("both sides grown 5 cm " + times(r.plan_growth_steps) + " to bring the pressure within");
 }
@@ -81,20 +81,22 @@ void add_rc_plan(Sheet& sheet, Stress stress, const MomentFootingInput& in, cons
            fill("{} − {} / 50, {} − {} / 50",
                 {FixedNumber(r.L1_grown, 2), ShortNumber(in.t1), FixedNumber(r.B1_grown, 2), ShortNumber(in.t1)}),
            pair(r.L_inside_pc, r.B_inside_pc, 2), "m");
-    SheetRow& minimum =
-        s.check("minimum length", "100·L ≥ t", fill("100 × {}", {FixedNumber(r.L_inside_pc, 2)}),
-                FixedNumber(100 * r.L_inside_pc, 1) + (r.minimum_length_applied ? " < " : " ≥ ") + ShortNumber(in.t),
-                "cm", !r.minimum_length_applied, kHolds);
+    const std::string length = compared(FixedNumber(100 * r.L_inside_pc, 1), ShortNumber(in.t));
+    const std::string length_with = fill("100 × {}", {FixedNumber(r.L_inside_pc, 2)});
     if (r.minimum_length_applied)
-        minimum.noted("length raised to the column plus the slab, to 5 cm; B and the PC follow");
+        s.rule("minimum length", "100·L ≥ t", length_with, length, "cm",
+               "length raised to the column plus the slab, to 5 cm; B and the PC follow");
+    else
+        s.check("minimum length", "100·L ≥ t", length_with, length, "cm", true, kHolds);
     if (stress == Stress::Uniform) {
-        SheetRow& placement = s.check(
-            "short projection", "x' = (L − t/100)/2 − e ≥ (d/2 + 5)/100",
-            fill("({} − {}) / 2 − {}", {FixedNumber(r.L_inside_pc, 2), ShortNumber(in.t / 100), FixedNumber(r.e, 4)}),
-            FixedNumber(r.x_short_first, 3) + (r.lengthened ? " < " : " ≥ ") + FixedNumber((r.d / 2 + 5) / 100, 3), "m",
-            !r.lengthened, kHolds);
+        const std::string what = "short projection";
+        const std::string formula = "x' = (L − t/100)/2 − e ≥ (d/2 + 5)/100";
+        const std::string with =
+            fill("({} − {}) / 2 − {}", {FixedNumber(r.L_inside_pc, 2), ShortNumber(in.t / 100), FixedNumber(r.e, 4)});
+        const std::string projection = compared(r.x_short_first, 3, (r.d / 2 + 5) / 100, 3);
+        if (!r.lengthened) s.check(what, formula, with, projection, "m", true, kHolds);
         if (r.lengthened) {
-            placement.noted("footing lengthened");
+            s.rule(what, formula, with, projection, "m", "footing lengthened");
             s.step("lengthened", "L = (t + 200·e + d + 10)/100, to 5 cm",
                    fill("({} + 200 × {} + {} + 10) / 100", {ShortNumber(in.t), FixedNumber(r.e, 4), ShortNumber(r.d)}),
                    FixedNumber(r.L, 2), "m");
@@ -103,10 +105,13 @@ void add_rc_plan(Sheet& sheet, Stress stress, const MomentFootingInput& in, cons
                                      FixedNumber(r.B1_from_area, 2), "m");
             if (r.width_growth_steps > 0) width.noted("B1 grown 5 cm " + times(r.width_growth_steps) + " to carry A");
             const std::string w = ShortNumber(in.circular ? in.t : in.b);
-            SheetRow& least =
-                s.check("least width", "B ≥ (b + d + 10)/100", fill("({} + {} + 10) / 100", {w, ShortNumber(r.d)}),
-                        FixedNumber(r.B_least, 3) + " m", "", !r.widened, kHolds);
-            if (r.widened) least.noted("widened: B = " + FixedNumber(r.B, 2) + " m");
+            const std::string least_with = fill("({} + {} + 10) / 100", {w, ShortNumber(r.d)});
+            if (r.widened)
+                s.rule("least width", "B ≥ (b + d + 10)/100", least_with, FixedNumber(r.B_least, 3), "m",
+                       "widened: B = " + FixedNumber(r.B, 2) + " m");
+            else
+                s.check("least width", "B ≥ (b + d + 10)/100", least_with,
+                        "B = " + compared(FixedNumber(r.B, 2), FixedNumber(r.B_least, 3)), "m", true, kHolds);
         }
     }
     s.item("PC footing L1 × B1 × t1", sides(texts.pc_length, texts.pc_width) + " × " + texts.pc_thickness, "m");
@@ -174,10 +179,11 @@ void add_checks(Sheet& sheet, Stress stress, const MomentFootingInput& in, const
 }
 
 Sheet moment_footing_sheet(Stress stress, const MomentFootingInput& in, const MomentFootingOutcome& outcome,
-                           int bar_position) {
+                           int bar_position, const SheetContext& context) {
     Sheet sheet(stress == Stress::Uniform ? "Isolated footing under a load and a moment, uniform soil stress"
                                           : "Isolated footing under a load and a moment, non-uniform soil stress");
     add_basis(sheet);
+    add_context(sheet, context);
     sheet.input("Mw", "working moment", in.Mw, "t.m");
     add_inputs(sheet, common(in));
     if (std::holds_alternative<InputError>(outcome)) {
@@ -190,6 +196,8 @@ Sheet moment_footing_sheet(Stress stress, const MomentFootingInput& in, const Mo
     }
     const MomentFootingResult& r = std::get<MomentFootingResult>(outcome);
     const IsolatedFootingTexts texts = moment_footing_texts(in, r);
+    const std::optional<MeshBars> mesh = moment_bar_choice(r, bar_position);
+    add_summary(sheet, r, moment_footing_checks(r, bar_position), mesh);
     if (stress == Stress::Uniform) {
         add_uniform_pc_plan(sheet, in, r);
         add_rc_plan(sheet, stress, in, r, texts);
@@ -200,7 +208,7 @@ Sheet moment_footing_sheet(Stress stress, const MomentFootingInput& in, const Mo
         add_nonuniform_bending(sheet, in, r, texts);
     }
     add_checks(sheet, stress, in, r, texts);
-    add_mesh_and_quantities(sheet, common(in), r, moment_bar_choice(r, bar_position), texts);
+    add_mesh_and_quantities(sheet, common(in), r, mesh, texts);
     sheet.figure("elevation and plan");
     return sheet;
 }
@@ -208,13 +216,23 @@ Sheet moment_footing_sheet(Stress stress, const MomentFootingInput& in, const Mo
 }  // namespace
 
 Sheet uniform_stress_footing_sheet(const MomentFootingInput& in, const MomentFootingOutcome& outcome,
+                                   int bar_position, const SheetContext& context) {
+    return moment_footing_sheet(Stress::Uniform, in, outcome, bar_position, context);
+}
+
+Sheet nonuniform_stress_footing_sheet(const MomentFootingInput& in, const MomentFootingOutcome& outcome,
+                                      int bar_position, const SheetContext& context) {
+    return moment_footing_sheet(Stress::NonUniform, in, outcome, bar_position, context);
+}
+
+Sheet uniform_stress_footing_sheet(const MomentFootingInput& in, const MomentFootingOutcome& outcome,
                                    int bar_position) {
-    return moment_footing_sheet(Stress::Uniform, in, outcome, bar_position);
+    return uniform_stress_footing_sheet(in, outcome, bar_position, SheetContext{});
 }
 
 Sheet nonuniform_stress_footing_sheet(const MomentFootingInput& in, const MomentFootingOutcome& outcome,
                                       int bar_position) {
-    return moment_footing_sheet(Stress::NonUniform, in, outcome, bar_position);
+    return nonuniform_stress_footing_sheet(in, outcome, bar_position, SheetContext{});
 }
 
 }  // namespace footing

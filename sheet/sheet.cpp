@@ -12,9 +12,16 @@ SheetRow& SheetRow::noted(std::string text) {
     return *this;
 }
 
+SheetRow& SheetRow::rule_applied(std::string text) {
+    verdict = Verdict::Applied;
+    verdict_word = "rule applied";
+    note = std::move(text);
+    return *this;
+}
+
 std::string SheetRow::result_with_unit() const {
     if (unit.empty() || result.empty()) return result;
-    return result + " " + unit;
+    return result + kNoBreakSpace + unit;  // a unit never starts a line
 }
 
 SheetSection::SheetSection(std::string title, std::string note) : title_(std::move(title)), note_(std::move(note)) {}
@@ -48,6 +55,12 @@ SheetRow& SheetSection::check(std::string what, std::string formula, std::string
     return row;
 }
 
+SheetRow& SheetSection::rule(std::string what, std::string formula, std::string substituted, std::string result,
+                             std::string unit, std::string applied) {
+    return step(std::move(what), std::move(formula), std::move(substituted), std::move(result), std::move(unit))
+        .rule_applied(std::move(applied));
+}
+
 SheetRow& SheetSection::item(std::string what, double value, std::string unit, int decimals) {
     return step(std::move(what), {}, {}, value, std::move(unit), decimals);
 }
@@ -62,11 +75,20 @@ bool SheetSection::has_formulas() const {
     return false;
 }
 
+std::vector<std::vector<std::pair<std::string, std::string>>> title_rows(const Sheet& sheet) {
+    const TitleBlock& t = sheet.title;
+    return {{{"Project", t.project}, {"Job no.", t.job_number}},
+            {{"Footing mark", t.footing_mark}, {"Revision", t.revision}},
+            {{"Designed by", t.designed_by}, {"Checked by", t.checked_by}},
+            {{"Date", t.date}, {"Rule set", sheet.rule_set}}};
+}
+
 Sheet::Sheet(std::string design) {
     title.program = kProgramName;
     title.version = kProgramVersion;
     title.design = std::move(design);
     title.date = TodayIsoDate();
+    rule_set = "classic";
 }
 
 void Sheet::input(std::string symbol, std::string meaning, double value, std::string unit) {
@@ -89,8 +111,11 @@ void Sheet::figure(std::string caption) { sketch = SheetFigure{std::move(caption
 
 void Sheet::apply(const SheetParticulars& particulars) {
     title.project = particulars.project;
+    title.job_number = particulars.job_number;
     title.footing_mark = particulars.footing_mark;
     title.designed_by = particulars.designed_by;
+    title.checked_by = particulars.checked_by;
+    title.revision = particulars.revision;
     if (!particulars.date.empty()) title.date = particulars.date;
 }
 

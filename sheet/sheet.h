@@ -22,26 +22,37 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace footing {
 
 // Who designed what, where; the program's name and version come first.
+// Every page carries it (page N of M is the renderer's).
 struct TitleBlock {
     std::string program;   // program name, from the build
     std::string version;   // program version, from the build
     std::string design;    // "Isolated footing under an axial load"
     std::string project;
+    std::string job_number;
     std::string footing_mark;
     std::string designed_by;
+    std::string checked_by;
+    std::string revision;
     std::string date;      // ISO 8601, e.g. 2026-12-13
 };
 
-// The particulars a user types once and the program remembers.
+// The particulars a user types (the window keeps them) or a batch run gives
+// (--project, --job, --designer, --checker, --revision, and per-row columns
+// of those names, merged by the caller). Applying writes every field; an
+// empty date keeps the day the sheet was made.
 struct SheetParticulars {
     std::string project;
+    std::string job_number;
     std::string footing_mark;
     std::string designed_by;
+    std::string checked_by;
+    std::string revision;
     std::string date;  // empty: the sheet keeps the day it was made
 };
 
@@ -51,9 +62,13 @@ struct InputRow {
     std::string meaning;
     std::string value;
     std::string unit;
+
+    bool operator==(const InputRow&) const = default;
 };
 
-enum class Verdict { None, Safe, Unsafe };
+// Unsafe rows are the failures (red); Applied marks a rule that changed a
+// value (a footing lengthened): no failure, shown in grey italics.
+enum class Verdict { None, Safe, Unsafe, Applied };
 
 // The words a check ends in; the colour follows the verdict, not the word.
 struct VerdictWords {
@@ -80,6 +95,8 @@ struct SheetRow {
 
     // Adds the note naming the rule that changed the value; returns the row.
     SheetRow& noted(std::string text);
+    // Marks the row as a rule that applied (no failure) with its note.
+    SheetRow& rule_applied(std::string text);
 
     // The result and its unit as one text: "35.885 t/m²".
     std::string result_with_unit() const;
@@ -104,6 +121,9 @@ public:
     // A check: the comparison it makes as a text, and whether it passed.
     SheetRow& check(std::string what, std::string formula, std::string substituted, std::string result,
                     std::string unit, bool safe, VerdictWords words = kSafety);
+    // A rule that applied and changed a value; `result` states the comparison.
+    SheetRow& rule(std::string what, std::string formula, std::string substituted, std::string result,
+                   std::string unit, std::string applied);
     // A plain result without a formula (counts, weights, volumes).
     SheetRow& item(std::string what, double value, std::string unit, int decimals = 3);
     SheetRow& item(std::string what, std::string result, std::string unit = {});
@@ -128,16 +148,67 @@ struct SheetFigure {
     std::string caption;
 };
 
+// One check of the answer on page 1: demand and capacity with their unit,
+// the ratio demand/capacity to 2 decimals, the verdict.
+struct SummaryCheck {
+    std::string name;      // "one-way shear", "punching, column 2"
+    std::string demand;    // "0.343"
+    std::string capacity;  // "0.980"
+    std::string unit;      // "N/mm²"
+    std::string ratio;     // "0.35"
+    std::string verdict_word;
+    Verdict verdict = Verdict::None;  // Safe, Unsafe, or Applied for a failure the design carries (dowels)
+    bool governing = false;           // the highest ratio
+};
+
+// The answer a sheet opens with: the overall verdict, the checks, and what
+// is to be built (plan, thicknesses, bars, quantities) as label and value.
+struct SheetSummary {
+    std::string verdict;  // "ADEQUATE", "NOT ADEQUATE: shear, punching", "STOPPED: …"
+    bool adequate = false;
+    std::vector<SummaryCheck> checks;
+    std::vector<std::pair<std::string, std::string>> items;  // {"RC footing L × B × tRC", "2.20 × 1.90 × 0.60 m"}
+};
+
+// One earlier run corrected before this one: the member, the limit it
+// failed with its value, and what was changed.
+struct SheetTry {
+    std::string member;  // "footing", "strap beam", "PC extension"
+    std::string limit;   // "C1 = 2.07 < 2.2"
+    std::string change;  // "tRC 25 → 30 cm"
+};
+
+// The correction a stopped run made for the next one: its history entry and
+// the input row it rewrote, so a screen can tell the next run continues it.
+struct SheetCorrection {
+    SheetTry entry;
+    std::string symbol;  // the input row's symbol, "tRC"
+    std::string value;   // its value in the next run, "65"
+};
+
+class Sheet;
+// The title block as rows of (heading, value) pairs, as every renderer lays
+// it out: project and job no.; mark and revision; designed and checked by;
+// date and rule set.
+std::vector<std::vector<std::pair<std::string, std::string>>> title_rows(const Sheet& sheet);
+
 class Sheet {
 public:
     // A sheet of `design`, titled with the program's name and version and dated today.
     explicit Sheet(std::string design);
 
     TitleBlock title;
+    // The rule set the design ran under, "classic".
+    std::string rule_set;
     // Lines under the title: the design basis and the units in use.
     std::vector<std::string> basis;
+    std::optional<SheetSummary> summary;
+    // The runs corrected before this one, oldest first.
+    std::vector<SheetTry> history;
     std::vector<InputRow> inputs;
     std::optional<SheetStop> stop;
+    // Set when this run stopped with a correction for the next one.
+    std::optional<SheetCorrection> correction;
     std::optional<SheetFigure> sketch;
 
     void input(std::string symbol, std::string meaning, double value, std::string unit);
@@ -150,7 +221,7 @@ public:
     void stopped(std::string reason, std::string correction = {});
     void figure(std::string caption);
 
-    // Writes the project, footing mark, designer and date into the title block.
+    // Writes the particulars into the title block.
     void apply(const SheetParticulars& particulars);
 
 private:

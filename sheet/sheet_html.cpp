@@ -30,7 +30,11 @@ table.particulars td { width: 34%; }
 .safe { color: #1b7a32; }
 .unsafe { color: #c62828; }
 tr.failed td { background-color: #fdecea; }
-.rule { font-style: italic; color: #8a4b00; }
+.rule { font-style: italic; color: #666; }
+.applied { font-style: italic; color: #666; }
+.governing { font-weight: bold; }
+p.verdict-line { font-size: 13pt; font-weight: bold; margin: 6pt 0; }
+.nowrap { white-space: nowrap; }
 div.stop { border: 2px solid #c62828; background-color: #fdecea; padding: 6pt; margin: 10pt 0; page-break-inside: avoid; }
 div.stop h2 { color: #c62828; margin-top: 0; }
 div.figure { text-align: center; margin: 10pt 0; page-break-inside: avoid; break-inside: avoid; }
@@ -87,17 +91,16 @@ void title_block(std::string& html, const Sheet& sheet) {
     html += "<div class=\"title\">\n";
     element(html, "h1", {}, t.design);
     element(html, "p", "program", t.program + " " + t.version);
-    html += "<table class=\"particulars\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n<tr>";
-    element(html, "th", {}, "Project");
-    element(html, "td", {}, t.project);
-    element(html, "th", {}, "Footing mark");
-    element(html, "td", {}, t.footing_mark);
-    html += "</tr>\n<tr>";
-    element(html, "th", {}, "Designed by");
-    element(html, "td", {}, t.designed_by);
-    element(html, "th", {}, "Date");
-    element(html, "td", {}, t.date);
-    html += "</tr>\n</table>\n";
+    html += "<table class=\"particulars\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n";
+    for (const auto& line : title_rows(sheet)) {
+        html += "<tr>";
+        for (const auto& [head, value] : line) {
+            element(html, "th", {}, head);
+            element(html, "td", {}, value);
+        }
+        html += "</tr>\n";
+    }
+    html += "</table>\n";
     for (const std::string& line : sheet.basis) element(html, "p", "basis", line);
     html += "</div>\n";
 }
@@ -117,7 +120,57 @@ void input_table(std::string& html, const Sheet& sheet) {
     close_table(html);
 }
 
-const char* verdict_class(Verdict verdict) { return verdict == Verdict::Unsafe ? "verdict unsafe" : "verdict safe"; }
+const char* verdict_class(Verdict verdict) {
+    if (verdict == Verdict::Applied) return "verdict applied";
+    return verdict == Verdict::Unsafe ? "verdict unsafe" : "verdict safe";
+}
+
+void summary_block(std::string& html, const Sheet& sheet) {
+    const SheetSummary& summary = *sheet.summary;
+    element(html, "h2", {}, "Summary");
+    element(html, "p", summary.adequate ? "verdict-line safe" : "verdict-line unsafe", summary.verdict);
+    if (!summary.checks.empty()) {
+        open_table(html, "checks",
+                   {{"Check", 34}, {"Demand", 14}, {"Capacity", 14}, {"Unit", 9}, {"Ratio", 9}, {"Verdict", 20}});
+        for (const SummaryCheck& c : summary.checks) {
+            html += c.verdict == Verdict::Unsafe ? "<tr class=\"failed\">" : "<tr>";
+            element(html, "td", c.governing ? "governing" : "", c.governing ? c.name + " (governs)" : c.name);
+            element(html, "td", {}, c.demand);
+            element(html, "td", {}, c.capacity);
+            element(html, "td", {}, c.unit);
+            element(html, "td", c.governing ? "governing" : "", c.ratio);
+            html += "<td>";
+            element(html, "span", verdict_class(c.verdict), c.verdict_word);
+            html += "</td></tr>\n";
+        }
+        close_table(html);
+    }
+    if (!summary.items.empty()) {
+        open_table(html, "items", {{"Item", 34}, {"Value", 66}});
+        for (const auto& [label, value] : summary.items) {
+            html += "<tr>";
+            element(html, "td", {}, label);
+            element(html, "td", {}, value);
+            html += "</tr>\n";
+        }
+        close_table(html);
+    }
+}
+
+void history_block(std::string& html, const Sheet& sheet) {
+    element(html, "h2", {}, "Corrections before this run");
+    open_table(html, "history", {{"Run", 8}, {"Member", 22}, {"Failed limit", 25}, {"Change", 45}});
+    std::size_t run = 0;
+    for (const SheetTry& entry : sheet.history) {
+        html += "<tr>";
+        element(html, "td", {}, std::to_string(++run));
+        element(html, "td", {}, entry.member);
+        element(html, "td", {}, entry.limit);
+        element(html, "td", {}, entry.change);
+        html += "</tr>\n";
+    }
+    close_table(html);
+}
 
 // The result cell: the result with its unit, the verdict, the rule's note.
 void result_cell(std::string& html, const SheetRow& row) {
@@ -199,6 +252,8 @@ std::string render_html(const Sheet& sheet, const HtmlFigure& figure) {
     html += kStyle;
     html += "</style>\n</head>\n<body>\n";
     title_block(html, sheet);
+    if (sheet.summary) summary_block(html, sheet);
+    if (!sheet.history.empty()) history_block(html, sheet);
     input_table(html, sheet);
     std::size_t number = 0;
     for (const SheetSection& section : sheet.sections()) section_table(html, section, ++number);

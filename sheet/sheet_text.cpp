@@ -3,9 +3,43 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace footing {
+namespace {
+
+bool ends_with(const std::string& text, std::string_view end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The number a printed text shows; not finite when it shows none.
+double printed_value(const std::string& text) {
+    if (text.empty()) return NAN;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0') return NAN;
+    return value;
+}
+
+}  // namespace
+
+char comparison_sign(const std::string& left, const std::string& right) {
+    const double a = printed_value(left);
+    const double b = printed_value(right);
+    if (!std::isfinite(a) || !std::isfinite(b)) return '?';
+    return a < b ? '<' : a > b ? '>' : '=';
+}
+
+std::string compared(const std::string& left, const std::string& right) {
+    const char sign = comparison_sign(left, right);
+    if (sign == '?') return left + " vs " + right;
+    return left + " " + sign + " " + right;
+}
+
+std::string compared(double left, int left_decimals, double right, int right_decimals) {
+    return compared(FixedNumber(left, left_decimals), FixedNumber(right, right_decimals));
+}
 
 std::string FixedNumber(double x, int decimals) {
     if (!std::isfinite(x)) return kNoValue;
@@ -32,7 +66,17 @@ std::string fill(std::string_view pattern, std::initializer_list<std::string_vie
     std::size_t from = 0;
     for (std::size_t at = pattern.find("{}"); at != std::string_view::npos; at = pattern.find("{}", from)) {
         text += pattern.substr(from, at - from);
-        text += next != values.end() ? *next++ : std::string_view("{?}");
+        std::string_view value = next != values.end() ? *next++ : std::string_view("{?}");
+        if (!value.empty() && value.front() == '-') {
+            if (ends_with(text, "+ ")) {
+                text.replace(text.size() - 2, 2, "− ");
+                value.remove_prefix(1);
+            } else if (ends_with(text, "− ")) {
+                text.replace(text.size() - std::string_view("− ").size(), std::string_view("− ").size(), "+ ");
+                value.remove_prefix(1);
+            }
+        }
+        text += value;
         from = at + 2;
     }
     text += pattern.substr(from);

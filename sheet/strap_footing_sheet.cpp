@@ -1,12 +1,19 @@
 #include "sheet/strap_footing_sheet.h"
 #include "display/number_texts.h"
 
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 #include <variant>
 
 #include "core/bars.h"
+#include "core/design_checks.h"
+#include "core/design_quantities.h"
 #include "core/strap_steps.h"
 #include "display/strap_footing_texts.h"
+#include "sheet/isolated_footing_steps.h"
+#include "sheet/sheet_summary.h"
 #include "sheet/sheet_text.h"
 
 namespace footing {
@@ -85,11 +92,10 @@ void add_exterior_sizes(Sheet& sheet, const StrapFootingInput& in, const StrapRe
            fill("{} − {}/50", {metres(z.pc_B_rounded), num(in.pc_extension)}), z.rc_B_from_pc, "m", 2);
     SheetRow& minimum = s.check("least RC width", "100·B ≥ b1 + tRC1",
                                 fill("{} + {} = {}", {num(in.b1), num(in.footing1_thickness), num(z.minimum_B)}),
-                                fill("{} {} {}", {FixedNumber(100 * z.rc_B_from_pc, 1),
-                                                  z.minimum_B_governs ? "<" : "≥", num(z.minimum_B)}),
-                                "cm", !z.minimum_B_governs, kHolds);
+                                compared(FixedNumber(100 * z.rc_B_from_pc, 1), num(z.minimum_B)),
+                                "cm", true, kHolds);
     if (z.minimum_B_governs)
-        minimum.noted("least width governs: B = (b1 + tRC1)/100 up to 5 cm, B1 = B + tPC/50");
+        minimum.rule_applied("least width governs: B = (b1 + tRC1)/100 up to 5 cm, B1 = B + tPC/50");
     add_plan_rows(s, plan, in.pc_extension, in.footing1_thickness);
     s.step("cantilever across the strap", "x = (B − b1/100)/2", fill("({} − {}/100)/2", {metres(z.rc_B), num(in.b1)}),
            z.cantilever, "m", 3);
@@ -118,11 +124,10 @@ void add_interior_sizes(Sheet& sheet, const StrapFootingInput& in, const StrapRe
            metres(z.rc_L_from_pc) + " × " + metres(z.rc_B_from_pc), "m");
     SheetRow& minimum = s.check("least RC length", "100·L ≥ t2 + tRC2",
                                 fill("{} + {} = {}", {num(in.t2), num(in.footing2_thickness), num(z.minimum_L)}),
-                                fill("{} {} {}", {FixedNumber(100 * z.rc_L_from_pc, 1),
-                                                  z.minimum_L_governs ? "<" : "≥", num(z.minimum_L)}),
-                                "cm", !z.minimum_L_governs, kHolds);
+                                compared(FixedNumber(100 * z.rc_L_from_pc, 1), num(z.minimum_L)),
+                                "cm", true, kHolds);
     if (z.minimum_L_governs)
-        minimum.noted("least length governs: L = (t2 + tRC2)/100 up to 5 cm, B = L − t2/100 + b2/100, "
+        minimum.rule_applied("least length governs: L = (t2 + tRC2)/100 up to 5 cm, B = L − t2/100 + b2/100, "
                       "PC = RC + tPC/50");
     add_plan_rows(s, plan, in.pc_extension, in.footing2_thickness);
     s.step("cantilever across the strap", "x = (B − b2/100)/2", fill("({} − {}/100)/2", {metres(z.rc_B), num(in.b2)}),
@@ -138,12 +143,13 @@ void add_bending(SheetSection& s, const StrapSectionSteel& steel, bool adequate,
     const bool deep_enough = steel.C1 >= 2.2;
     s.check("depth check", "C1 = d/√(" + M_symbol + "·10⁵/(fcu·b)) ≥ 2.2",
             fill("{} / √({} × 10⁵ / ({} × {}))", {num(d), f3(M), num(fcu), num(b)}),
-            FixedNumber(steel.C1, 3) + (deep_enough ? " ≥ 2.2" : " < 2.2"), "", deep_enough, kAdequacy);
+            compared(FixedNumber(steel.C1, 3), "2.2"), "", deep_enough, kAdequacy);
     if (!adequate) return;
-    SheetRow& ratio = s.step("neutral-axis ratio", "w = (2.5 − √(6.25 − 28/C1²))/2, at least 0.125",
+    SheetRow& ratio = s.step("neutral-axis ratio", "ξ = (2.5 − √(6.25 − 28/C1²))/2, at least 0.125",
                              fill("(2.5 − √(6.25 − 28/{}²))/2", {f3(steel.C1)}), steel.neutral_axis_ratio, "", 4);
     if (steel.neutral_axis_ratio == 0.125) ratio.noted("least ratio 0.125 taken");
-    s.step("lever factor", "jf = (1 − 0.4·w)/1.15", fill("(1 − 0.4 × {})/1.15", {FixedNumber(steel.neutral_axis_ratio, 4)}),
+    isolated_sheet::add_ductility(s, steel.neutral_axis_ratio, fy);
+    s.step("lever factor", "jf = (1 − 0.4·ξ)/1.15", fill("(1 − 0.4 × {})/1.15", {FixedNumber(steel.neutral_axis_ratio, 4)}),
            steel.lever_factor, "", 4);
     s.step("steel for the moment", "As = " + M_symbol + "·10⁵/(jf·fy·d)",
            fill("{} × 10⁵ / ({} × {} × {})", {f3(M), FixedNumber(steel.lever_factor, 4), num(fy), num(d)}),
@@ -178,7 +184,7 @@ void add_strip(Sheet& sheet, int number, const StrapFootingStrip& strip, bool ad
     s.step("shear strength", "qcu = 0.24·√(fcu/10/1.5)", fill("0.24 × √({}/10/1.5)", {num(in.fcu)}), strip.qcu,
            "N/mm²", 3);
     s.check("one-way shear check", "qsu < qcu", {},
-            f3(strip.qsu) + (strip.shear_safe ? " < " : " ≥ ") + f3(strip.qcu), "N/mm²", strip.shear_safe);
+            compared(strip.qsu, 3, strip.qcu, 3), "N/mm²", strip.shear_safe);
     if (texts) s.item("shear as shown", texts->shear_verdict);
 }
 
@@ -230,13 +236,15 @@ void add_shear(Sheet& sheet, const StrapFootingInput& in, const StrapFootings& f
     s.step("upper limit", "qumax = 2.2·√(fcu/1.5)", fill("2.2 × √({}/1.5)", {num(in.fcu)}), sh.qumax, "kg/cm²", 3);
     switch (sh.verdict) {
         case StrapShearVerdict::Unsafe:
-            s.check("shear check", "qu < qumax", {}, f3(sh.qu) + " ≥ " + f3(sh.qumax), "kg/cm²", false, kStrapShearWords);
+            s.check("shear check", "qu < qumax", {}, compared(sh.qu, 3, sh.qumax, 3), "kg/cm²", false, kStrapShearWords);
             break;
         case StrapShearVerdict::Safe:
-            s.check("shear check", "qu ≤ qcu", {}, f3(sh.qu) + " ≤ " + f3(sh.qcu), "kg/cm²", true, kStrapShearWords);
+            s.check("shear check", "qu ≤ qcu", {}, compared(sh.qu, 3, sh.qcu, 3), "kg/cm²", true, kStrapShearWords);
             break;
         case StrapShearVerdict::WebSteel:
-            s.check("shear check", "qcu < qu < qumax", {}, f3(sh.qcu) + " < " + f3(sh.qu) + " < " + f3(sh.qumax),
+            s.check("shear check", "qcu < qu < qumax", {},
+                    compared(f3(sh.qcu), f3(sh.qu)) + " " + std::string(1, comparison_sign(f3(sh.qu), f3(sh.qumax))) +
+                        " " + f3(sh.qumax),
                     "kg/cm²", true, kWebSteelWords);
             break;
     }
@@ -259,7 +267,7 @@ void add_web_steel(Sheet& sheet, const StrapFootingInput& in, const StrapBeamShe
            w.q_st, "kg/cm²", 3);
     // Stirrups falling short are no failure: bent bars take the rest.
     s.step("stirrups against the stress", "qst ≥ qsu", {},
-           f3(w.q_st) + (w.bent_bars ? " < " : " ≥ ") + f3(w.q_su) + ": " +
+           compared(w.q_st, 3, w.q_su, 3) + ": " +
                (w.bent_bars ? "bent bars needed" : "stirrups suffice"),
            "kg/cm²");
     if (w.bent_bars) {
@@ -297,20 +305,53 @@ void add_footing_bars(SheetSection& s, int number, const StrapFootingBarTexts& t
 
 const char* kOutOfRange = "bar count out of range";
 
-void add_bars(Sheet& sheet, const StrapFootingResult& r, const StrapBarPositions& p) {
+double diameter_of(int position) { return std::round(BarCatalogue[static_cast<std::size_t>(position)].diameter_cm * 10); }
+
+// A footing's mesh as a detailer writes it, with its clear spacing checked.
+void add_mesh(SheetSection& s, int number, const FootingBars& bars, int position) {
+    const DesignCheck fit = slab_bar_check(number == 1 ? CheckMember::Footing1 : CheckMember::Footing2,
+                                           bars.per_metre, 1, diameter_of(position));
+    s.item("footing " + std::to_string(number),
+           slab_bars_text(fit, "bottom, both directions",
+                          num(bars.over_L) + " along L, " + num(bars.over_B) + " along B"));
+    isolated_sheet::add_clear_spacing(s, fit);
+}
+
+// A strap face's bars, with the bars one layer holds across the width.
+void add_beam_face(SheetSection& s, const StrapFootingInput& in, const char* face, CheckMember member, double count,
+                   int position) {
+    const double stirrup = in.stirrup_diameter > 0 ? in.stirrup_diameter : 0;
+    const DesignCheck fit = beam_bar_check(member, count, diameter_of(position), in.strap_width, in.cover, stirrup);
+    s.item(std::string("strap, ") + face, beam_bars_text(fit, face));
+    const std::string per_layer = std::to_string(fit.per_layer);
+    SheetRow& row = s.check(std::string("strap ") + face + " bars per layer",
+                            "n ≤ 2·Int((bs − 2·cover − 2·φ + sc) / (Ø + sc)), sc = max(25 mm, Ø)",
+                            fill("bs − 2·cover − 2·φ = {} − {} − {} = {} mm; {} per layer",
+                                 {FixedNumber(10 * in.strap_width, 0), FixedNumber(20 * in.cover, 0),
+                                  FixedNumber(2 * stirrup, 0),
+                                  FixedNumber(10 * in.strap_width - 20 * in.cover - 2 * stirrup, 0), per_layer}),
+                            compared(num(count), FixedNumber(fit.capacity, 0)), "bars", fit.pass,
+                            VerdictWords{"fits", "does not fit"});
+    row.noted(fit.pass ? check_verdict_word(fit) : remedy(fit));
+}
+
+void add_bars(Sheet& sheet, const StrapFootingInput& in, const StrapFootingResult& r, const StrapBarPositions& p) {
     SheetSection& s = sheet.section("Bars", "for the bar diameters chosen");
     if (const auto bars = strap_footing1_bars(r, p.footing1))
-        add_footing_bars(s, 1, strap_footing_bar_texts(*bars), bars_note(p.footing1));
+        add_mesh(s, 1, *bars, p.footing1);
     else
         s.item("footing 1 bars", kNoValue).noted(kOutOfRange);
     if (const auto bars = strap_footing2_bars(r, p.footing2))
-        add_footing_bars(s, 2, strap_footing_bar_texts(*bars), bars_note(p.footing2));
+        add_mesh(s, 2, *bars, p.footing2);
     else
         s.item("footing 2 bars", kNoValue).noted(kOutOfRange);
     if (const auto bars = strap_beam_bars(r, p.strap)) {
-        const StrapBeamBarTexts texts = strap_beam_bar_texts(*bars);
-        s.item("strap, " + bars_note(p.strap) + ": top (Int(As/a) + 1, at least 2)", texts.top);
-        s.item("strap, " + bars_note(p.strap) + ": bottom (Int(0.2·top) + 1, at least 2)", texts.bottom);
+        s.step("strap top bars", "n = Int(As/a) + 1, at least 2", fill("As = {} cm²", {f3(r.flexure.steel.As)}),
+               num(bars->top));
+        add_beam_face(s, in, "top", CheckMember::StrapTop, bars->top, p.strap);
+        s.step("strap bottom bars", "n = Int(0.2·top) + 1, at least 2", fill("0.2 × {}", {num(bars->top)}),
+               num(bars->bottom));
+        add_beam_face(s, in, "bottom", CheckMember::StrapBottom, bars->bottom, p.strap);
     } else {
         s.item("strap bars", kNoValue).noted(kOutOfRange);
     }
@@ -321,6 +362,69 @@ void add_bars(Sheet& sheet, const StrapFootingResult& r, const StrapBarPositions
         else
             s.item("bent bars", kNoValue).noted(kOutOfRange);
     }
+}
+
+void add_quantities(Sheet& sheet, const StrapFootingInput& in, const StrapFootingResult& r, const StrapBarPositions& p) {
+    const std::optional<StrapQuantities> q = strap_quantities(in, r, p.footing1, p.footing2, p.strap);
+    if (!q) return;
+    const ExteriorFootingSizes& z1 = r.footings.sizes1;
+    const InteriorFootingSizes& z2 = r.footings.sizes2;
+    SheetSection& s = sheet.section("Quantities", "concrete in m³; steel straight between the covers, no laps, in kg");
+    s.step("footing 1 PC", "L1·B1·t1", fill("{} × {} × {}", {metres(z1.pc_L), metres(z1.pc_B), metres(z1.pc_t)}),
+           q->pc1, "m³", 3);
+    s.step("footing 1 RC", "L·B·t", fill("{} × {} × {}", {metres(z1.rc_L), metres(z1.rc_B), metres(z1.rc_t)}),
+           q->rc1, "m³", 3);
+    s.step("footing 2 PC", "L1·B1·t1", fill("{} × {} × {}", {metres(z2.pc_L), metres(z2.pc_B), metres(z2.pc_t)}),
+           q->pc2, "m³", 3);
+    s.step("footing 2 RC", "L·B·t", fill("{} × {} × {}", {metres(z2.rc_L), metres(z2.rc_B), metres(z2.rc_t)}),
+           q->rc2, "m³", 3);
+    s.step("strap beam between the footings", "bs·ts·(S − L2/2 − (L1 − t1/200))",
+           fill("{} × {} × ({} − {}/2 − ({} − {}/200))",
+                {metres(in.strap_width / 100), metres(in.strap_thickness / 100), num(in.spacing), metres(z2.rc_L),
+                 metres(z1.rc_L), num(in.t1)}),
+           q->strap, "m³", 3);
+    s.item("footing 1 mesh", q->steel1, "kg", 2);
+    s.item("footing 2 mesh", q->steel2, "kg", 2);
+    s.step("strap top and bottom bars", "(top + bottom)·a·(S + t1/200 + t2/200 − 2·cover/100)·7850/10⁴",
+           fill("length {} m", {metres(q->strap_bars_length)}), q->strap_steel, "kg", 2);
+    s.item("steel weight", q->steel1 + q->steel2 + q->strap_steel, "kg", 2);
+}
+
+void add_summary(Sheet& sheet, const StrapFootingInput& in, const StrapFootingResult& r, const StrapBarPositions& p) {
+    const StrapFootings& f = r.footings;
+    std::vector<std::pair<std::string, std::string>> items;
+    const auto plan = [](double L, double B) { return metres(L) + " × " + metres(B) + kNoBreakSpace + "m"; };
+    items.emplace_back("footing 1 RC L × B (PC)", plan(f.sizes1.rc_L, f.sizes1.rc_B) + " (" +
+                                                     plan(f.sizes1.pc_L, f.sizes1.pc_B) + ")");
+    items.emplace_back("footing 2 RC L × B (PC)", plan(f.sizes2.rc_L, f.sizes2.rc_B) + " (" +
+                                                     plan(f.sizes2.pc_L, f.sizes2.pc_B) + ")");
+    items.emplace_back("thicknesses tRC1, tRC2, tPC", num(in.footing1_thickness) + ", " + num(in.footing2_thickness) +
+                                                          ", " + num(in.pc_extension) + kNoBreakSpace + "cm");
+    items.emplace_back("strap beam bs × ts", num(in.strap_width) + " × " + num(in.strap_thickness) + kNoBreakSpace + "cm");
+    const DesignChecks checks = strap_footing_checks(in, r, p.footing1, p.footing2, p.strap);
+    for (const DesignCheck& c : checks) {
+        if (c.kind == CheckKind::BarSpacing) {
+            const auto bars = c.member == CheckMember::Footing1 ? strap_footing1_bars(r, p.footing1)
+                                                                : strap_footing2_bars(r, p.footing2);
+            items.emplace_back(c.member == CheckMember::Footing1 ? "footing 1 bars" : "footing 2 bars",
+                               slab_bars_text(c, "bottom, both directions",
+                                              bars ? num(bars->over_L) + " along L, " + num(bars->over_B) + " along B"
+                                                   : std::string()));
+        }
+        if (c.kind == CheckKind::BarLayers)
+            items.emplace_back(c.member == CheckMember::StrapTop ? "strap top bars" : "strap bottom bars",
+                               beam_bars_text(c, c.member == CheckMember::StrapTop ? "top" : "bottom"));
+    }
+    if (r.web)
+        items.emplace_back("stirrups", num(in.stirrups_per_metre) + " per m, Ø" + num(in.stirrup_diameter) + ", " +
+                                           num(in.stirrup_branches) + " legs" +
+                                           (r.web->bent_bars ? "; bent bars needed" : ""));
+    if (const auto q = strap_quantities(in, r, p.footing1, p.footing2, p.strap)) {
+        items.emplace_back("concrete PC, RC", FixedNumber(q->pc1 + q->pc2, 3) + kNoBreakSpace + "m³, " +
+                                                  FixedNumber(q->rc1 + q->rc2 + q->strap, 3) + kNoBreakSpace + "m³");
+        items.emplace_back("steel weight", FixedNumber(q->steel1 + q->steel2 + q->strap_steel, 2) + kNoBreakSpace + "kg");
+    }
+    footing::add_summary(sheet, checks, std::move(items));
 }
 
 // The 12 mm bars a stopped run showed for the footings it completed.
@@ -378,29 +482,43 @@ std::string thickness_name(DepthSection section) {
     return "strap thickness";
 }
 
+// The member and the thickness's input symbol of a section that failed its depth check.
+std::pair<std::string, std::string> depth_names(DepthSection section) {
+    if (section == DepthSection::Footing1) return {"footing 1", "tRC1"};
+    if (section == DepthSection::Footing2) return {"footing 2", "tRC2"};
+    return {"strap beam", "ts"};
+}
+
 void add_stop(Sheet& sheet, const StrapStopReason& reason) {
     const std::string message = strap_stop_message(reason).prompt;
     if (const auto* depth = std::get_if<DepthNotAdequate>(&reason)) {
-        sheet.stopped(fill("C1 = {} < 2.2: depth of {} not adequate (“{}”)",
-                           {FixedNumber(depth->C1, 2), section_name(depth->section), message}),
+        sheet.stopped(fill("C1 = {}: depth of {} not adequate (“{}”)",
+                           {compared(FixedNumber(depth->C1, 2), "2.2"), section_name(depth->section), message}),
                       fill("{} raised from {} to {} cm; design again",
                            {thickness_name(depth->section), num(depth->thickness),
                             strap_raised_thickness_text(*depth)}));
+        const auto [member, symbol] = depth_names(depth->section);
+        sheet.correction = SheetCorrection{depth_try(*depth, member, symbol), symbol, num(depth->raised)};
+        add_stop_summary(sheet, "depth of " + section_name(depth->section) + " not adequate");
     } else if (std::holds_alternative<StirrupDataMissing>(reason)) {
         sheet.stopped("qcu < qu < qumax: the strap needs web steel, but the stirrup data are not all greater than 0 (“" +
                           message + "”)",
                       "enter stirrups per metre, diameter and legs; design again");
+        add_stop_summary(sheet, "stirrup data missing");
     } else {
         sheet.stopped("“" + message + "”: an input is not a positive number (the cover may be 0), or the inputs "
-                      "leave the design's range");
+                      "leave the design's range",
+                      "correct the input data and design again");
+        add_stop_summary(sheet, "input data error");
     }
 }
 
 }  // namespace
 
 Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome& outcome,
-                          const StrapBarPositions& bars) {
+                          const StrapBarPositions& bars, const SheetContext& context) {
     Sheet sheet("Strap footing");
+    add_context(sheet, context, depth_names);
     sheet.basis = {"Ultimate limit state, Egyptian code; ultimate load factor 1.5, γc = 1.5, γs = 1.15.",
                    "Loads in t (1 t = 10 kN), lengths in m or cm as stated.",
                    "Footing strips: shear stresses in N/mm² (fcu/10 taken as N/mm²). "
@@ -408,13 +526,15 @@ Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome
     add_inputs(sheet, in);
 
     if (const auto* result = std::get_if<StrapFootingResult>(&outcome)) {
+        add_summary(sheet, in, *result, bars);
         add_footings(sheet, in, result->footings, strap_footings_texts(result->footings));
         const StrapBeamTexts beam = strap_beam_texts(result->flexure);
         add_flexure(sheet, in, result->footings, result->flexure, &beam);
         const StrapShearTexts texts = strap_shear_texts(result->shear, result->web);
         add_shear(sheet, in, result->footings, result->flexure, result->shear, texts);
         if (result->web) add_web_steel(sheet, in, result->shear, result->flexure, *result->web, texts);
-        add_bars(sheet, *result, bars);
+        add_bars(sheet, in, *result, bars);
+        add_quantities(sheet, in, *result, bars);
         sheet.figure("elevation and plan of both footings and the strap");
         return sheet;
     }
@@ -438,8 +558,19 @@ Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome
     return sheet;
 }
 
+Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome& outcome, int bar_position,
+                          const SheetContext& context) {
+    return strap_footing_sheet(in, outcome, StrapBarPositions{bar_position, bar_position, bar_position, bar_position},
+                               context);
+}
+
+Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome& outcome,
+                          const StrapBarPositions& bars) {
+    return strap_footing_sheet(in, outcome, bars, SheetContext{});
+}
+
 Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome& outcome, int bar_position) {
-    return strap_footing_sheet(in, outcome, StrapBarPositions{bar_position, bar_position, bar_position, bar_position});
+    return strap_footing_sheet(in, outcome, bar_position, SheetContext{});
 }
 
 }  // namespace footing

@@ -5,6 +5,7 @@
 // diameters. A stopped run shows the steps it reached and why it stopped.
 #include "core/strap_footing.h"
 #include "sheet/sheet.h"
+#include "sheet/sheet_context.h"
 
 namespace footing {
 
@@ -16,10 +17,15 @@ struct StrapBarPositions {
     int bent = 0;
 };
 
+// `context`: the rule set and the runs corrected before this one.
+Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome& outcome,
+                          const StrapBarPositions& bars, const SheetContext& context);
 Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome& outcome,
                           const StrapBarPositions& bars);
 
 // Every bar box at the same position, as the batch's single bar choice.
+Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome& outcome, int bar_position,
+                          const SheetContext& context);
 Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome& outcome, int bar_position);
 
 }  // namespace footing

@@ -18,7 +18,7 @@ std::vector<FlowPage> paginate(const std::vector<FlowBlock>& blocks, qreal page_
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const FlowBlock& block = blocks[i];
         qreal gap = y > 0 ? block.gap_before : 0;
-        if (y > 0 && y + room_needed(blocks, i, gap) > page_height) {
+        if (y > 0 && (block.new_page || y + room_needed(blocks, i, gap) > page_height)) {
             pages.emplace_back();
             y = 0;
             gap = 0;

@@ -16,6 +16,7 @@ struct FlowBlock {
     int repeat = -1;             // block painted first when this one opens a page: its table's head row
     // Paints the block with its top edge at `top`, in content coordinates.
     std::function<void(QPainter& painter, qreal top)> paint;
+    bool new_page = false;       // always opens a page (the figure)
 };
 
 struct PlacedBlock {

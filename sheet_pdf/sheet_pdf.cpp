@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <string>
 
 #include "sheet/sheet.h"
 #include "sheet/sheet_html.h"
@@ -22,6 +23,24 @@ const QColor kBandLine(154, 163, 173);
 constexpr qreal kBandMillimetres = 9;
 
 qreal mm(const QPaintDevice& device, qreal millimetres) { return millimetres * device.logicalDpiY() / 25.4; }
+
+// The title block's particulars in one line, the filled ones only:
+// "Clinic · job 24-107 · rev. B · designed R. Engineer · checked S. Checker · 2026-12-13".
+std::string footer_line(const footing::TitleBlock& t) {
+    std::string line;
+    const auto add = [&line](const std::string& prefix, const std::string& value) {
+        if (value.empty()) return;
+        if (!line.empty()) line += " · ";
+        line += prefix + value;
+    };
+    add("", t.project);
+    add("job ", t.job_number);
+    add("rev. ", t.revision);
+    add("designed ", t.designed_by);
+    add("checked ", t.checked_by);
+    add("", t.date);
+    return line;
+}
 
 // The program, version and design on the left, the footing mark on the
 // right, over a thin rule; "page N of M" under a thin rule at the foot.
@@ -51,10 +70,11 @@ void paint_bands(QPainter& painter, const footing::Sheet& sheet, const QRectF& a
     painter.drawLine(QPointF(area.left(), foot.top() - mm(device, 1)), QPointF(area.right(), foot.top() - mm(device, 1)));
     painter.setPen(kBandInk);
     painter.setFont(font);
-    const QString project = QString::fromStdString(sheet.title.project);
     const QString pageText = QStringLiteral("page %1 of %2").arg(page).arg(pages);
+    const qreal pageWidth = metrics.horizontalAdvance(pageText) + mm(device, 4);
     painter.drawText(foot, Qt::AlignLeft | Qt::AlignTop,
-                     metrics.elidedText(project, Qt::ElideRight, area.width() / 2));
+                     metrics.elidedText(QString::fromStdString(footer_line(sheet.title)), Qt::ElideRight,
+                                        area.width() - pageWidth));
     painter.drawText(foot, Qt::AlignRight | Qt::AlignTop, pageText);
 }
 

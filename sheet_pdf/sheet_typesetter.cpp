@@ -17,12 +17,16 @@ const QColor kHeadFill(230, 235, 241);
 const QColor kSafe(27, 122, 50);
 const QColor kUnsafe(198, 40, 40);
 const QColor kFailedFill(253, 236, 234);
-const QColor kRuleNote(138, 75, 0);
+const QColor kRuleNote(96, 96, 96);
 
 constexpr qreal kBodyPoints = 8.5;
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+// A line may break after a slash, which would split "kg/cm²" itself: a word
+// joiner after every slash of a result keeps its unit whole.
+QString unbroken_units(QString text) { return text.replace(QLatin1Char('/'), QStringLiteral("/\u2060")); }
 
 }  // namespace
 
@@ -44,13 +48,10 @@ qreal SheetTypesetter::mm(qreal millimetres) const { return millimetres * device
 qreal SheetTypesetter::textHeight(const Paragraph& paragraph, qreal width) const {
     const QFontMetricsF metrics(paragraph.font, &device_);
     if (paragraph.text.isEmpty()) return metrics.height();
+    // Most cells hold one short line: no need to lay out the wrapping.
+    if (!paragraph.text.contains(QLatin1Char('\n')) && metrics.horizontalAdvance(paragraph.text) < width)
+        return metrics.height();
     return metrics.boundingRect(QRectF(0, 0, width, 1e9), kTextFlags, paragraph.text).height();
-}
-
-qreal SheetTypesetter::cellHeight(const Cell& cell, qreal width) const {
-    qreal height = 0;
-    for (const Paragraph& paragraph : cell.paragraphs) height += textHeight(paragraph, width);
-    return height;
 }
 
 void SheetTypesetter::add(FlowBlock block) { blocks_.push_back(std::move(block)); }
@@ -80,13 +81,14 @@ void SheetTypesetter::addHeading(const QString& text, const QString& note) {
 
 FlowBlock SheetTypesetter::rowBlock(std::vector<Cell> cells, const std::vector<qreal>& widths, QColor fill) const {
     const qreal pad = mm(1.2);
+    // Each paragraph is measured once: the row is as tall as its tallest cell.
     qreal height = 0;
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        height = std::max(height, cellHeight(cells[i], widths[i] - 2 * pad) + 2 * pad);
     std::vector<std::vector<qreal>> heights;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         std::vector<qreal>& h = heights.emplace_back();
-        for (const Paragraph& p : cells[i].paragraphs) h.push_back(textHeight(p, widths[i] - 2 * pad));
+        qreal cell = 0;
+        for (const Paragraph& p : cells[i].paragraphs) cell += h.emplace_back(textHeight(p, widths[i] - 2 * pad));
+        height = std::max(height, cell + 2 * pad);
     }
     const qreal line = mm(0.25);
     return {height, 0, false, -1,
@@ -122,9 +124,15 @@ void SheetTypesetter::addTable(const std::vector<QString>& heads, const std::vec
     head.keep_with_next = true;
     add(std::move(head));
     const int headIndex = static_cast<int>(blocks_.size()) - 1;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    // No stubs: a short table stays whole; a long one keeps its first and
+    // last rows in threes, so no page holds only a few of its rows.
+    const std::size_t n = rows.size();
+    constexpr std::size_t kShortTable = 8;
+    constexpr std::size_t kKeep = 3;
+    for (std::size_t i = 0; i < n; ++i) {
         FlowBlock row = rowBlock(rows[i], widths, fills[i]);
         row.repeat = headIndex;
+        row.keep_with_next = i + 1 < n && (n <= kShortTable || i + 1 < kKeep || i + kKeep >= n);
         add(std::move(row));
     }
 }
@@ -135,8 +143,10 @@ SheetTypesetter::Cell SheetTypesetter::textCell(const std::string& text) const {
 
 SheetTypesetter::Cell SheetTypesetter::resultCell(const footing::SheetRow& row) const {
     Cell cell;
-    if (!row.result.empty()) cell.paragraphs.push_back({qt(row.result_with_unit()), sheet_font(kBodyPoints), kInk});
-    if (row.verdict != footing::Verdict::None)
+    if (!row.result.empty()) cell.paragraphs.push_back({unbroken_units(qt(row.result_with_unit())), sheet_font(kBodyPoints), kInk});
+    if (row.verdict == footing::Verdict::Applied)
+        cell.paragraphs.push_back({qt(row.verdict_word), sheet_font(kBodyPoints, false, true), kRuleNote});
+    else if (row.verdict != footing::Verdict::None)
         cell.paragraphs.push_back({qt(row.verdict_word), sheet_font(kBodyPoints, true),
                                    row.verdict == footing::Verdict::Safe ? kSafe : kUnsafe});
     if (!row.note.empty()) cell.paragraphs.push_back({qt(row.note), sheet_font(kBodyPoints, false, true), kRuleNote});
@@ -153,16 +163,73 @@ void SheetTypesetter::addTitle(const footing::Sheet& sheet) {
     const qreal widths[] = {16, 34, 16, 34};
     std::vector<qreal> columns;
     for (qreal w : widths) columns.push_back(width_ * w / 100);
-    const auto head = [](const char* text) {
-        return Cell{{{QString::fromUtf8(text), sheet_font(kBodyPoints, true), kInk}}, kHeadFill};
+    const auto head = [](const std::string& text) {
+        return Cell{{{qt(text), sheet_font(kBodyPoints, true), kInk}}, kHeadFill};
     };
-    add(rowBlock({head("Project"), textCell(t.project), head("Footing mark"), textCell(t.footing_mark)}, columns, {}));
-    add(rowBlock({head("Designed by"), textCell(t.designed_by), head("Date"), textCell(t.date)}, columns, {}));
+    for (const auto& line : footing::title_rows(sheet)) {
+        std::vector<Cell> cells;
+        for (const auto& [heading, value] : line) {
+            cells.push_back(head(heading));
+            cells.push_back(textCell(value));
+        }
+        FlowBlock row = rowBlock(std::move(cells), columns, {});
+        row.keep_with_next = true;
+        add(std::move(row));
+    }
+    blocks_.back().keep_with_next = false;
     if (!sheet.basis.empty()) {
         std::vector<Paragraph> lines;
         for (const std::string& line : sheet.basis) lines.push_back({qt(line), sheet_font(kBodyPoints), kMuted});
         addParagraphs(std::move(lines), mm(2), false);
     }
+}
+
+void SheetTypesetter::addSummary(const footing::Sheet& sheet) {
+    if (!sheet.summary) return;
+    const footing::SheetSummary& summary = *sheet.summary;
+    addHeading(QStringLiteral("Summary"), {});
+    addParagraphs({{qt(summary.verdict), sheet_font(13, true), summary.adequate ? kSafe : kUnsafe}}, 0, true);
+    blocks_.back().height += mm(1.5);
+    if (!summary.checks.empty()) {
+        std::vector<std::vector<Cell>> rows;
+        std::vector<QColor> fills;
+        for (const footing::SummaryCheck& c : summary.checks) {
+            const QFont font = sheet_font(kBodyPoints, c.governing);
+            Cell name{{{qt(c.name), font, kInk}}};
+            if (c.governing) name.paragraphs.push_back({QStringLiteral("governs"), sheet_font(kBodyPoints, false, true), kMuted});
+            const QColor colour = c.verdict == footing::Verdict::Safe     ? kSafe
+                                  : c.verdict == footing::Verdict::Applied ? kRuleNote
+                                                                          : kUnsafe;
+            rows.push_back({name, textCell(c.demand), textCell(c.capacity), textCell(c.unit),
+                            Cell{{{qt(c.ratio), font, kInk}}},
+                            Cell{{{qt(c.verdict_word), sheet_font(kBodyPoints, c.verdict != footing::Verdict::Applied,
+                                                                  c.verdict == footing::Verdict::Applied),
+                                   colour}}}});
+            fills.push_back(c.verdict == footing::Verdict::Unsafe ? kFailedFill : QColor());
+        }
+        addTable({QStringLiteral("Check"), QStringLiteral("Demand"), QStringLiteral("Capacity"), QStringLiteral("Unit"),
+                  QStringLiteral("Ratio"), QStringLiteral("Verdict")},
+                 {31, 12, 12, 9, 9, 27}, rows, fills);
+    }
+    if (!summary.items.empty()) {
+        std::vector<std::vector<Cell>> rows;
+        for (const auto& [label, value] : summary.items) rows.push_back({textCell(label), textCell(value)});
+        FlowBlock gap{mm(2), 0, true, -1, [](QPainter&, qreal) {}};
+        add(std::move(gap));
+        addTable({QStringLiteral("Item"), QStringLiteral("Value")}, {31, 69}, rows, std::vector<QColor>(rows.size()));
+    }
+}
+
+void SheetTypesetter::addHistory(const footing::Sheet& sheet) {
+    if (sheet.history.empty()) return;
+    addHeading(QStringLiteral("Corrections before this run"), {});
+    std::vector<std::vector<Cell>> rows;
+    int run = 0;
+    for (const footing::SheetTry& entry : sheet.history)
+        rows.push_back({textCell(std::to_string(++run)), textCell(entry.member), textCell(entry.limit),
+                        textCell(entry.change)});
+    addTable({QStringLiteral("Run"), QStringLiteral("Member"), QStringLiteral("Failed limit"), QStringLiteral("Change")},
+             {8, 22, 25, 45}, rows, std::vector<QColor>(rows.size()));
 }
 
 void SheetTypesetter::addInputs(const footing::Sheet& sheet) {
@@ -229,16 +296,19 @@ void SheetTypesetter::addStop(const footing::Sheet& sheet) {
 
 void SheetTypesetter::addSketch(const footing::Sheet& sheet, const SheetSketch& sketch) {
     if (!sheet.sketch || sketch.isEmpty()) return;
-    // As large as the width allows, but never more than most of a page.
-    const qreal scale = std::min(width_ * 0.85 / sketch.size.width(), height_ * 0.6 / sketch.size.height());
+    // A page of its own, as large as the width allows.
+    const qreal scale = std::min(width_ * 0.95 / sketch.size.width(), height_ * 0.8 / sketch.size.height());
     const QSizeF size = sketch.size * scale;
     const Paragraph caption{qt(sheet.sketch->caption), sheet_font(kBodyPoints, false, true), kMuted};
     const qreal captionHeight = sheet.sketch->caption.empty() ? 0 : textHeight(caption, width_);
     const qreal gap = mm(1.5);
     const qreal width = width_;
     const qreal line = mm(0.25);
-    add({size.height() + gap + captionHeight, mm(6), false, -1,
-         [sketch, scale, size, caption, captionHeight, gap, width, line](QPainter& painter, qreal top) {
+    // Air under the running header: the figure opens its page.
+    const qreal margin = mm(4);
+    add({margin + size.height() + gap + captionHeight, 0, false, -1,
+         [sketch, scale, size, caption, captionHeight, gap, width, line, margin](QPainter& painter, qreal top) {
+             top += margin;
              const qreal left = (width - size.width()) / 2;
              painter.save();
              painter.translate(left, top);
@@ -258,11 +328,14 @@ void SheetTypesetter::addSketch(const footing::Sheet& sheet, const SheetSketch& 
                                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption.text);
              }
          }});
+    blocks_.back().new_page = true;
 }
 
 std::vector<FlowBlock> SheetTypesetter::blocks(const footing::Sheet& sheet, const SheetSketch& sketch) {
     blocks_.clear();
     addTitle(sheet);
+    addSummary(sheet);
+    addHistory(sheet);
     addInputs(sheet);
     int number = 0;
     for (const footing::SheetSection& section : sheet.sections()) addSection(section, ++number);

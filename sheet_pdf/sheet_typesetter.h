@@ -41,7 +41,6 @@ private:
 
     qreal mm(qreal millimetres) const;
     qreal textHeight(const Paragraph& paragraph, qreal width) const;
-    qreal cellHeight(const Cell& cell, qreal width) const;
 
     void add(FlowBlock block);
     void addParagraphs(std::vector<Paragraph> paragraphs, qreal gap_before, bool keep_with_next);
@@ -52,6 +51,8 @@ private:
     FlowBlock rowBlock(std::vector<Cell> cells, const std::vector<qreal>& widths, QColor fill) const;
 
     void addTitle(const footing::Sheet& sheet);
+    void addSummary(const footing::Sheet& sheet);
+    void addHistory(const footing::Sheet& sheet);
     void addInputs(const footing::Sheet& sheet);
     void addSection(const footing::SheetSection& section, int number);
     void addStop(const footing::Sheet& sheet);

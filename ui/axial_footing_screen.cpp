@@ -9,6 +9,7 @@
 #include "ui/form_controls.h"
 #include "ui/sketch_canvas.h"
 #include "ui/twips.h"
+#include "core/design_inputs.h"
 #include "sheet/axial_footing_sheet.h"
 
 namespace {
@@ -46,18 +47,7 @@ AxialFootingScreen::AxialFootingScreen(QWidget* parent)
 }
 
 footing::AxialFootingInput AxialFootingScreen::readInput() const {
-    footing::AxialFootingInput in;
-    in.Pw = number_in(inputs_.text(1));
-    in.t = number_in(inputs_.text(2));
-    in.b = number_in(inputs_.text(3));
-    in.fcu = number_in(inputs_.text(4));
-    in.fy = number_in(inputs_.text(5));
-    in.qall = number_in(inputs_.text(6));
-    in.t1 = number_in(inputs_.text(7));
-    in.tRC = number_in(inputs_.text(8));
-    in.cover = number_in(inputs_.text(9));
-    in.circular = inputs_.circular->isChecked();
-    return in;
+    return read_isolated_input(footing::axial_footing_inputs(), inputs_);
 }
 
 void AxialFootingScreen::designRun() {

@@ -3,7 +3,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPrinter>
@@ -68,13 +69,24 @@ CalcSheetWindow::CalcSheetWindow(QWidget* parent) : QDialog(parent) {
     setSizeGripEnabled(true);
     resize(860, 900);
 
-    auto* fields = new QFormLayout;
-    project_ = addField(QStringLiteral("project"), QStringLiteral("project"), QStringLiteral("project"));
-    footingMark_ = addField(QStringLiteral("footing mark"), QStringLiteral("footingMark"), QStringLiteral("footingMark"));
-    designedBy_ = addField(QStringLiteral("designed by"), QStringLiteral("designedBy"), QStringLiteral("designedBy"));
-    fields->addRow(QStringLiteral("project"), project_);
-    fields->addRow(QStringLiteral("footing mark"), footingMark_);
-    fields->addRow(QStringLiteral("designed by"), designedBy_);
+    // The title block's fields in two columns, each kept under its own key.
+    auto* fields = new QGridLayout;
+    const auto place = [this, fields](QLineEdit*& field, const QString& caption, const QString& name, int row,
+                                      int column) {
+        field = addField(caption, name, name);
+        auto* label = new QLabel(caption, this);
+        label->setBuddy(field);
+        fields->addWidget(label, row, 2 * column);
+        fields->addWidget(field, row, 2 * column + 1);
+    };
+    place(project_, QStringLiteral("project"), QStringLiteral("project"), 0, 0);
+    place(jobNumber_, QStringLiteral("job no."), QStringLiteral("jobNumber"), 0, 1);
+    place(footingMark_, QStringLiteral("footing mark"), QStringLiteral("footingMark"), 1, 0);
+    place(revision_, QStringLiteral("revision"), QStringLiteral("revision"), 1, 1);
+    place(designedBy_, QStringLiteral("designed by"), QStringLiteral("designedBy"), 2, 0);
+    place(checkedBy_, QStringLiteral("checked by"), QStringLiteral("checkedBy"), 2, 1);
+    fields->setColumnStretch(1, 2);
+    fields->setColumnStretch(3, 1);
 
     const auto button = [this](const QString& caption, const QString& name, void (CalcSheetWindow::*action)()) {
         auto* b = new QPushButton(caption, this);
@@ -139,7 +151,8 @@ void CalcSheetWindow::takeSketch() { view_->sketch = sketch_image(sketch_, view_
 std::optional<footing::Sheet> CalcSheetWindow::shownSheet() const {
     if (!sheet_) return std::nullopt;
     footing::Sheet sheet = *sheet_;
-    sheet.apply({text_of(project_), text_of(footingMark_), text_of(designedBy_), {}});
+    sheet.apply({text_of(project_), text_of(jobNumber_), text_of(footingMark_), text_of(designedBy_),
+                 text_of(checkedBy_), text_of(revision_), {}});
     return sheet;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // CalcSheet: the calculation sheet of a design screen's last run in its own
-// modeless, resizable window. The user types the project, the footing mark
-// and the designer (remembered between program runs) into the title block,
+// modeless, resizable window. The user types the project, job number,
+// footing mark, revision, designer and checker (remembered between program
+// runs) into the title block,
 // reads the sheet with its sketch, and prints it or saves it as PDF or HTML.
 // A design screen does not create it directly: see SheetButton.
 #include <QDialog>
@@ -43,8 +44,11 @@ private:
     QString askPath(const QString& caption, const QString& suffix, const QString& filter);
 
     QLineEdit* project_ = nullptr;      // project
+    QLineEdit* jobNumber_ = nullptr;    // jobNumber
     QLineEdit* footingMark_ = nullptr;  // footingMark
+    QLineEdit* revision_ = nullptr;     // revision
     QLineEdit* designedBy_ = nullptr;   // designedBy
+    QLineEdit* checkedBy_ = nullptr;    // checkedBy
     QPushButton* printButton_ = nullptr;
     QPushButton* savePdfButton_ = nullptr;
     QPushButton* saveHtmlButton_ = nullptr;

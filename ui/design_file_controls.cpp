@@ -46,8 +46,11 @@ void take_title_block(footing::DesignFile& file) {
         if (!text.isEmpty()) into = text.toStdString();
     };
     field("project", file.project);
+    field("jobNumber", file.job);
     field("footingMark", file.mark);
+    field("revision", file.revision);
     field("designedBy", file.designed_by);
+    field("checkedBy", file.checked_by);
 }
 
 bool same_design(const footing::DesignFile& a, const footing::DesignFile& b) {

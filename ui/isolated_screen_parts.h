@@ -2,10 +2,13 @@
 // What the three isolated-footing screens share besides their output frame:
 // the input frame with its design button, the labels of the sketch that
 // follow the inputs and the design, and the circular-column option.
+#include <QCheckBox>
 #include <QList>
 #include <QString>
 
+#include "core/input_table.h"
 #include "ui/design_file.h"
+#include "ui/form_controls.h"
 
 class BarBox;
 class DesignScreen;
@@ -53,6 +56,24 @@ struct IsolatedInputs {
     QLineEdit* text(int number) const { return texts.at(number - 1); }
     QLabel* caption(int number) const { return captions.at(number - 1); }
 };
+
+// The typed inputs of an isolated screen, read by its design's input table:
+// the boxes Text1, Text2, ... hold the table's number fields in order, the
+// moment (a later box) is Text10, and Check1 the tick box.
+template <class Input>
+Input read_isolated_input(footing::InputTable<Input> table, const IsolatedInputs& inputs) {
+    Input in;
+    int box = 1;
+    for (const footing::InputField<Input>& row : table) {
+        if (row.rule == footing::FieldRule::Flag) {
+            row.set(in, inputs.circular->isChecked());
+            continue;
+        }
+        const int number = row.field == "Mw" ? 10 : box++;
+        row.set(in, number_in(inputs.text(number)));
+    }
+    return in;
+}
 
 // Frame1 "input data" (light grey) with Frame2 "column data", Frame3
 // "stresses", Frame4 "concrete", the rows, Check1 at `checkLeft, checkTop`

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/design_inputs.h"
 #include "ui/bar_box.h"
 #include "ui/design_screen_layout.h"
 #include "ui/form_controls.h"
@@ -62,19 +63,7 @@ MomentFootingScreen::MomentFootingScreen(MomentFootingKind kind, QWidget* parent
 }
 
 footing::MomentFootingInput MomentFootingScreen::readInput() const {
-    footing::MomentFootingInput in;
-    in.Mw = number_in(inputs_.text(10));
-    in.Pw = number_in(inputs_.text(1));
-    in.t = number_in(inputs_.text(2));
-    in.b = number_in(inputs_.text(3));
-    in.fcu = number_in(inputs_.text(4));
-    in.fy = number_in(inputs_.text(5));
-    in.qall = number_in(inputs_.text(6));
-    in.t1 = number_in(inputs_.text(7));
-    in.tRC = number_in(inputs_.text(8));
-    in.cover = number_in(inputs_.text(9));
-    in.circular = inputs_.circular->isChecked();
-    return in;
+    return read_isolated_input(footing::moment_footing_inputs(), inputs_);
 }
 
 void MomentFootingScreen::designRun() {

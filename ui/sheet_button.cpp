@@ -21,6 +21,7 @@ void SheetButton::setSketch(SheetSketch sketch) {
 }
 
 void SheetButton::setSheet(footing::Sheet sheet) {
+    history_.follow(sheet);
     sheet_ = std::move(sheet);
     setEnabled(true);
     if (window_) window_->setSheet(*sheet_);

@@ -1,7 +1,9 @@
 #pragma once
 // SheetButton: "calc. sheet" on a design screen. It is disabled until the
 // screen's first design, and opens the screen's calculation-sheet window
-// (CalcSheet), which then follows every new design and bar pick.
+// (CalcSheet), which then follows every new design and bar pick. A run the
+// screen designed again after a depth stop carries that stop in its sheet's
+// correction history.
 //
 // A screen integrates it with one member and three calls:
 //
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <optional>
 
+#include "sheet/screen_history.h"
 #include "sheet/sheet.h"
 #include "sheet_pdf/sheet_pdf.h"
 #include "ui/widget_sketch.h"
@@ -39,6 +42,7 @@ private:
     void open();
 
     std::optional<footing::Sheet> sheet_;
+    footing::ScreenHistory history_;  // the depth corrections that led to the sheet
     SheetSketch sketch_;
     CalcSheetWindow* window_ = nullptr;
 };

@@ -182,7 +182,11 @@ TEST_F(ExecutableRun, PdfSheetsOnAServerPrintNoQtNotesAndInterruptedRunsLeaveNoT
         const Finished stopped = run_program_raw(
             "'" + std::string(VELLUMOR_EXECUTABLE) + "' batch --design axial --sheet-format html --output '" +
             (folder / "long-out.csv").string() + "' --sheets '" + (folder / signal).string() + "' '" +
-            (folder / "long.csv").string() + "' & sleep 0.5; kill -" + signal + " $!; wait $! 2>/dev/null; echo $?");
+            (folder / "long.csv").string() + "' & " +
+            // Signal once the run holds a temporary (a loaded machine can take long to get there).
+            "for i in $(seq 400); do find '" + folder.string() +
+            "' -name '.vellumor-*' | grep -q . && break; sleep 0.05; done; kill -" + signal +
+            " $!; wait $! 2>/dev/null; echo $?");
         EXPECT_NE(stopped.output, "0\n") << signal << ": the run ended before the signal";
         EXPECT_EQ(leftovers(), std::vector<std::string>{}) << signal;
         EXPECT_FALSE(std::filesystem::exists(folder / "long-out.csv")) << signal;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "sample_sheet.h"
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -49,7 +51,7 @@ const SheetRow* find_row(const Sheet& sheet, const std::string& what) {
     return nullptr;
 }
 
-std::string all_text(const Sheet& sheet) { return render_html(sheet); }
+std::string all_text(const Sheet& sheet) { return spaced(render_html(sheet)); }
 
 TEST(CombinedSheet, DefaultSheetHoldsTheWorkedExampleSteps) {
     const Sheet sheet = sheet_of(defaults());
@@ -67,7 +69,7 @@ TEST(CombinedSheet, DefaultSheetHoldsTheWorkedExampleSteps) {
         {"ultimate pressure", "25.871 t/m²"},
         {"zero shear from the left end", "2.017 m"},
         {"hogging moment at x0", "79.000 t.m"},
-        {"depth check, top steel", "5.119 ≥ 2.2"},
+        {"depth check, top steel", "5.119 > 2.2"},
         {"top steel from the moment", "44.27 cm²"},
         {"minimum steel", "20.70 cm²"},
         {"top steel per metre", "19.25 cm²/m"},
@@ -83,7 +85,7 @@ TEST(CombinedSheet, DefaultSheetHoldsTheWorkedExampleSteps) {
     for (const Step& step : steps) {
         const SheetRow* row = find_row(sheet, step.what);
         ASSERT_NE(row, nullptr) << step.what;
-        EXPECT_NE(row->result_with_unit().find(step.result), std::string::npos)
+        EXPECT_NE(spaced(row->result_with_unit()).find(step.result), std::string::npos)
             << step.what << ": " << row->result_with_unit();
     }
     EXPECT_EQ(find_row(sheet, "RC width")->note, "the soil pressure governs the width");
@@ -103,11 +105,11 @@ TEST(CombinedSheet, EveryTextTheScreenShowsIsOnTheSheet) {
         const auto& result = std::get<CombinedFootingResult>(outcome);
         const CombinedFootingTexts t = combined_footing_texts(result);
         const std::string html = all_text(combined_footing_sheet(in, outcome, 0));
+        // The screen's bar labels ("18         12/ m") are written as a detailer writes bars instead.
         for (const std::string& text :
-             {t.shear.text, t.punch.text, t.bearing.text, t.top_steel, t.top_bars, t.top_bars_mark, t.bottom_steel,
-              t.bottom_bars, t.bottom_bars_mark, t.beam1_steel, t.beam1_bars, t.beam1_bars_mark, t.beam2_steel,
-              t.beam2_bars, t.beam2_bars_mark, t.transverse_bars_mark, t.a1, t.a2, t.pc_length, t.pc_width,
-              t.pc_thickness, t.rc_length, t.rc_width, t.rc_thickness, t.beam1_width, t.beam2_width, t.half_depth})
+             {t.shear.text, t.punch.text, t.top_steel, t.bottom_steel, t.beam1_steel, t.beam2_steel, t.a1, t.a2,
+              t.pc_length, t.pc_width, t.pc_thickness, t.rc_length, t.rc_width, t.rc_thickness, t.beam1_width,
+              t.beam2_width, t.half_depth})
             EXPECT_NE(html.find(escape_html(text)), std::string::npos) << "missing: '" << text << "'";
         EXPECT_EQ(html.find("nan"), std::string::npos);
         EXPECT_EQ(html.find("{?}"), std::string::npos);
@@ -118,21 +120,36 @@ TEST(CombinedSheet, BarPickListsThePickedBarsOfEveryBox) {
     const CombinedFootingInput in = defaults();
     const CombinedFootingOutcome outcome = design_combined_footing(in);
     const auto& result = std::get<CombinedFootingResult>(outcome);
-    const std::string html = all_text(combined_footing_sheet(in, outcome, 1));
-    for (CombinedBarBox box : {CombinedBarBox::Top, CombinedBarBox::Bottom, CombinedBarBox::Beam1, CombinedBarBox::Beam2}) {
-        const auto texts = combined_bar_texts(result, box, 1);
-        ASSERT_TRUE(texts.has_value());
-        EXPECT_NE(html.find(escape_html(texts->bars)), std::string::npos) << texts->bars;
-        EXPECT_NE(html.find(escape_html(texts->bars_mark)), std::string::npos) << texts->bars_mark;
+    const Sheet sheet = combined_footing_sheet(in, outcome, 1);
+    struct Box {
+        CombinedBarBox box;
+        const char* row;
+        std::string spread;  // what follows the count
+    };
+    for (const Box& b : {Box{CombinedBarBox::Top, "top bars along L", " per m)"},
+                         Box{CombinedBarBox::Bottom, "bottom bars along L", " per m)"},
+                         Box{CombinedBarBox::Beam1, "beam under column 1", " over 0.90 m)"},
+                         Box{CombinedBarBox::Beam2, "beam under column 2", " over 1.35 m)"}}) {
+        const auto choice = combined_bar_choice(result, b.box, 1);
+        ASSERT_TRUE(choice.has_value());
+        const std::string text = spaced(find_row(sheet, b.row)->result);
+        EXPECT_EQ(text.rfind("Ø16 @ ", 0), 0u) << text;
+        EXPECT_NE(text.find("(" + ShortNumber(choice->count) + b.spread), std::string::npos) << text;
     }
+    // The bars across B outside the beams stay 12 mm.
+    EXPECT_EQ(find_row(sheet, "bars across B")->result.rfind("Ø12 @ 125", 0), 0u);
 }
 
 TEST(CombinedSheet, RulesThatChangedAValueAreNoted) {
     const Sheet dowels = sheet_of(with([](auto& in) { in.t1 = 20; in.b1 = 20; }));
-    const SheetRow* dowel = find_row(dowels, "dowel area, both columns");
+    const SheetRow* dowel = find_row(dowels, "dowel area, each column");
     ASSERT_NE(dowel, nullptr);
-    EXPECT_EQ(dowel->result, "As dowel= 20.93");
+    EXPECT_EQ(spaced(dowel->result_with_unit()), "20.93 cm²");
     EXPECT_EQ(find_row(dowels, "column 1 bearing")->verdict, Verdict::Unsafe);
+    // Column 2 bears: no dowel demand of its own, never a negative area.
+    EXPECT_NE(find_row(dowels, "column 1 dowel demand"), nullptr);
+    EXPECT_EQ(find_row(dowels, "column 2 dowel demand"), nullptr);
+    EXPECT_EQ(all_text(dowels).find(">-"), std::string::npos);
 
     const Sheet wide = sheet_of(with([](auto& in) { in.b1 = 200; }));
     EXPECT_NE(find_row(wide, "RC width")->note.find("b1 + tRC + 10"), std::string::npos);

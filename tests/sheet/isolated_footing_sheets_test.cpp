@@ -12,6 +12,7 @@
 #include "sheet/moment_footing_sheet.h"
 #include "sheet/sheet_html.h"
 #include "sheet/sheet_text.h"
+#include "sample_sheet.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ std::string all_texts(const Sheet& sheet) {
                     row.verdict_word + " | " + row.note + "\n";
     }
     if (sheet.stop) text += sheet.stop->reason + " " + sheet.stop->correction + "\n";
-    return text;
+    return spaced(text);
 }
 
 struct RowExpectation {
@@ -90,14 +91,14 @@ TEST(IsolatedFootingSheets, WorkedExamplesShowTheirWorkingRowByRow) {
          {{"required area", "8.00 m²", "100 / (10 × 1.25)"},
           {"first sides", "2.978 × 2.678 m"},
           {"rounded up to 5 cm", "3.00 × 2.70 m"},
-          {"area check", "8.100 ≥ 8.00 m²"},
+          {"area check", "8.100 > 8.00 m²"},
           {"plan inside the PC", "2.20 × 1.90 m", "3.00 − 40 / 50"},
-          {"minimum size", "220.0 ≥ 120 cm", "100 × 2.20 vs 60 + 60"},
+          {"minimum size", "220.0 > 120 cm", "100 × 2.20 vs 60 + 60"},
           {"ultimate pressure", "35.885 t/m²", "1.5 × 100 / (2.2 × 1.9)"},
           {"cantilever", "0.800 m"},
           {"moment per metre", "11.483 t.m/m", "35.885 × 0.800² / 2"},
           {"effective depth", "55.00 cm"},
-          {"depth check", "8.12 ≥ 2.2"},
+          {"depth check", "8.12 > 2.2"},
           {"lever factor", "0.8261", "(1 − 0.4 × 0.1250) / 1.15", "neutral-axis ratio ξ at its minimum 0.125"},
           {"steel", "7.02 cm²/m"},
           {"minimum steel", "8.25 cm²/m", "0.15 × 55", "minimum steel governs"},
@@ -109,12 +110,15 @@ TEST(IsolatedFootingSheets, WorkedExamplesShowTheirWorkingRowByRow) {
           {"punching at d/2", "0.522 < 1.286 N/mm²", "factor 1.000 limited to 1: 1.000"},
           {"area ratio", "4.819 → 2.000", "", "limited to 2"},
           {"bearing", "8.333 < 22.333 N/mm²"},
-          {"bars per metre, both directions", "use 8 bars/m"},
-          {"bars over L", " 17  bar/L"},
-          {"bars over B", " 15  bar/B"},
-          {"steel weight", " 86.95  Kg steel"},
-          {"PC volume", "3.24  m3 of pc"},
-          {"RC volume", "2.508  m3 of Rc"}}},
+          {"ductility", "ξ = 0.125 < 0.438", "(2/3) × 600 / (600 + 360 / 1.15)",
+           "for reference: the classic rules check the depth by C1 alone"},
+          {"bars per metre, both directions", "8"},
+          {"bars along L, along B", "17, 15", "8 × (2.2 − 2 × 5 / 100), 8 × (1.9 − 2 × 5 / 100)"},
+          {"clear spacing", "113 > 25 mm", "pitch = 1000 / 8 = 125.0, down to 5 mm: 125; 125 − 12"},
+          {"bars", "Ø12 @ 125 mm, bottom, both directions (8 per m; 17 along L, 15 along B)"},
+          {"steel weight", "86.95 kg"},
+          {"PC volume", "3.240 m³"},
+          {"RC volume", "2.508 m³"}}},
         {"axial, circular column: shape factor 1.5 limited to 1",
          [] {
              auto in = axial_defaults();
@@ -127,7 +131,7 @@ TEST(IsolatedFootingSheets, WorkedExamplesShowTheirWorkingRowByRow) {
              const auto in = axial_defaults();
              return axial_footing_sheet(in, design_axial_footing(in), 1);
          },
-         {{"bars per metre, both directions", "use 5 bars/m"}}},
+         {{"bars per metre, both directions", "5"}, {"clear spacing", "184 > 25 mm"}}},
         {"uniform stress, defaults",
          [] {
              const auto in = moment_defaults();
@@ -135,11 +139,11 @@ TEST(IsolatedFootingSheets, WorkedExamplesShowTheirWorkingRowByRow) {
          },
          {{"eccentricity", "0.1000 m", "10 / 100"},
           {"required area", "8.00 m²"},
-          {"short projection", "0.700 ≥ 0.325 m"},
+          {"short projection", "0.700 > 0.325 m"},
           {"long projection", "0.900 (shown 0.9) m", "(2.2 − 0.6) / 2 + 0.1000"},
           {"ultimate pressure", "35.885 t/m²"},
           {"moment per metre", "14.533 t.m/m"},
-          {"depth check", "7.21 ≥ 2.2"},
+          {"depth check", "7.21 > 2.2"},
           {"steel", "8.89 cm²/m"},
           {"steel both ways", "8.89 cm²/m"},
           {"shear force at d/2", "22.428 t/m"},
@@ -154,14 +158,14 @@ TEST(IsolatedFootingSheets, WorkedExamplesShowTheirWorkingRowByRow) {
          {{"short projection", "0.200 < 0.325 m", "", "footing lengthened"},
           {"lengthened", "2.45 m"},
           {"width from the area", "2.50 m"},
-          {"least width", "0.950 m", "(30 + 55 + 10) / 100"}}},
+          {"least width", "B = 1.70 > 0.950 m", "(30 + 55 + 10) / 100"}}},
         {"uniform stress, qall 50: minimum length, widened",
          [] {
              auto in = moment_defaults();
              in.qall = 50;
              return uniform_stress_footing_sheet(in, design_uniform_stress_footing(in), 0);
          },
-         {{"area check", "0.227 ≥ 0.20 m²", "", "both sides grown 5 cm 1 time to carry A"},
+         {{"area check", "0.227 > 0.20 m²", "", "both sides grown 5 cm 1 time to carry A"},
           {"minimum length", "-15.0 < 60 cm", "",
            "length raised to the column plus the slab, to 5 cm; B and the PC follow"},
           {"least width", "0.950 m", "", "widened: B = 0.95 m"}}},
@@ -183,8 +187,8 @@ TEST(IsolatedFootingSheets, WorkedExamplesShowTheirWorkingRowByRow) {
           {"moment per metre", "15.987 t.m/m"},
           {"shear pressure", "37.862 t/m²"},
           {"punching at d/2", "0.555 < 1.286 N/mm²"},
-          {"PC volume", "3.828  m3 of pc"},
-          {"steel weight", " 117.95  Kg steel"}}},
+          {"PC volume", "3.828 m³"},
+          {"steel weight", "117.95 kg"}}},
         {"non-uniform stress, Mw 60: tension at the low edge",
          [] {
              auto in = moment_defaults();
@@ -201,7 +205,7 @@ TEST(IsolatedFootingSheets, WorkedExamplesShowTheirWorkingRowByRow) {
              in.tRC = 100;
              return nonuniform_stress_footing_sheet(in, design_nonuniform_stress_footing(in), 0);
          },
-         {{"bearing", "16.667 < 13.400 N/mm²"},
+         {{"bearing", "16.667 > 13.400 N/mm²"},
           {"dowels", "16.33 cm²"},
           {"minimum dowels", "9.00 cm²"},
           {"bearing verdict", "As dowel  16.33cm2"}}},
@@ -215,7 +219,7 @@ TEST(IsolatedFootingSheets, WorkedExamplesShowTheirWorkingRowByRow) {
             SCOPED_TRACE(e.what);
             const SheetRow* row = find_row(sheet, e.what);
             ASSERT_NE(row, nullptr);
-            EXPECT_EQ(row->result_with_unit(), e.result);
+            EXPECT_EQ(spaced(row->result_with_unit()), e.result);
             EXPECT_NE(row->substituted.find(e.with), std::string::npos) << row->substituted;
             EXPECT_NE(row->note.find(e.note), std::string::npos) << row->note;
             if (!*e.note) {
@@ -265,8 +269,7 @@ TEST(IsolatedFootingSheets, HoldEveryShownText) {
         for (const std::string& shown :
              {t.pc_length + " × " + t.pc_width + " × " + t.pc_thickness,
               t.rc_length + " × " + t.rc_width + " × " + t.rc_thickness, t.pc_thickness_cm + ", " + t.rc_thickness_cm,
-              t.long_projection, t.short_projection, t.pc_volume, t.rc_volume, t.shear, t.punching, t.bearing,
-              t.steel_area, t.bar_entry, t.bars.per_metre, t.bars.over_L, t.bars.over_B, t.bars.weight})
+              t.long_projection, t.short_projection, t.shear, t.punching, t.bearing, t.steel_area, t.bar_entry})
             EXPECT_NE(text.find(shown), std::string::npos) << shown;
     }
 }
@@ -290,7 +293,7 @@ TEST(IsolatedFootingSheets, StoppedRunsNameTheStop) {
     };
     const std::vector<Case> cases = {
         {"axial, thin slab", axial_footing_sheet(thin_axial, design_axial_footing(thin_axial), 0),
-         "< 2.2: depth not adequate (depth is unsafe , please increase depth and redesign)",
+         "< 2.2: depth not adequate (“depth is unsafe , please increase depth and redesign”)",
          "RC thickness raised from 20 to 25 cm; design again"},
         {"uniform, thin slab", uniform_stress_footing_sheet(thin_moment, design_uniform_stress_footing(thin_moment), 0),
          "< 2.2: depth not adequate", "RC thickness raised from 20 to 25 cm; design again"},

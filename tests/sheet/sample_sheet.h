@@ -7,6 +7,15 @@
 #include "sheet/sheet.h"
 #include "sheet/sheet_text.h"
 
+// `text` with the no-break spaces that bind a number to its unit made plain,
+// so expectations read as the sheet looks.
+inline std::string spaced(std::string text) {
+    const std::string nbsp = footing::kNoBreakSpace;
+    for (std::size_t at = text.find(nbsp); at != std::string::npos; at = text.find(nbsp, at + 1))
+        text.replace(at, nbsp.size(), " ");
+    return text;
+}
+
 inline footing::Sheet sample_sheet(int extra_steps = 0) {
     using footing::FixedNumber;
     using footing::fill;

@@ -20,7 +20,7 @@ std::size_t count(const std::string& text, const std::string& what) {
 }
 
 // The body of the document, without the style sheet.
-std::string body_of(const std::string& html) { return html.substr(html.find("<body>")); }
+std::string body_of(const std::string& html) { return spaced(html.substr(html.find("<body>"))); }
 
 TEST(SheetHtml, EscapesEveryCharacterThatCouldOpenMarkup) {
     EXPECT_EQ(footing::escape_html(R"(a<b>&"c'd)"), "a&lt;b&gt;&amp;&quot;c&#39;d");
@@ -31,7 +31,14 @@ TEST(SheetHtml, EscapesEveryCharacterThatCouldOpenMarkup) {
 // own number: none may reach the document unescaped.
 TEST(SheetHtml, EveryTextOfTheSheetIsEscaped) {
     Sheet sheet("<x1>");
-    sheet.apply({"<x2>", "<x3>", "<x4>", "<x5>"});
+    sheet.apply({"<x2>", "<x34>", "<x3>", "<x4>", "<x35>", "<x36>", "<x5>"});
+    sheet.rule_set = "<x37>";
+    footing::SheetSummary summary;
+    summary.verdict = "<x38>";
+    summary.checks.push_back({"<x39>", "<x40>", "<x41>", "<x42>", "<x43>", "<x44>", footing::Verdict::Unsafe, true});
+    summary.items.emplace_back("<x45>", "<x46>");
+    sheet.summary = summary;
+    sheet.history.push_back({"<x47>", "<x48>", "<x49>"});
     sheet.basis.push_back("<x6>");
     sheet.input("<x7>", "<x8>", "<x9>", "<x10>");
     footing::SheetSection& s = sheet.section("<x11>", "<x12>");
@@ -43,7 +50,7 @@ TEST(SheetHtml, EveryTextOfTheSheetIsEscaped) {
 
     const std::string html = render_html(sheet, {"\"><x33>", 10, 10});
     EXPECT_EQ(html.find("<x"), std::string::npos);
-    for (int n = 1; n <= 33; ++n) {
+    for (int n = 1; n <= 49; ++n) {
         if (n == 24) continue;  // the word of a passed check is not shown for a failed one
         EXPECT_NE(html.find("&lt;x" + std::to_string(n) + "&gt;"), std::string::npos) << "text " << n;
     }
@@ -51,7 +58,7 @@ TEST(SheetHtml, EveryTextOfTheSheetIsEscaped) {
 
 TEST(SheetHtml, ADocumentWithTitleInputsAndNumberedSections) {
     Sheet sheet = sample_sheet();
-    sheet.apply({"Clinic", "F1", "R. Engineer", "2026-12-13"});
+    sheet.apply({"Clinic", "", "F1", "R. Engineer", "", "", "2026-12-13"});
     const std::string html = render_html(sheet);
     EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
     EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);

@@ -22,12 +22,12 @@ TEST(SheetModel, TitleBlockCarriesTheProgramAndTheParticulars) {
     const std::string today = sheet.title.date;
     EXPECT_FALSE(today.empty());
 
-    sheet.apply({"Clinic, block B", "F7", "R. Engineer", ""});
+    sheet.apply({"Clinic, block B", "", "F7", "R. Engineer", "", "", ""});
     EXPECT_EQ(sheet.title.project, "Clinic, block B");
     EXPECT_EQ(sheet.title.footing_mark, "F7");
     EXPECT_EQ(sheet.title.designed_by, "R. Engineer");
     EXPECT_EQ(sheet.title.date, today);
-    sheet.apply({"", "", "", "2026-12-13"});
+    sheet.apply({"", "", "", "", "", "", "2026-12-13"});
     EXPECT_EQ(sheet.title.date, "2026-12-13");
     EXPECT_EQ(sheet.title.project, "");
 }
@@ -45,20 +45,20 @@ TEST(SheetModel, RowsKeepTheRecordValueAndPrintItFixed) {
 
     const std::vector<SheetRow>& rows = s.rows();
     ASSERT_EQ(rows.size(), 7u);
-    EXPECT_EQ(rows[0].result_with_unit(), "35.885 t/m²");
+    EXPECT_EQ(spaced(rows[0].result_with_unit()), "35.885 t/m²");
     EXPECT_EQ(rows[0].value, 35.885167464);
     EXPECT_EQ(rows[0].verdict, Verdict::None);
     EXPECT_EQ(rows[1].note, "minimum steel governs");
-    EXPECT_EQ(rows[2].result_with_unit(), "2.20 × 1.90 m");
+    EXPECT_EQ(spaced(rows[2].result_with_unit()), "2.20 × 1.90 m");
     EXPECT_FALSE(rows[2].value.has_value());
     EXPECT_EQ(rows[3].verdict, Verdict::Unsafe);
     EXPECT_EQ(rows[3].verdict_word, "not adequate");
-    EXPECT_EQ(rows[3].result_with_unit(), "1.93 < 2.2");
+    EXPECT_EQ(spaced(rows[3].result_with_unit()), "1.93 < 2.2");
     EXPECT_EQ(rows[4].verdict, Verdict::Safe);
     EXPECT_EQ(rows[4].verdict_word, "safe");
-    EXPECT_EQ(rows[5].result_with_unit(), "86.95 kg");
+    EXPECT_EQ(spaced(rows[5].result_with_unit()), "86.95 kg");
     EXPECT_TRUE(rows[5].formula.empty());
-    EXPECT_EQ(rows[6].result_with_unit(), "17, 15");
+    EXPECT_EQ(spaced(rows[6].result_with_unit()), "17, 15");
     EXPECT_EQ(s.title(), "Bending");
     EXPECT_EQ(s.note(), "per metre");
 }

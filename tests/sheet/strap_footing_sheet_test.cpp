@@ -2,6 +2,8 @@
 // notes where a rule changed a value, the stops and the bar choices.
 #include <gtest/gtest.h>
 
+#include "sample_sheet.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -90,15 +92,21 @@ TEST(StrapFootingSheet, DefaultDesignShowsTheWorkedExample) {
         {"Stirrups", "bent-bar angle", "60 °", ""},
         {"Stirrups", "bent-bar area", "4.3901 cm²", ""},
         {"Stirrups", "advice as shown", "use bent bars  A=4.39 cm2", ""},
-        {"Bars", "footing 1, 12 mm bars: bars over L (n·(L − 2·cover/100), up)", " 21 /L", ""},
-        {"Bars", "strap, 12 mm bars: top (Int(As/a) + 1, at least 2)", "use  23  bars at top", ""},
+        {"Footing 1 strip", "ductility", "ξ = 0.125 < 0.438", "for reference: the classic rules check the depth by C1 alone"},
+        {"Bars", "footing 1", "Ø12 @ 125 mm, bottom, both directions (8 per m; 21 along L, 12 along B)", ""},
+        {"Bars", "strap top bars", "23", ""},
+        {"Bars", "strap, top", "23 Ø12, top (5 fit a layer)", ""},
+        {"Bars", "strap top bars per layer", "23 > 10 bars", "use a larger bar or a wider beam"},
+        {"Bars", "strap, bottom", "5 Ø12, bottom, one layer", ""},
+        {"Quantities", "footing 1 RC", "2.430 m³", ""},
+        {"Quantities", "strap beam between the footings", "0.954 m³", ""},
         {"Bars", "bent bars, 12 mm bars (Int(A/a) + 1, at least 2)", "use  4  bars at angle = 60", ""},
     };
     for (const ExpectedRow& e : rows) {
         SCOPED_TRACE(e.section + " / " + e.what);
         const SheetRow* row = find_row(sheet, e.section, e.what);
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->result_with_unit(), e.result);
+        EXPECT_EQ(spaced(row->result_with_unit()), e.result);
         EXPECT_EQ(row->note, e.note);
     }
     const SheetRow* stirrups = find_row(sheet, "Stirrups", "stirrups against the stress");
@@ -143,7 +151,8 @@ TEST(StrapFootingSheet, StoppedRunShowsTheStepsReachedAndTheStop) {
          "strap thickness raised from 40 to 45 cm; design again", "Bars"},
         {"no stirrups", [](StrapFootingInput& in) { in.stirrups_per_metre = 0; },
          "please enter stirrup data", "enter stirrups per metre, diameter and legs; design again", "Bars"},
-        {"negative load", [](StrapFootingInput& in) { in.P1 = -70; }, "input data error", "", ""},
+        {"negative load", [](StrapFootingInput& in) { in.P1 = -70; }, "input data error",
+         "correct the input data and design again", ""},
     };
     for (const StopCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,9 +174,9 @@ TEST(StrapFootingSheet, StoppedRunShowsTheStepsReachedAndTheStop) {
 
 TEST(StrapFootingSheet, EachBarBoxChoosesItsOwnBars) {
     const Sheet sheet = sheet_of(defaults(), {1, 0, 5, 2});
-    EXPECT_NE(find_row(sheet, "Bars", "footing 1, 16 mm bars: bars per metre (As/a, up)"), nullptr);
-    EXPECT_NE(find_row(sheet, "Bars", "footing 2, 12 mm bars: bars per metre (As/a, up)"), nullptr);
-    EXPECT_NE(find_row(sheet, "Bars", "strap, 28 mm bars: top (Int(As/a) + 1, at least 2)"), nullptr);
+    EXPECT_EQ(find_row(sheet, "Bars", "footing 1")->result.rfind("Ø16 @ ", 0), 0u);
+    EXPECT_EQ(find_row(sheet, "Bars", "footing 2")->result.rfind("Ø12 @ ", 0), 0u);
+    EXPECT_EQ(find_row(sheet, "Bars", "strap, top")->result, "5 Ø28, top, two layers");
     const SheetRow* bent = find_row(sheet, "Bars", "bent bars, 18 mm bars (Int(A/a) + 1, at least 2)");
     ASSERT_NE(bent, nullptr);
     EXPECT_EQ(bent->result, "use  2  bars at angle = 60");

@@ -12,8 +12,14 @@
 
 #include "info/program_info.h"
 #include "sample_sheet.h"
+#include "sheet/axial_footing_sheet.h"
+#include "sheet/combined_footing_sheet.h"
+#include "sheet/moment_footing_sheet.h"
+#include "sheet/strap_footing_sheet.h"
 #include "sheet_pdf/page_flow.h"
 #include "sheet_pdf/sheet_pdf.h"
+
+Q_DECLARE_METATYPE(footing::Sheet)
 
 namespace {
 
@@ -34,8 +40,11 @@ int pageCount(const QString& pdf) {
 
 QString pageText(const QString& pdf, int page) {
     const QString n = QString::number(page);
+    // A no-break space binds a number to its unit; read it as a blank. The
+    // typeface's "fi" ligature stays as pdftotext gives it.
     return poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), n,
-                                                 QStringLiteral("-l"), n, pdf, QStringLiteral("-")});
+                                                 QStringLiteral("-l"), n, pdf, QStringLiteral("-")})
+        .replace(QChar(0xA0), QLatin1Char(' '));
 }
 
 // A drawing with a text only a vector sketch leaves in the PDF's text.
@@ -68,7 +77,7 @@ private slots:
     // running header and "page N of M", and a continued table its head row.
     void longSheetSpansPagesWithHeaderFooterAndRepeatedHead() {
         footing::Sheet sheet = sample_sheet(90);
-        sheet.apply({"Clinic, block B", "F1", "R. Engineer", "2026-12-13"});
+        sheet.apply({"Clinic, block B", "", "F1", "R. Engineer", "", "", "2026-12-13"});
         const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
         QVERIFY(write_sheet_pdf(sheet, pdf, testSketch()));
 
@@ -123,6 +132,82 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("page %1 of %1").arg(pages)));
         // Without a picture the figure slot is left out.
         QVERIFY(!text.contains(QStringLiteral("elevation and plan")));
+    }
+
+    // For each design, passing and failing: page 1 tells a reviewer the
+    // answer (the verdict, every check with its ratio), the title block is
+    // filled on every page, and the sketch closes the sheet on a page of its own.
+    void firstPageTellsTheAnswer_data() {
+        QTest::addColumn<footing::Sheet>("sheet");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QStringList>("rows");  // "check … ratio" patterns
+
+        using namespace footing;
+        const AxialFootingInput axial{100, 60, 30, 250, 3600, 1.25, 40, 60, 5, false};
+        AxialFootingInput thin = axial;
+        thin.Pw = 150, thin.tRC = 35;
+        QTest::newRow("axial") << axial_footing_sheet(axial, design_axial_footing(axial), 0)
+                               << QStringLiteral("ADEQUATE")
+                               << QStringList{QStringLiteral("one-way shear .* 0.35 +safe"),
+                                              QStringLiteral("punching .* 0.41 +safe"),
+                                              QStringLiteral("bar spacing, mesh .* 0.22 +(fi|ﬁ)ts")};
+        QTest::newRow("axial, thin") << axial_footing_sheet(thin, design_axial_footing(thin), 0)
+                                     << QStringLiteral("NOT ADEQUATE: shear, punching")
+                                     << QStringList{QStringLiteral("one-way shear .* 1.03 +unsafe"),
+                                                    QStringLiteral("punching .* 1.80 +unsafe")};
+        const MomentFootingInput moment{10, 100, 60, 30, 250, 3600, 1.25, 40, 60, 5, false};
+        MomentFootingInput thin_moment = moment;
+        thin_moment.Pw = 150, thin_moment.tRC = 35;
+        QTest::newRow("uniform") << uniform_stress_footing_sheet(moment, design_uniform_stress_footing(moment), 0)
+                                 << QStringLiteral("ADEQUATE") << QStringList{QStringLiteral("bearing .* 0.37 +safe")};
+        QTest::newRow("non-uniform, thin")
+            << nonuniform_stress_footing_sheet(thin_moment, design_nonuniform_stress_footing(thin_moment), 0)
+            << QStringLiteral("NOT ADEQUATE: shear, punching") << QStringList{QStringLiteral("punching .* 1.81 +unsafe")};
+        StrapFootingInput strap;
+        strap.P1 = 70, strap.t1 = 70, strap.b1 = 30, strap.P2 = 90, strap.t2 = 90, strap.b2 = 30;
+        strap.fy = 3600, strap.fy_stirrups = 2800, strap.qall = 1.5, strap.fcu = 250;
+        strap.spacing = 6, strap.strap_thickness = 120, strap.strap_width = 30;
+        strap.footing1_thickness = 60, strap.footing2_thickness = 60, strap.pc_extension = 30;
+        strap.eccentricity = 100, strap.cover = 5;
+        strap.stirrups_per_metre = 6, strap.stirrup_diameter = 8, strap.stirrup_branches = 2;
+        QTest::newRow("strap, 28 mm strap bars")
+            << strap_footing_sheet(strap, design_strap_footing(strap), StrapBarPositions{0, 0, 5, 0})
+            << QStringLiteral("ADEQUATE") << QStringList{QStringLiteral("shear, strap beam .* 0.46 +web steel needed")};
+        QTest::newRow("strap, 12 mm strap bars")
+            << strap_footing_sheet(strap, design_strap_footing(strap), 0)
+            << QStringLiteral("NOT ADEQUATE: bar (fi|ﬁ)t \\(strap top bars\\)")
+            << QStringList{QStringLiteral("bars per layer, strap top bars .* 2.30 +bars do not (fi|ﬁ)t")};
+        const CombinedFootingInput combined{80, 50, 30, 160, 75, 30, 3600, 1.137, 250, 4, 65, 40, 50, 5};
+        CombinedFootingInput heavy = combined;
+        heavy.P2 = 250, heavy.tRC = 50;
+        QTest::newRow("combined") << combined_footing_sheet(combined, design_combined_footing(combined), 0)
+                                  << QStringLiteral("ADEQUATE")
+                                  << QStringList{QStringLiteral("punching, column 2 .* 0.67 +safe")};
+        QTest::newRow("combined, heavy") << combined_footing_sheet(heavy, design_combined_footing(heavy), 0)
+                                         << QStringLiteral("NOT ADEQUATE: shear \\(along L\\), punching")
+                                         << QStringList{QStringLiteral("one-way shear, along L .* 1.\\d\\d +unsafe")};
+    }
+    void firstPageTellsTheAnswer() {
+        QFETCH(footing::Sheet, sheet);
+        QFETCH(QString, verdict);
+        QFETCH(QStringList, rows);
+        sheet.apply({"Clinic", "24-107", "F3", "R. Engineer", "S. Checker", "B", "2026-12-13"});
+        const QString pdf = dir.filePath(QStringLiteral("answer.pdf"));
+        QVERIFY(write_sheet_pdf(sheet, pdf, testSketch()));
+        const QString first = pageText(pdf, 1);
+        QVERIFY2(first.contains(QRegularExpression(QStringLiteral("Summary\\s+") + verdict)), qPrintable(first));
+        QVERIFY(first.contains(QRegularExpression(QStringLiteral("Check +Demand +Capacity +Unit +Ratio +Verdict"))));
+        for (const QString& row : rows)
+            QVERIFY2(first.contains(QRegularExpression(row)), qPrintable(row + QStringLiteral("\n") + first));
+        QVERIFY(first.contains(QStringLiteral("governs")));
+        for (const char* field : {"24-107", "S. Checker", "Revision", "classic"})
+            QVERIFY2(first.contains(QString::fromUtf8(field)), field);
+        const int pages = pageCount(pdf);
+        for (int page = 1; page <= pages; ++page)
+            QVERIFY(pageText(pdf, page).contains(
+                QStringLiteral("Clinic · job 24-107 · rev. B · designed R. Engineer · checked S. Checker")));
+        const QString last = pageText(pdf, pages);
+        QVERIFY2(last.contains(QStringLiteral("L = 2.20 m")) && !last.contains(QStringLiteral("Step")), qPrintable(last));
     }
 
     void unwritablePathFails() {

@@ -127,14 +127,22 @@ private slots:
             Screen screen;
             screen.design(QStringLiteral("L = 2.20 m"));
             QTest::mouseClick(screen.button, Qt::LeftButton);
-            for (const char* name : {"project", "footingMark", "designedBy"}) QVERIFY(screen.field(name)->text().isEmpty());
+            for (const char* name : {"project", "jobNumber", "footingMark", "revision", "designedBy", "checkedBy"})
+                QVERIFY(screen.field(name)->text().isEmpty());
             QTest::keyClicks(screen.field("project"), QStringLiteral("Clinic <block B>"));
+            QTest::keyClicks(screen.field("jobNumber"), QStringLiteral("24-107"));
             QTest::keyClicks(screen.field("footingMark"), QStringLiteral("F7"));
+            QTest::keyClicks(screen.field("revision"), QStringLiteral("C"));
             QTest::keyClicks(screen.field("designedBy"), QStringLiteral("R. Engineer"));
+            QTest::keyClicks(screen.field("checkedBy"), QStringLiteral("S. Checker"));
             const QString shown = screen.shownText();
-            for (const char* typed : {"Clinic <block B>", "F7", "R. Engineer"})
+            for (const char* typed : {"Clinic <block B>", "24-107", "F7", "R. Engineer", "S. Checker"})
                 QVERIFY2(shown.contains(QString::fromLatin1(typed)), typed);
-            QCOMPARE(screen.sheetWindow()->shownSheet()->title.footing_mark, "F7");
+            const footing::TitleBlock title = screen.sheetWindow()->shownSheet()->title;
+            QCOMPARE(title.footing_mark, "F7");
+            QCOMPARE(title.job_number, "24-107");
+            QCOMPARE(title.revision, "C");
+            QCOMPARE(title.checked_by, "S. Checker");
         }
         QCOMPARE(QSettings().value(QStringLiteral("calcSheet/project")).toString(), QStringLiteral("Clinic <block B>"));
 
@@ -145,6 +153,9 @@ private slots:
         QCOMPARE(next.field("project")->text(), QStringLiteral("Clinic <block B>"));
         QCOMPARE(next.field("footingMark")->text(), QStringLiteral("F7"));
         QCOMPARE(next.field("designedBy")->text(), QStringLiteral("R. Engineer"));
+        QCOMPARE(next.field("jobNumber")->text(), QStringLiteral("24-107"));
+        QCOMPARE(next.field("revision")->text(), QStringLiteral("C"));
+        QCOMPARE(next.field("checkedBy")->text(), QStringLiteral("S. Checker"));
         QVERIFY(next.shownText().contains(QStringLiteral("R. Engineer")));
     }
 
@@ -173,7 +184,7 @@ private slots:
         const QByteArray page = html.readAll();
         QVERIFY(page.startsWith("<!DOCTYPE html>"));
         QVERIFY(page.contains("<img src=\"data:image/png;base64,"));
-        QVERIFY(page.contains("35.885 t/m²"));
+        QVERIFY(page.contains("35.885\u00a0t/m²"));  // a unit never starts a line
         // The next dialog opens in the folder saved to last.
         QVERIFY(dialogs.suggestedPaths.last().startsWith(files.path()));
 

@@ -56,6 +56,28 @@ public:
     }
 };
 
+// The screen's bar labels ("18 /m'", "15 / 0.9 m", their sketch marks, " 21 /L",
+// "use  23  bars at top") are written on the sheet as a detailer writes bars;
+// every other label stands there as shown.
+QString inSheet(const QString& shown) {
+    const QString text = shown.simplified();
+    const auto match = [&text](const char* pattern) {
+        return QRegularExpression(QString::fromLatin1(pattern)).match(text);
+    };
+    const auto over = [](const QString& count, const QString& width) {
+        return QStringLiteral("(%1 over %2 m)").arg(count, QString::number(width.toDouble(), 'f', 2));
+    };
+    if (const auto m = match("^(\\d+) /m'$"); m.hasMatch()) return QStringLiteral("(%1 per m").arg(m.captured(1));
+    if (const auto m = match("^(\\d+) \\d+/ m$"); m.hasMatch()) return QStringLiteral("(%1 per m").arg(m.captured(1));
+    if (const auto m = match("^(\\d+) / ([\\d.]+) m$"); m.hasMatch()) return over(m.captured(1), m.captured(2));
+    if (const auto m = match("^(\\d+) \\d+/ ([\\d.]+) m$"); m.hasMatch()) return over(m.captured(1), m.captured(2));
+    if (const auto m = match("^(\\d+) /([LB])$"); m.hasMatch())
+        return QStringLiteral("%1 along %2").arg(m.captured(1), m.captured(2));
+    if (const auto m = match("^use (\\d+) bars at (top|bottom)$"); m.hasMatch())
+        return QStringLiteral("%1 Ø").arg(m.captured(1));
+    return shown;
+}
+
 }  // namespace
 
 class CombinedFootingSheetTest : public QObject {
@@ -80,12 +102,12 @@ private slots:
         QTest::mouseClick(form.button(), Qt::LeftButton);
         QVERIFY(form.button()->sheetWindow());
         for (const QString& text : form.outputs())
-            QVERIFY2(form.sheetHtml().contains(escaped(text)), qPrintable(text));
+            QVERIFY2(form.sheetHtml().contains(escaped(inSheet(text))), qPrintable(text));
 
         pickFromPopup(form.combo(1), 1);  // 16 mm top bars
         QCOMPARE(form.label("Label48"), QStringLiteral("10 /m'"));
-        QVERIFY(form.sheetHtml().contains(QStringLiteral("top bars, 16 mm")));
-        QVERIFY(form.sheetHtml().contains(escaped(form.label("Label56"))));
+        QVERIFY(form.sheetHtml().contains(QStringLiteral("Ø16 @ 100")));
+        QVERIFY(form.sheetHtml().contains(QStringLiteral("top, along L (10 per m)")));
 
         form.type(14, QStringLiteral("20"));
         form.click("Command2");
@@ -108,7 +130,7 @@ private slots:
         QVERIFY2(pages.captured(1).toInt() >= 3, qPrintable(info));
         const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), dialogs.savePath, QStringLiteral("-")}).simplified();
         for (const QString& shown : form.outputs())
-            QVERIFY2(text.contains(shown.simplified()), qPrintable(shown));
+            QVERIFY2(text.contains(inSheet(shown).simplified()), qPrintable(shown));
         QVERIFY(!text.contains(QStringLiteral("nan")));
     }
 

@@ -381,6 +381,9 @@ private slots:
         QSettings().setValue(QStringLiteral("calcSheet/project"), QStringLiteral("Tower A"));
         QSettings().setValue(QStringLiteral("calcSheet/footingMark"), QStringLiteral("F7"));
         QSettings().setValue(QStringLiteral("calcSheet/designedBy"), QStringLiteral("M. K."));
+        QSettings().setValue(QStringLiteral("calcSheet/jobNumber"), QStringLiteral("J-12"));
+        QSettings().setValue(QStringLiteral("calcSheet/checkedBy"), QStringLiteral("A. S."));
+        QSettings().setValue(QStringLiteral("calcSheet/revision"), QStringLiteral("C"));
         QTemporaryDir dir;
         ScreenDriver<CombinedFootingScreen> f;
         QVERIFY(DesignFileControls::of(&f.screen)->saveTo(dir.filePath("F7.footing")));
@@ -389,6 +392,9 @@ private slots:
         QCOMPARE(file.project, std::string("Tower A"));
         QCOMPARE(file.mark, std::string("F7"));
         QCOMPARE(file.designed_by, std::string("M. K."));
+        QCOMPARE(file.job, std::string("J-12"));
+        QCOMPARE(file.checked_by, std::string("A. S."));
+        QCOMPARE(file.revision, std::string("C"));
         QCOMPARE(recent_designs(), QStringList{dir.filePath("F7.footing")});
     }
 

@@ -75,7 +75,24 @@ QString shownSheetHtml(Driver& d) {
 }
 
 // "Label21: use 8 bars/m" -> the text after the name.
-QString textOf(const QString& shown) { return shown.section(QStringLiteral(": "), 1); }
+// What the sheet prints for a shown label: the text itself, except the mesh
+// and the quantities, which the sheet writes as a detailer and an estimator
+// do ("use 8 bars/m" is "(8 per m", "17 bar/L" is "17 along L", "3.24  m3 of
+// pc" is "3.240").
+QString textOf(const QString& shown) {
+    const QString text = shown.section(QStringLiteral(": "), 1);
+    const auto match = [&text](const char* pattern) {
+        return QRegularExpression(QString::fromLatin1(pattern)).match(text);
+    };
+    if (const auto m = match("^use (\\d+) bars/m$"); m.hasMatch()) return QStringLiteral("(%1 per m").arg(m.captured(1));
+    if (const auto m = match("^(\\d+) bar/([LB])$"); m.hasMatch())
+        return QStringLiteral("%1 along %2").arg(m.captured(1), m.captured(2));
+    if (const auto m = match("^([\\d.]+) Kg steel$"); m.hasMatch())
+        return QString::number(m.captured(1).toDouble(), 'f', 2) + QStringLiteral(" kg");
+    if (const auto m = match("^([\\d.]+) m3 of (pc|Rc)$"); m.hasMatch())
+        return QString::number(m.captured(1).toDouble(), 'f', 3) + QStringLiteral(" m³");
+    return text;
+}
 
 using Typed = QList<QPair<int, QString>>;
 
@@ -131,13 +148,14 @@ class IsolatedFootingSheetButtonTest : public QObject {
             QTest::mouseClick(button, Qt::LeftButton);
             QVERIFY(button->sheetWindow() && button->sheetWindow()->isVisible());
             QVERIFY(shownSheetHtml(d).contains(QStringLiteral("in 12 mm bars")));
-            QVERIFY(shownSheetHtml(d).contains(d.label("Label21").simplified()));
+            QVERIFY(shownSheetHtml(d).contains(textOf(QStringLiteral("Label21: ") + d.label("Label21").simplified())));
 
             pickFromPopup(d.combo(), 3);  // 22 mm
             const QString html = shownSheetHtml(d);
             QVERIFY(html.contains(QStringLiteral("in 22 mm bars")));
+            QVERIFY(html.contains(QStringLiteral("Ø22 @ ")));
             for (const char* label : {"Label21", "Label20", "Label22", "Label37"})
-                QVERIFY2(html.contains(d.label(label).simplified()), label);
+                QVERIFY2(html.contains(textOf(QStringLiteral("x: ") + d.label(label).simplified())), label);
         });
     }
 
@@ -203,7 +221,7 @@ class IsolatedFootingSheetButtonTest : public QObject {
             const QString info = run(QStringLiteral("pdfinfo"), {dialogs.savePath});
             const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
             QVERIFY(pages.hasMatch());
-            QCOMPARE(pages.captured(1).toInt(), 3);
+            QCOMPARE(pages.captured(1).toInt(), 4);  // the sketch has a page of its own
             const QString text = run(QStringLiteral("pdftotext"), {dialogs.savePath, QStringLiteral("-")}).simplified();
             for (const QString& s : shown)
                 QVERIFY2(text.contains(textOf(s)), qPrintable(s + QStringLiteral("\n") + text));

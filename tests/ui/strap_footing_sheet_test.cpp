@@ -44,14 +44,38 @@ QString sheetText(const footing::Sheet& sheet) {
     for (const footing::SheetSection& section : sheet.sections())
         for (const footing::SheetRow& row : section.rows())
             all += row.what + " | " + row.substituted + " | " + row.result + " | " + row.note + "\n";
+
     if (sheet.stop) all += sheet.stop->reason + " | " + sheet.stop->correction;
-    return QString::fromStdString(all);
+    // A no-break space binds a number to its unit: read it as a blank.
+    return QString::fromStdString(all).replace(QChar(0xA0), QLatin1Char(' '));
+}
+
+// The screen's bar labels ("18 /m'", "15 / 0.9 m", their sketch marks, " 21 /L",
+// "use  23  bars at top") are written on the sheet as a detailer writes bars;
+// every other label stands there as shown.
+QString inSheet(const QString& shown) {
+    const QString text = shown.simplified();
+    const auto match = [&text](const char* pattern) {
+        return QRegularExpression(QString::fromLatin1(pattern)).match(text);
+    };
+    const auto over = [](const QString& count, const QString& width) {
+        return QStringLiteral("(%1 over %2 m)").arg(count, QString::number(width.toDouble(), 'f', 2));
+    };
+    if (const auto m = match("^(\\d+) /m'$"); m.hasMatch()) return QStringLiteral("(%1 per m").arg(m.captured(1));
+    if (const auto m = match("^(\\d+) \\d+/ m$"); m.hasMatch()) return QStringLiteral("(%1 per m").arg(m.captured(1));
+    if (const auto m = match("^(\\d+) / ([\\d.]+) m$"); m.hasMatch()) return over(m.captured(1), m.captured(2));
+    if (const auto m = match("^(\\d+) \\d+/ ([\\d.]+) m$"); m.hasMatch()) return over(m.captured(1), m.captured(2));
+    if (const auto m = match("^(\\d+) /([LB])$"); m.hasMatch())
+        return QStringLiteral("%1 along %2").arg(m.captured(1), m.captured(2));
+    if (const auto m = match("^use (\\d+) bars at (top|bottom)$"); m.hasMatch())
+        return QStringLiteral("%1 Ø").arg(m.captured(1));
+    return shown;
 }
 
 // Each non-empty output label's text is somewhere in `text`.
 void verifyLabelsIn(Form14& f, const QString& text, bool ignoreSpaces) {
     for (const char* name : kOutputs) {
-        const QString shown = f.label(name).trimmed();
+        const QString shown = inSheet(f.label(name)).trimmed();
         if (shown.isEmpty()) continue;
         const bool found = ignoreSpaces ? withoutSpaces(text).contains(withoutSpaces(shown)) : text.contains(shown);
         QVERIFY2(found, qPrintable(QStringLiteral("%1 \"%2\" not in the sheet").arg(QString::fromLatin1(name), shown)));
@@ -104,15 +128,15 @@ private slots:
         pickFromPopup(f.combo(4), 5);
         pickFromPopup(f.combo(3), 2);
         const QString picked = sheetText(*window->shownSheet());
-        QVERIFY(picked.contains(QStringLiteral("footing 1, 16 mm bars")));
-        QVERIFY(picked.contains(QStringLiteral("footing 2, 12 mm bars")));
-        QVERIFY(picked.contains(QStringLiteral("strap, 28 mm bars")));
+        QVERIFY(picked.contains(QStringLiteral("footing 1 |  | Ø16 @ ")));
+        QVERIFY(picked.contains(QStringLiteral("footing 2 |  | Ø12 @ ")));
+        QVERIFY(picked.contains(QStringLiteral("strap, top |  | 5 Ø28, top")));
         QVERIFY(picked.contains(QStringLiteral("bent bars, 18 mm bars")));
         verifyLabelsIn(f, picked, false);
 
         // A new run shows 12 mm bars again, in the screen and the sheet.
         f.click("Command2");
-        QVERIFY(sheetText(*window->shownSheet()).contains(QStringLiteral("footing 1, 12 mm bars")));
+        QVERIFY(sheetText(*window->shownSheet()).contains(QStringLiteral("footing 1 |  | Ø12 @ ")));
         verifyLabelsIn(f, sheetText(*window->shownSheet()), false);
     }
 

@@ -1,0 +1,47 @@
+// The calculation sheet of a design as the batch writes it for one row: the
+// document built from the run, then laid out as an A4 PDF (offscreen).
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <memory>
+
+#include "sheet/combined_footing_sheet.h"
+#include "sheet/sheet_html.h"
+#include "sheet_pdf/sheet_pdf.h"
+
+namespace {
+
+// Painting text needs a GUI application; the offscreen platform needs no display.
+void ensure_application() {
+    static std::unique_ptr<QGuiApplication> application = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "sheet_bench";
+        static char* argv[] = {name, nullptr};
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }();
+}
+
+const footing::CombinedFootingInput kCombined{80, 50, 30, 160, 75, 30, 3600, 1.137, 250, 4, 65, 40, 50, 5};
+
+// The longest sheet: the combined footing's worked example.
+void BM_CombinedSheetPdf(benchmark::State& state) {
+    ensure_application();
+    const footing::CombinedFootingOutcome outcome = footing::design_combined_footing(kCombined);
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        const footing::Sheet sheet = footing::combined_footing_sheet(kCombined, outcome, 0);
+        benchmark::DoNotOptimize(write_sheet_pdf(sheet, buffer));
+    }
+}
+BENCHMARK(BM_CombinedSheetPdf)->Unit(benchmark::kMillisecond);
+
+void BM_CombinedSheetHtml(benchmark::State& state) {
+    const footing::CombinedFootingOutcome outcome = footing::design_combined_footing(kCombined);
+    for (auto _ : state) benchmark::DoNotOptimize(footing::render_html(footing::combined_footing_sheet(kCombined, outcome, 0)));
+}
+BENCHMARK(BM_CombinedSheetHtml)->Unit(benchmark::kMillisecond);
+
+}  // namespace

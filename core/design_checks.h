@@ -1,0 +1,120 @@
+#pragma once
+// The checks of a design run as numbers, for the answer a sheet opens with
+// and the verdict columns of a schedule: each check compares a demand with a
+// capacity in one unit and passed or not, as the design decided it (a tie
+// counts as the design counts it). The ratio demand/capacity is the
+// utilisation; the governing check is the one with the highest ratio among
+// those that decide adequacy. Bearing that fails on concrete alone is
+// carried by the dowels the design gives: it is "remedied", not a failure.
+//
+//   const DesignChecks checks = axial_footing_checks(result, bar_position);
+//   const CheckVerdict verdict = check_verdict(checks);   // adequate? governing?
+//
+// Names and verdict words are the readers' (display/check_texts.h).
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "core/axial_footing.h"
+#include "core/combined_footing.h"
+#include "core/moment_footing.h"
+#include "core/strap_footing.h"
+
+namespace footing {
+
+enum class CheckKind {
+    Depth,        // demand 2.2, capacity C1 (the depth coefficient reached)
+    OneWayShear,  // qsu against qcu, N/mm2
+    Punching,     // qpu against qpcu, N/mm2
+    Bearing,      // fb against fbu, N/mm2; dowels carry a failure
+    StrapShear,   // qu against qumax, kg/cm2 (web steel between qcu and qumax)
+    BarSpacing,   // a slab's bars: least clear spacing against the clear spacing (or the clear
+                  // spacing against the greatest), mm
+    BarLayers,    // a beam face's bars against what two layers hold, bars
+};
+
+// Where a check is made.
+enum class CheckMember {
+    Footing,          // an isolated footing's slab
+    Footing1,         // the strap's exterior footing
+    Footing2,         // the strap's interior footing
+    StrapBeam,
+    StrapTop,         // the strap's top bars
+    StrapBottom,      // the strap's bottom bars
+    Longitudinal,     // the combined footing as a beam along L
+    LongitudinalTop,  // its top bars
+    LongitudinalBottom,
+    Transverse,       // the combined footing's bars across B
+    Column1,
+    Column2,
+    Beam1,            // the combined footing's transverse beam under column 1
+    Beam2,
+};
+
+enum class CheckUnit { None, NPerMm2, KgPerCm2, Mm, Bars };
+
+struct DesignCheck {
+    CheckKind kind = CheckKind::Depth;
+    CheckMember member = CheckMember::Footing;
+    double demand = 0;
+    double capacity = 0;
+    CheckUnit unit = CheckUnit::None;
+    bool pass = false;
+    bool remedied = false;   // failed, and carried by what the design adds (dowels)
+    bool web_steel = false;  // strap shear between qcu and qumax: stirrups and bent bars carry it
+    bool too_wide = false;   // slab bars: the clear spacing passes the greatest (demand: the spacing)
+    // Bar checks: the bar and how the bars are set out.
+    double diameter = 0;     // mm
+    double count = 0;        // bars per metre, over the length, or on the face
+    double length = 0;       // m the count is spread over (slabs)
+    double pitch = 0;        // mm, slabs: centre to centre as set out
+    int layers = 0;          // beams: layers needed
+    int per_layer = 0;       // beams: bars one layer holds
+
+    // demand / capacity; not finite when the capacity is not positive.
+    double ratio() const;
+    // Decides adequacy: passed, or remedied.
+    bool holds() const { return pass || remedied; }
+};
+
+using DesignChecks = std::vector<DesignCheck>;
+
+struct CheckVerdict {
+    bool adequate = false;                // every check holds
+    std::vector<std::size_t> failed;      // indexes of the checks that do not hold, in order
+    std::optional<std::size_t> governing; // the highest ratio among the checks not remedied
+};
+
+CheckVerdict check_verdict(const DesignChecks& checks);
+
+// The neutral-axis depth ratio c/d a section may reach for ductility,
+// (2/3)·600/(600 + fy/γs) with fy in kg/cm² taken as fy/10 N/mm²: the limit
+// of the current code, shown beside ξ (the classic rules check C1 alone).
+double neutral_axis_ratio_limit(double fy);
+
+// A slab's bars spread over `length` m, or a beam face's bars across `width` cm.
+DesignCheck slab_bar_check(CheckMember member, double count, double length, double diameter);
+DesignCheck beam_bar_check(CheckMember member, double count, double diameter, double width, double cover,
+                           double stirrup);
+
+// The checks of a completed run with the bars at catalogue `position` (0..5).
+DesignChecks axial_footing_checks(const AxialFootingResult& r, int position);
+DesignChecks moment_footing_checks(const MomentFootingResult& r, int position);
+
+// The strap's bar boxes: footing 1, footing 2, strap, bent bars.
+DesignChecks strap_footing_checks(const StrapFootingInput& in, const StrapFootingResult& r, int footing1,
+                                  int footing2, int strap);
+DesignChecks combined_footing_checks(const CombinedFootingResult& r, int position);
+
+}  // namespace footing
+
+namespace footing {
+
+// The checks of an outcome; nothing for a run that stopped.
+std::optional<DesignChecks> axial_footing_checks(const AxialFootingOutcome& outcome, int position);
+std::optional<DesignChecks> moment_footing_checks(const MomentFootingOutcome& outcome, int position);
+std::optional<DesignChecks> strap_footing_checks(const StrapFootingInput& in, const StrapFootingOutcome& outcome,
+                                                 int position);
+std::optional<DesignChecks> combined_footing_checks(const CombinedFootingOutcome& outcome, int position);
+
+}  // namespace footing

@@ -1,0 +1,27 @@
+#pragma once
+// The words of a design's checks (core/design_checks.h): each check's name,
+// its verdict, the overall verdict a sheet opens with and the schedule's
+// `verdict` and `governing` cells.
+#include <string>
+
+#include "core/design_checks.h"
+
+namespace footing {
+
+// "one-way shear, footing 1", "punching, column 2", "bar spacing, mesh".
+std::string check_name(const DesignCheck& check);
+// "safe", "unsafe", "adequate", "dowels needed", "bars do not fit: use a larger bar", ...
+std::string check_verdict_word(const DesignCheck& check);
+// "N/mm²", "kg/cm²", "mm", "bars", or empty.
+std::string check_unit_text(CheckUnit unit);
+
+// "ADEQUATE", or the failed checks by kind with their members:
+// "NOT ADEQUATE: shear, punching", "NOT ADEQUATE: punching (column 1, column 2)".
+std::string overall_verdict_text(const DesignChecks& checks, const CheckVerdict& verdict);
+
+// The schedule's cells: "adequate" or "not adequate: shear, punching"; the
+// governing check with its ratio, "punching 0.87" (empty without checks).
+std::string verdict_cell(const DesignChecks& checks, const CheckVerdict& verdict);
+std::string governing_cell(const DesignChecks& checks, const CheckVerdict& verdict);
+
+}  // namespace footing
