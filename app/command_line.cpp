@@ -24,6 +24,7 @@
 #include "cli/batch_command.h"
 #include "cli/builtin_designs.h"
 #include "cli/message_text.h"
+#include "cli/text_case.h"
 #include "info/program_info.h"
 #include "sheet_pdf/sheet_pdf.h"
 
@@ -132,7 +133,16 @@ void hold_closed_standard_streams() {
 
 }  // namespace
 
-bool wants_command_line(int argc, char*[]) { return argc > 1; }
+bool wants_command_line(int argc, char* argv[]) { return argc > 1 && !design_file_argument(argc, argv); }
+
+const char* design_file_argument(int argc, char* argv[]) {
+    if (argc != 2 || argv[1][0] == '-') return nullptr;
+    const std::string_view argument = argv[1];
+    constexpr std::string_view kSuffix = ".footing";
+    if (argument.size() <= kSuffix.size()) return nullptr;
+    return footing::cli::equal_ignoring_case(argument.substr(argument.size() - kSuffix.size()), kSuffix) ? argv[1]
+                                                                                                      : nullptr;
+}
 
 int run_command_line(int argc, char* argv[]) { return run_command_line(argc, argv, footing::cli::builtin_designs()); }
 
@@ -159,7 +169,8 @@ int run(int argc, char* argv[], const footing::cli::DesignRegistry& designs) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("%1: reinforced-concrete footing design.\n"
-                       "Without arguments the program opens its menu. The batch command designs every row\n"
+                       "Without arguments the program opens its menu; with a design file (NAME.footing) it opens\n"
+                       "that design on its screen. The batch command designs every row\n"
                        "of a CSV column schedule as the design screen would and writes the footing schedule.")
             .arg(QString::fromLatin1(footing::kProgramName)));
     parser.addPositionalArgument(QStringLiteral("batch"), QStringLiteral("Design every row of INPUT.csv."),

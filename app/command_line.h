@@ -5,6 +5,10 @@
 // unknown one is an error there); only a start without arguments opens the menu.
 bool wants_command_line(int argc, char* argv[]);
 
+// The design file of `vellumor FILE.footing` (the desktop's double-click),
+// which opens in the window; nullptr for any other argument list.
+const char* design_file_argument(int argc, char* argv[]);
+
 namespace footing::cli {
 class DesignRegistry;
 }

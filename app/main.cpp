@@ -6,6 +6,9 @@
 
 int main(int argc, char* argv[]) {
     if (wants_command_line(argc, argv)) return run_command_line(argc, argv);
+    // `vellumor FILE.footing`: the design opens on its screen over the menu.
+    const char* designFile = design_file_argument(argc, argv);
+    const QString designPath = designFile ? QString::fromLocal8Bit(designFile) : QString();
     QApplication app(argc, argv);
     // Where the settings live: the calculation sheet remembers its particulars.
     QCoreApplication::setOrganizationName(QStringLiteral("vellumor"));
@@ -13,5 +16,6 @@ int main(int argc, char* argv[]) {
     apply_app_style(app);
     Navigator navigator;
     navigator.start();
+    if (!designPath.isEmpty()) navigator.openDesignFile(designPath);
     return app.exec();
 }

@@ -28,6 +28,8 @@ ScreenAccessibility combined_accessibility() {
                 {"Command4", "back to the menu"},
                 {"Command3", "about the program"},
                 {"Command1", "exit the program"},
+                {"SaveButton", "save the design to a file", "keeps the inputs, the rule set and the bars in a design file"},
+                {"OpenButton", "open a design file", "fills the inputs, the rule set and the bars from a design file and designs"},
                 {"Sketch", "drawing of the combined footing",
                  "elevation of the two loaded columns on the footing and its blinding, the plan of the footing "
                  "with both columns, and a longitudinal section with the top, bottom and transverse bars"},

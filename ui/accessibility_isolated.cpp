@@ -31,6 +31,8 @@ const std::vector<AccessibleControl> kOtherInputs = {
     {"Command3", "about the program"},
     {"Command4", "back to the menu"},
     {"Command2", "exit the program"},
+    {"SaveButton", "save the design to a file", "keeps the inputs, the rule set and the bars in a design file"},
+    {"OpenButton", "open a design file", "fills the inputs, the rule set and the bars from a design file and designs"},
 };
 
 const std::vector<AccessibleControl> kCircularNames = {

@@ -31,6 +31,7 @@ std::vector<ScreenAccessibility> shell_accessibility() {
                     {"Label9", "strap footing"},
                     {"Label10", "combined footing"},
                     {"Command1", "exit the program"},
+                    {"RecentButton", "recent designs", "the design files last saved or opened, and open…"},
                 },
             .tabOrder = {"Label3", "Label2", "Label1", "Label9", "Label10", "Command1"},
         },

@@ -35,6 +35,8 @@ ScreenAccessibility strap_accessibility() {
                 {"Command3", "about the program"},
                 {"Command4", "back to the menu"},
                 {"Command1", "exit the program"},
+                {"SaveButton", "save the design to a file", "keeps the inputs, the rule set and the bars in a design file"},
+                {"OpenButton", "open a design file", "fills the inputs, the rule set and the bars from a design file and designs"},
                 {"Sketch", "sketch of the strap footing",
                  "elevation of the two loaded columns on their footings and blinding, joined by the strap beam, "
                  "and the plan of footings F1 and F2 with the strap between the columns"},

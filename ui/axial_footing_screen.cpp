@@ -43,6 +43,7 @@ AxialFootingScreen::AxialFootingScreen(QWidget* parent)
     sheetButton_->setSketch(widget_sketch(this, sketch_.canvas->geometry()));
     rulesBox_ = new RulesBox(this, objectName(), twipsRect(kRulesBoxLeft, kRulesBoxTop, 2100, 330));
     connect(rulesBox_, &RulesBox::rulesChanged, this, &AxialFootingScreen::rulesChoice);
+    add_isolated_file_controls(this, footing::DesignKind::Axial, inputs_, rulesBox_, outputs_.barBox);
 }
 
 footing::AxialFootingInput AxialFootingScreen::readInput() const {

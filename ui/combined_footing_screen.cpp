@@ -8,6 +8,7 @@
 
 #include "sheet/combined_footing_sheet.h"
 #include "ui/bar_box.h"
+#include "ui/design_file_controls.h"
 #include "ui/design_screen_layout.h"
 #include "ui/form_controls.h"
 #include "ui/messages.h"
@@ -100,6 +101,18 @@ CombinedFootingScreen::CombinedFootingScreen(QWidget* parent)
                 {outputs_.beam2Bar, CombinedBarBox::Beam2}};
     for (const auto& b : bars)
         connect(b.box, &BarBox::picked, this, [this, which = b.which](int position) { barChoice(which, position); });
+
+    const CombinedFootingBoxes& i = boxes_;
+    new DesignFileControls(
+        this, {.design = footing::DesignKind::Combined,
+               .boxes = {i.P1, i.t1, i.b1, i.P2, i.t2, i.b2, i.fy, i.qall, i.fcu, i.spacing, i.tRC, i.pc_extension,
+                         i.ex, i.cover},
+               .rules = rulesBox_,
+               .bars = {outputs_.topBar, outputs_.bottomBar, outputs_.beam1Bar, outputs_.beam2Bar},
+               .designButton = designButton_,
+               // At the right of the input frame's title strip, above its inner frames.
+               .saveGeometry = twipsRect(3435, 60, 1020, 300),
+               .openGeometry = twipsRect(4515, 60, 1020, 300)});
 }
 
 void CombinedFootingScreen::buildInputFrame() {

@@ -67,7 +67,16 @@ QLabel* DesignScreen::addSignature(const SignatureLayout& signature) {
     return label;
 }
 
-void DesignScreen::tickTitle() { setWindowTitle(QString::fromStdString(typewriter_.tick())); }
+void DesignScreen::tickTitle() {
+    typedTitle_ = QString::fromStdString(typewriter_.tick());
+    setWindowTitle(titleFile_.isEmpty() ? typedTitle_ : titleFile_ + QStringLiteral(" - ") + typedTitle_);
+}
+
+void DesignScreen::setTitleFile(const QString& file) {
+    titleFile_ = file;
+    const QString typed = typedTitle_.isEmpty() ? layout_.firstCaption : typedTitle_;
+    setWindowTitle(titleFile_.isEmpty() ? typed : titleFile_ + QStringLiteral(" - ") + typed);
+}
 
 void fit_caption(QPushButton& button) {
     constexpr int kPadding = 8;  // room for the frame and the focus rectangle

@@ -20,6 +20,10 @@ public:
 
     const DesignScreenLayout& layout() const { return layout_; }
 
+    // The design file shown on the screen ("combined.footing*"), put before
+    // the animated title; empty: none.
+    void setTitleFile(const QString& file);
+
 private:
     QPushButton* addCommonButton(const CommonButtonLayout& button);
     QLabel* addSignature(const SignatureLayout& signature);
@@ -27,6 +31,8 @@ private:
 
     const DesignScreenLayout layout_;
     footing::TitleTypewriter typewriter_;
+    QString titleFile_;
+    QString typedTitle_;
 };
 
 // A caption that is wider than its button gets a smaller font rather than

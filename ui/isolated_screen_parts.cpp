@@ -6,8 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/design_file_controls.h"
+#include "ui/design_screen.h"
 #include "ui/form_controls.h"
 #include "ui/sketch_canvas.h"
+#include "ui/twips.h"
 
 IsolatedInputs build_isolated_input_frame(QWidget* screen, const QList<IsolatedInputRow>& rows, int checkLeft,
                                           int checkTop, int checkWidth, int checkHeight) {
@@ -61,4 +64,22 @@ void show_column_shape(const IsolatedInputs& inputs, const IsolatedSketchLabels&
     if (circular) inputs.text(2)->setText(QStringLiteral("60"));
     inputs.text(3)->setVisible(!circular);
     inputs.caption(3)->setVisible(!circular);
+}
+
+void add_isolated_file_controls(DesignScreen* screen, footing::DesignKind design, const IsolatedInputs& inputs,
+                                RulesBox* rules, BarBox* bar) {
+    // The boxes in the order of the design's columns: Pw, Mw, t, b, fcu, fy,
+    // qall, t1, tRC, cover, circular.
+    QList<QWidget*> boxes = {inputs.text(1)};
+    if (design != footing::DesignKind::Axial) boxes << inputs.text(10);
+    for (int number = 2; number <= 9; ++number) boxes << inputs.text(number);
+    boxes << inputs.circular;
+    new DesignFileControls(
+        screen, {.design = design,
+                 .boxes = boxes,
+                 .rules = rules,
+                 .bars = {bar},
+                 .designButton = inputs.design,
+                 .saveGeometry = twipsRect(kSaveButtonLeft, kFileButtonsTop, kFileButtonWidth, kFileButtonHeight),
+                 .openGeometry = twipsRect(kOpenButtonLeft, kFileButtonsTop, kFileButtonWidth, kFileButtonHeight)});
 }

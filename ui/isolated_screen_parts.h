@@ -7,9 +7,13 @@
 #include <QString>
 
 #include "core/input_table.h"
+#include "ui/design_file.h"
 #include "ui/form_controls.h"
 
+class BarBox;
+class DesignScreen;
 class QCheckBox;
+class RulesBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,6 +27,13 @@ inline constexpr int kSheetButtonTop = 5820;
 // The rule-set box, right of the sheet button above the signatures.
 inline constexpr int kRulesBoxLeft = 8265;
 inline constexpr int kRulesBoxTop = 5835;
+// "save…" and "open…" side by side at the right of the input frame's title
+// strip, above its inner frames: the file keeps what that frame holds.
+inline constexpr int kFileButtonsTop = 60;
+inline constexpr int kFileButtonWidth = 1020;
+inline constexpr int kFileButtonHeight = 300;
+inline constexpr int kSaveButtonLeft = 3795;
+inline constexpr int kOpenButtonLeft = 4875;
 
 // One caption with its text box `Text<number>`, in twips inside its frame
 // (0 column data, 1 stresses, 2 concrete).
@@ -93,3 +104,8 @@ void follow_isolated_inputs(const IsolatedInputs& inputs, const IsolatedSketchLa
 // Label4 hidden (the hidden side keeps its text and is still checked).
 void show_column_shape(const IsolatedInputs& inputs, const IsolatedSketchLabels& sketch, SketchCanvas& canvas,
                        const QString& circleShape, bool circular);
+
+// "save…" and "open…" with Ctrl+S and Ctrl+O (DesignFileControls) over the
+// boxes of the input frame, in the design's column order.
+void add_isolated_file_controls(DesignScreen* screen, footing::DesignKind design, const IsolatedInputs& inputs,
+                                RulesBox* rules, BarBox* bar);

@@ -1,13 +1,23 @@
 #include "ui/menu_screen.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 #include "ui/clickable_label.h"
+#include "ui/design_file_dialogs.h"
+#include "ui/design_file_hub.h"
+#include "ui/design_screen.h"
+#include "ui/messages.h"
 #include "ui/menu_sketch.h"
 #include "ui/program_exit.h"
+#include "ui/recent_designs.h"
 #include "ui/twips.h"
 
 const QString MenuScreen::kTitle = QStringLiteral("ultimate Vellumor  ....  by eng.\\Tovrane");
@@ -81,6 +91,25 @@ MenuScreen::MenuScreen(QWidget* parent)
     connect(exitButton, &QPushButton::clicked, this, [] { end_program_now(); });
     setCancelButton(exitButton);
 
+    // Right of the signatures, level with EXIT: the one free place. Like
+    // "calc. sheet" it takes no focus, so Tab, Enter and Esc stay as they
+    // were; Ctrl+O opens its list from the keyboard.
+    recentButton_ = new QPushButton(QStringLiteral("recent designs…"), this);
+    recentButton_->setObjectName(QStringLiteral("RecentButton"));
+    recentButton_->setGeometry(twipsRect(8160, 6360, 1575, 495));
+    recentButton_->setFocusPolicy(Qt::NoFocus);
+    recentButton_->setAutoDefault(false);
+    recentButton_->setAccessibleName(QStringLiteral("recent designs"));
+    recentButton_->setToolTip(QStringLiteral("open a design saved before (Ctrl+O)"));
+    fit_caption(*recentButton_);
+    recentMenu_ = new QMenu(recentButton_);
+    recentMenu_->setObjectName(QStringLiteral("RecentMenu"));
+    const auto popUp = [this] {
+        recentDesignsMenu()->popup(recentButton_->mapToGlobal(QPoint(0, recentButton_->height())));
+    };
+    connect(recentButton_, &QPushButton::clicked, this, popUp);
+    connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, popUp);
+
     // The signatures name the program's purpose; they are nobody's name.
     auto* signature = new QLabel(QStringLiteral("footing design calculator"), this);
     signature->setObjectName(QStringLiteral("Label38"));
@@ -114,6 +143,32 @@ MenuScreen::MenuScreen(QWidget* parent)
     blinkTimer->setInterval(600);
     connect(blinkTimer, &QTimer::timeout, this, &MenuScreen::blink);
     blinkTimer->start();
+}
+
+QMenu* MenuScreen::recentDesignsMenu() {
+    const QStringList dropped = drop_missing_designs();
+    if (!dropped.isEmpty())
+        messages().information(this, QStringLiteral("recent designs"),
+                               QStringLiteral("not found any more, dropped from the recent designs:\n") +
+                                   dropped.join(QLatin1Char('\n')));
+    recentMenu_->clear();
+    const QStringList recent = recent_designs();
+    if (recent.isEmpty()) recentMenu_->addAction(QStringLiteral("no recent designs"))->setEnabled(false);
+    for (const QString& path : recent) {
+        QAction* action = recentMenu_->addAction(QFileInfo(path).fileName());
+        action->setToolTip(path);
+        action->setStatusTip(path);
+        action->setData(path);
+        connect(action, &QAction::triggered, this, [this, path] { emit design_file_hub().openRequested(path, this); });
+    }
+    recentMenu_->addSeparator();
+    connect(recentMenu_->addAction(QStringLiteral("open…")), &QAction::triggered, this, [this] {
+        const QStringList recent = recent_designs();
+        const QString folder = recent.isEmpty() ? QDir::homePath() : QFileInfo(recent.first()).absolutePath();
+        const QString path = design_file_dialogs().openFileName(this, folder);
+        if (!path.isEmpty()) emit design_file_hub().openRequested(path, this);
+    });
+    return recentMenu_;
 }
 
 void MenuScreen::addSketchArea(MenuSketch::Kind kind, const QString& name, const QString& toolTip, const QRect& place) {

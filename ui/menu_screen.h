@@ -8,6 +8,7 @@
 
 class ClickableLabel;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTimer;
 
@@ -18,6 +19,11 @@ public:
 
     static const QString kTitle;
 
+    // "recent designs…": the last saved or opened design files, each opening
+    // its design's screen, then "open…" for any other. Files gone since are
+    // dropped from the list with a note. Rebuilt each time it is shown.
+    QMenu* recentDesignsMenu();
+
 private:
     void addSketchArea(MenuSketch::Kind kind, const QString& name, const QString& toolTip, const QRect& place);
     void addCaption(const QString& text, const QRect& place);
@@ -26,6 +32,8 @@ private:
 
     footing::TitleTypewriter typewriter_;
     QLabel* newLabel_;
+    QPushButton* recentButton_;
+    QMenu* recentMenu_;
 };
 
 // One blink step of the "NEW" label: red text on the system's window colour

@@ -55,6 +55,10 @@ MomentFootingScreen::MomentFootingScreen(MomentFootingKind kind, QWidget* parent
     sheetButton_ = new SheetButton(this, twipsRect(kSheetButtonLeft, kSheetButtonTop, 1575, 375));
     rulesBox_ = new RulesBox(this, objectName(), twipsRect(kRulesBoxLeft, kRulesBoxTop, 2100, 330));
     connect(rulesBox_, &RulesBox::rulesChanged, this, &MomentFootingScreen::rulesChoice);
+    add_isolated_file_controls(this,
+                               kind == MomentFootingKind::UniformStress ? footing::DesignKind::MomentUniform
+                                                                                : footing::DesignKind::MomentNonUniform,
+                               inputs_, rulesBox_, outputs_.barBox);
     sheetButton_->setSketch(widget_sketch(this, sketch_.canvas->geometry()));
 }
 

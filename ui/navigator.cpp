@@ -1,20 +1,27 @@
 #include "ui/navigator.h"
 
 #include <QAbstractButton>
+#include <QFileInfo>
+#include <filesystem>
 
 #include "ui/about_screen.h"
 #include "ui/accessibility.h"
 #include "ui/accessible_interfaces.h"
 #include "ui/clickable_label.h"
+#include "ui/design_file_controls.h"
+#include "ui/design_file_hub.h"
 #include "ui/design_screen.h"
 #include "ui/design_screen_factory.h"
 #include "ui/menu_screen.h"
+#include "ui/messages.h"
 #include "ui/navigation_table.h"
 #include "ui/picture_screen.h"
 
 Navigator::Navigator(QObject* parent) : QObject(parent) {
     // In place before the first control is described to a screen reader.
     install_accessible_interfaces();
+    connect(&design_file_hub(), &DesignFileHub::openRequested, this,
+            [this](const QString& path, QWidget* from) { openDesignFile(path, from); });
 }
 
 Navigator::~Navigator() {
@@ -61,6 +68,24 @@ QWidget* Navigator::create(const QString& name) {
     if (DesignScreen* design = create_design_screen(name)) return design;
     if (const AboutScreenLayout* about = find_about_screen_layout(name)) return new AboutScreen(*about);
     return nullptr;
+}
+
+bool Navigator::openDesignFile(const QString& path, QWidget* from) {
+    const footing::DesignFileRead read = footing::read_design_file(std::filesystem::path(path.toStdU16String()));
+    if (const auto* fault = std::get_if<footing::DesignFileError>(&read)) {
+        QWidget* parent = from ? from : existingScreen(QStringLiteral("Form6"));
+        messages().critical(parent, QStringLiteral("%1 cannot be opened: %2")
+                                        .arg(QFileInfo(path).fileName(), QString::fromStdString(fault->message())));
+        return false;
+    }
+    const footing::DesignFile& file = std::get<footing::DesignFile>(read);
+    const QString form = DesignFileControls::formOf(file.design);
+    DesignFileControls* controls = DesignFileControls::of(screenNamed(form));
+    if (!controls) return false;
+    showScreen(form);
+    controls->show(file, path);
+    if (from && from != existingScreen(form)) from->hide();
+    return true;
 }
 
 void Navigator::connectTransitions(QWidget* screen) {

@@ -28,6 +28,11 @@ public:
     // The screen if it exists, else nullptr.
     QWidget* existingScreen(const QString& name) const;
 
+    // Shows the design file at `path` on its design's screen and hides
+    // `from` (when given and another screen); a file that cannot be read
+    // gives its message over `from` (or the menu) and changes nothing.
+    bool openDesignFile(const QString& path, QWidget* from = nullptr);
+
 private:
     QWidget* create(const QString& name);
     void connectTransitions(QWidget* screen);

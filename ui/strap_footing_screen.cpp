@@ -7,6 +7,7 @@
 
 #include "display/strap_footing_texts.h"
 #include "ui/bar_box.h"
+#include "ui/design_file_controls.h"
 #include "ui/form_controls.h"
 #include "ui/messages.h"
 #include "ui/rules_box.h"
@@ -91,6 +92,19 @@ StrapFootingScreen::StrapFootingScreen(QWidget* parent) : DesignScreen(design_sc
     connect(footing2_.barBox, &BarBox::picked, this, &StrapFootingScreen::footing2BarChoice);
     connect(strap_.bentBarBox, &BarBox::picked, this, &StrapFootingScreen::bentBarChoice);
     connect(strap_.barBox, &BarBox::picked, this, &StrapFootingScreen::strapBarChoice);
+
+    const InputBoxes& b = boxes_;
+    new DesignFileControls(
+        this, {.design = footing::DesignKind::Strap,
+               .boxes = {b.P1, b.t1, b.b1, b.P2, b.t2, b.b2, b.fy, b.fyStirrups, b.qall, b.fcu, b.spacing,
+                         b.strapThickness, b.strapWidth, b.footing1Thickness, b.footing2Thickness, b.pcExtension,
+                         b.eccentricity, b.cover, b.stirrupsPerMetre, b.stirrupDiameter, b.stirrupBranches},
+               .rules = rulesBox_,
+               .bars = {footing1_.barBox, footing2_.barBox, strap_.barBox, strap_.bentBarBox},
+               .designButton = designButton_,
+               // At the right of the input frame's title strip, above its inner frames.
+               .saveGeometry = twipsRect(4635, 60, 1020, 300),
+               .openGeometry = twipsRect(5715, 60, 1020, 300)});
 }
 
 StrapFootingScreen::~StrapFootingScreen() = default;

@@ -93,6 +93,9 @@ TEST(Executable, BadArgumentsExitTwoWithAMessage) {
         {"batch --design axial --sheet-format docx no-such.csv", "vellumor: --sheet-format takes pdf or html"},
         {"batch --design axial --frobnicate no-such.csv", "vellumor: Unknown option 'frobnicate'."},
         {"--design axial no-such.csv", "vellumor: the only command is batch"},
+        // Only a lone design file opens the window; with anything else it is a command line.
+        {"a.footing b.footing", "vellumor: the only command is batch"},
+        {"a.footing.csv", "vellumor: the only command is batch"},
         {"batch --bar", "vellumor: Missing value after '--bar'."},
     };
     for (const auto& [arguments, message] : cases) {

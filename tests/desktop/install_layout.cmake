@@ -18,8 +18,22 @@ set(expected
   share/icons/hicolor/256x256/apps/${id}.png
   share/icons/hicolor/48x48/apps/${id}.png
   share/icons/hicolor/scalable/apps/${id}.svg
-  share/metainfo/${id}.metainfo.xml)
+  share/metainfo/${id}.metainfo.xml
+  share/mime/packages/${id}.xml)
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${PREFIX} ${PREFIX}/*)
+# The MIME database update-mime-database builds beside the packages is the
+# system's, not the program's: it must know the design file, nothing more.
+find_program(UPDATE_MIME_DATABASE update-mime-database)
+if(UPDATE_MIME_DATABASE)
+  if(NOT EXISTS ${PREFIX}/share/mime/globs2)
+    message(FATAL_ERROR "the install did not update the MIME database")
+  endif()
+  file(READ ${PREFIX}/share/mime/globs2 globs)
+  if(NOT globs MATCHES "application/x-footing-design:\\*\\.footing")
+    message(FATAL_ERROR "the MIME database does not know *.footing:\n${globs}")
+  endif()
+  list(FILTER installed EXCLUDE REGEX "^share/mime/[^/]+$|^share/mime/application/")
+endif()
 list(SORT installed)
 list(SORT expected)
 if(NOT installed STREQUAL expected)

@@ -1,0 +1,89 @@
+#pragma once
+// The design file NAME.footing: one design kept as the batch reads it, a
+// UTF-8 CSV of one header row and one row. The row holds the design's input
+// columns as typed in the boxes, plus `mark`, `design`, `rules`, `bar` and
+// the title block (`project`, `job`, `designed_by`, `checked_by`,
+// `revision`), so `vellumor batch` designs a saved file as it stands and
+// several files concatenate into a schedule. Qt-free: the screens and tests
+// share it.
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "core/rules.h"
+
+namespace footing {
+
+enum class DesignKind { Axial, MomentUniform, MomentNonUniform, Strap, Combined };
+
+inline constexpr DesignKind kDesignKinds[] = {DesignKind::Axial, DesignKind::MomentUniform,
+                                              DesignKind::MomentNonUniform, DesignKind::Strap,
+                                              DesignKind::Combined};
+
+// The batch's name of the design: "axial", "moment-uniform", ...
+std::string_view design_id(DesignKind design);
+// By that name without regard to case or blanks around it.
+std::optional<DesignKind> design_from_id(std::string_view id);
+
+// One input column of a design: its name in the schedule and whether it is a tick box.
+struct DesignColumn {
+    std::string_view name;
+    bool flag = false;
+    std::string_view accessible_name;  // of the box on the screen
+};
+// The design's input columns in the order of its input table.
+std::vector<DesignColumn> design_columns(DesignKind design);
+
+struct DesignFile {
+    DesignKind design = DesignKind::Axial;
+    RuleSet rules = RuleSet::Classic;
+    // The bar picked in each bar box of the screen, in mm, in the screen's
+    // order; 0 where the box shows no pick. Empty: no pick at all.
+    std::vector<int> bars;
+    std::string mark;
+    std::string project, job, designed_by, checked_by, revision;
+    // The input texts, one per design_columns(design), as typed.
+    std::vector<std::string> inputs;
+};
+
+// What is wrong with a file, where: `line` and `column` (the header's name,
+// empty when the fault is a whole row) as a spreadsheet shows them.
+struct DesignFileError {
+    std::size_t line = 0;
+    std::string column;
+    std::string reason;
+
+    // "line 2, column fy: "3.6x" is not a number: ..."; the reason alone for
+    // a file that could not be read (line 0).
+    std::string message() const;
+};
+
+using DesignFileRead = std::variant<DesignFile, DesignFileError>;
+
+// The file's text: header and row, comma-separated, LF line ends. A tick box
+// is written yes or no.
+std::string design_file_text(const DesignFile& file);
+
+// Why the boxes cannot be kept as they are (a box the batch could not read:
+// "12cm", an empty one), naming the column; nothing when they can.
+std::optional<DesignFileError> check_design_inputs(const DesignFile& file);
+
+// The file read back; a fault names its line, column and reason.
+DesignFileRead read_design_file_text(std::string_view text);
+
+// From disk; a file that cannot be read gives line 0 and the system's reason.
+DesignFileRead read_design_file(const std::filesystem::path& path);
+
+// Writes atomically (a temporary beside the target, then a rename; a symlink
+// is followed); the reason when it failed.
+std::optional<std::string> write_design_file(const std::filesystem::path& path, const DesignFile& file);
+
+// The diameters a bar box offers, in mm, in catalogue order.
+std::vector<int> bar_diameters();
+
+}  // namespace footing

@@ -1,0 +1,31 @@
+#include "ui/design_file_dialogs.h"
+
+#include <QFileDialog>
+
+namespace {
+
+class QtDesignFileDialogs : public DesignFileDialogs {
+public:
+    QString saveFileName(QWidget* parent, const QString& suggestedPath) override {
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("save the design"), suggestedPath,
+                                            design_file_filter());
+    }
+    QString openFileName(QWidget* parent, const QString& folder) override {
+        return QFileDialog::getOpenFileName(parent, QStringLiteral("open a design"), folder, design_file_filter());
+    }
+};
+
+QtDesignFileDialogs qt_dialogs;
+DesignFileDialogs* current = &qt_dialogs;
+
+}  // namespace
+
+DesignFileDialogs& design_file_dialogs() { return *current; }
+
+DesignFileDialogs* replace_design_file_dialogs(DesignFileDialogs* replacement) {
+    DesignFileDialogs* previous = current;
+    current = replacement ? replacement : &qt_dialogs;
+    return previous == &qt_dialogs ? nullptr : previous;
+}
+
+QString design_file_filter() { return QStringLiteral("design files (*.footing)"); }
