@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -310,6 +311,42 @@ TEST(RuleSetSheets, FootingLiftingOffStopsWithItsMessage) {
     ASSERT_TRUE(sheet.stop);
     EXPECT_TRUE(has(sheet.stop->reason, "the footing lifts off over more than a quarter of its length"));
     EXPECT_TRUE(has(sheet.stop->correction, "lengthen the footing"));
+}
+
+// Extreme inputs under ECP 203-2007 (terms a cap would hide, a perimeter
+// off the footing, partial contact at its limit) print no broken number.
+TEST(RuleSetSheets, EcpSheetsOfExtremeInputsPrintNoBrokenNumbers) {
+    std::vector<Sheet> sheets;
+    for (double Pw : {1e-300, 1e12, 1e308}) {
+        AxialFootingInput a = axial_defaults();
+        a.Pw = Pw;
+        sheets.push_back(axial_sheet(RuleSet::Ecp2007, a));
+        MomentFootingInput m = moment_defaults();
+        m.Pw = Pw;
+        sheets.push_back(nonuniform_sheet(RuleSet::Ecp2007, m));
+    }
+    for (double Mw : {0.0, 45.0, 80.0, 1e12}) {
+        MomentFootingInput m = moment_defaults();
+        m.Mw = Mw;
+        sheets.push_back(nonuniform_sheet(RuleSet::Ecp2007, m));
+        sheets.push_back(uniform_sheet(RuleSet::Ecp2007, m));
+    }
+    for (double fcu : {1e-300, 1e308}) {
+        CombinedFootingInput c = combined_defaults();
+        c.fcu = fcu;
+        sheets.push_back(combined_sheet(RuleSet::Ecp2007, c));
+        StrapFootingInput st = strap_defaults();
+        st.fcu = fcu;
+        sheets.push_back(strap_sheet(RuleSet::Ecp2007, st));
+    }
+    CombinedFootingInput tiny = combined_defaults();
+    tiny.tRC = 1e-12;
+    sheets.push_back(combined_sheet(RuleSet::Ecp2007, tiny));
+    for (const Sheet& sheet : sheets) {
+        const std::string text = all_texts(sheet);
+        EXPECT_FALSE(std::regex_search(text, std::regex(R"(\b(nan|inf|infinity)\b)", std::regex::icase))) << text;
+        EXPECT_FALSE(has(text, "{?}")) << text;
+    }
 }
 
 }  // namespace
