@@ -50,8 +50,7 @@ void add_ductility(SheetSection& s, const Rules& rules, double xi, double fy) {
                                       S(fy / kKgPerCm2InNPerMm2), S(rules.gamma_s)});
     const std::string comparison = "ξ = " + compared(F(xi), F(limit));
     if (rules.limit_neutral_axis) {
-        s.check("ductility", formula, numbers, comparison, "", xi <= limit, kAdequacy)
-            .noted("the neutral axis within its ductility limit, checked with C1");
+        s.check("ductility", formula, numbers, comparison, "", xi <= limit, kAdequacy);
         return;
     }
     s.step("ductility", formula, numbers, comparison)

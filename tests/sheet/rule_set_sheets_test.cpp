@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -171,8 +172,8 @@ TEST(RuleSetSheets, EcpRowsShowTheirFormulaAndNumbers) {
         {&axial, "punching strength", "not above 1.6 N/mm²", "min(1.290, 2.449, 1.290, 1.6)", "1.290 N/mm²",
          "the plain term governs"},
         {&axial, "punching at d/2", "< qpcu", "10 × 114.922 / (400.0 × 55 / 10000)", "0.522 < 1.290 N/mm²", "", "safe"},
-        {&axial, "ductility", "ξ = c/d ≤ (2/3)·600/(600 + fy/γs)", "600 / (600 + 360 / 1.15)", "ξ = 0.125 < 0.438",
-         "the neutral axis within its ductility limit, checked with C1", "adequate"},
+        {&axial, "ductility", "ξ = c/d ≤ (2/3)·600/(600 + fy/γs)", "600 / (600 + 360 / 1.15)", "ξ = 0.125 < 0.438", "",
+         "adequate"},
         {&checked, "column-shape term", "", "0.316 × (0.5 + 30 / 30)", "1.935 N/mm²"},
         {&checked, "perimeter term", "", "0.8 × (0.2 + 4 × 50 / 320.0)", "2.694 N/mm²"},
         {&checked, "punching strength", "", "min(1.935, 2.694, 1.290, 1.6)", "1.290 N/mm²", "the plain term governs"},
@@ -310,6 +311,42 @@ TEST(RuleSetSheets, FootingLiftingOffStopsWithItsMessage) {
     ASSERT_TRUE(sheet.stop);
     EXPECT_TRUE(has(sheet.stop->reason, "the footing lifts off over more than a quarter of its length"));
     EXPECT_TRUE(has(sheet.stop->correction, "lengthen the footing"));
+}
+
+// Extreme inputs under ECP 203-2007 (terms a cap would hide, a perimeter
+// off the footing, partial contact at its limit) print no broken number.
+TEST(RuleSetSheets, EcpSheetsOfExtremeInputsPrintNoBrokenNumbers) {
+    std::vector<Sheet> sheets;
+    for (double Pw : {1e-300, 1e12, 1e308}) {
+        AxialFootingInput a = axial_defaults();
+        a.Pw = Pw;
+        sheets.push_back(axial_sheet(RuleSet::Ecp2007, a));
+        MomentFootingInput m = moment_defaults();
+        m.Pw = Pw;
+        sheets.push_back(nonuniform_sheet(RuleSet::Ecp2007, m));
+    }
+    for (double Mw : {0.0, 45.0, 80.0, 1e12}) {
+        MomentFootingInput m = moment_defaults();
+        m.Mw = Mw;
+        sheets.push_back(nonuniform_sheet(RuleSet::Ecp2007, m));
+        sheets.push_back(uniform_sheet(RuleSet::Ecp2007, m));
+    }
+    for (double fcu : {1e-300, 1e308}) {
+        CombinedFootingInput c = combined_defaults();
+        c.fcu = fcu;
+        sheets.push_back(combined_sheet(RuleSet::Ecp2007, c));
+        StrapFootingInput st = strap_defaults();
+        st.fcu = fcu;
+        sheets.push_back(strap_sheet(RuleSet::Ecp2007, st));
+    }
+    CombinedFootingInput tiny = combined_defaults();
+    tiny.tRC = 1e-12;
+    sheets.push_back(combined_sheet(RuleSet::Ecp2007, tiny));
+    for (const Sheet& sheet : sheets) {
+        const std::string text = all_texts(sheet);
+        EXPECT_FALSE(std::regex_search(text, std::regex(R"(\b(nan|inf|infinity)\b)", std::regex::icase))) << text;
+        EXPECT_FALSE(has(text, "{?}")) << text;
+    }
 }
 
 }  // namespace
