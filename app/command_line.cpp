@@ -198,6 +198,11 @@ int run(int argc, char* argv[], const footing::cli::DesignRegistry& designs) {
          QStringLiteral("Write the plan and section of every completed row as a DXF drawing into this folder, "
                         "named like its sheet."),
          QStringLiteral("DIR")},
+        {QStringLiteral("project"), QStringLiteral("Project name in the title block of every sheet."), QStringLiteral("text")},
+        {QStringLiteral("job"), QStringLiteral("Job number in the title block of every sheet."), QStringLiteral("text")},
+        {QStringLiteral("designer"), QStringLiteral("Designed by, in the title block of every sheet."), QStringLiteral("name")},
+        {QStringLiteral("checker"), QStringLiteral("Checked by, in the title block of every sheet."), QStringLiteral("name")},
+        {QStringLiteral("revision"), QStringLiteral("Revision in the title block of every sheet."), QStringLiteral("text")},
         {QStringLiteral("quiet"), QStringLiteral("No progress line.")},
         {QStringLiteral("defaults"),
          QStringLiteral("Fill the columns the file lacks with the screen's opening values (the run names them).")},
@@ -240,6 +245,12 @@ int run(int argc, char* argv[], const footing::cli::DesignRegistry& designs) {
     arguments.bar = value_of(parser, QStringLiteral("bar"));
     arguments.rules = value_of(parser, QStringLiteral("rules"));
     arguments.drawings = value_of(parser, QStringLiteral("drawings"));
+    const auto text_of = [&](const char* option) { return parser.value(QString::fromLatin1(option)).toStdString(); };
+    arguments.particulars.project = text_of("project");
+    arguments.particulars.job_number = text_of("job");
+    arguments.particulars.designed_by = text_of("designer");
+    arguments.particulars.checked_by = text_of("checker");
+    arguments.particulars.revision = text_of("revision");
     arguments.quiet = parser.isSet(QStringLiteral("quiet"));
     arguments.defaults = parser.isSet(QStringLiteral("defaults"));
     arguments.overwrite = parser.isSet(QStringLiteral("overwrite"));

@@ -27,7 +27,8 @@ PressOutcome press(const std::vector<std::string>& cells, int bar_position, Rule
 
 Sheet row_sheet(const SheetRequest& row) {
     const AxialFootingInput in = read_input(row.inputs);
-    return sheet_for_row(axial_footing_sheet(in, design_axial_footing(in, rules_of(row.rules)), row.bar_position), row);
+    return sheet_for_row(axial_footing_sheet(in, design_axial_footing(in, rules_of(row.rules)), row.bar_position,
+                                             SheetContext{row.rules, {}}), row);
 }
 
 Drawing row_drawing(const SheetRequest& row) {

@@ -344,6 +344,7 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
     std::optional<SheetFiles> sheets;
     if (options.sheets) {
         sheets.emplace(*options.sheets, options.sheet_format, environment.pdf, options.overwrite);
+        sheets->set_particulars(options.particulars);
         std::string why;
         if (!sheets->prepare(marks, keep, why)) return unusable(err, why);
     }

@@ -68,6 +68,7 @@ std::variant<BatchOptions, std::string> check_arguments(const BatchArguments& ar
         if (!rules) return "--rules takes " + rule_set_choices() + ", not \"" + *arguments.rules + "\"";
         options.rules = *rules;
     }
+    options.particulars = arguments.particulars;
     if (arguments.drawings) {
         if (arguments.drawings->empty()) return "--drawings needs a folder";
         options.drawings = *arguments.drawings;

@@ -9,6 +9,7 @@
 
 #include "cli/design_registry.h"
 #include "core/rules.h"
+#include "sheet/sheet.h"
 
 namespace footing::cli {
 
@@ -27,6 +28,7 @@ struct BatchArguments {
     bool screen_texts = false;  // the schedule holds the screens' texts, not numbers
     std::optional<std::string> rules = {};     // the rule set of rows whose rules cell is empty or absent
     std::optional<std::string> drawings = {};  // the folder of the DXF drawings
+    SheetParticulars particulars = {};         // --project, --job, --designer, --checker, --revision
 };
 
 enum class SheetFormat { Pdf, Html };
@@ -45,6 +47,7 @@ struct BatchOptions {
     bool defaults = false;
     bool overwrite = false;
     bool screen_texts = false;
+    SheetParticulars particulars;  // the title block of every sheet
 };
 
 // The catalogue position of a bar diameter typed in mm ("16" -> 1); nothing

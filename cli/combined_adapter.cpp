@@ -59,7 +59,8 @@ PressOutcome press(const std::vector<std::string>& cells, int bar_position, Rule
 
 Sheet row_sheet(const SheetRequest& row) {
     const CombinedFootingInput in = read_input(row.inputs);
-    return sheet_for_row(combined_footing_sheet(in, design_combined_footing(in, rules_of(row.rules)), row.bar_position),
+    return sheet_for_row(combined_footing_sheet(in, design_combined_footing(in, rules_of(row.rules)), row.bar_position,
+                                                SheetContext{row.rules, {}}),
                          row);
 }
 

@@ -111,6 +111,7 @@ struct SheetRequest {
     std::string_view outcome;                // "completed" or the message shown
     std::string_view corrections;            // "tRC 60 -> 70; ..." or empty
     RuleSet rules = RuleSet::Classic;        // the rules the row was designed under
+    const SheetParticulars* particulars = nullptr;  // the run's title block (--project, ...); may be null
 };
 
 // The calculation sheet of a row as an HTML document.

@@ -17,7 +17,7 @@ MomentFootingInput read_input(const std::vector<std::string>& cells) {
 }
 
 using Design = MomentFootingOutcome (*)(const MomentFootingInput&, const Rules&);
-using SheetBuilder = Sheet (*)(const MomentFootingInput&, const MomentFootingOutcome&, int);
+using SheetBuilder = Sheet (*)(const MomentFootingInput&, const MomentFootingOutcome&, int, const SheetContext&);
 using DrawingBuilder = Drawing (*)(const MomentFootingInput&, const MomentFootingOutcome&, int);
 
 PressOutcome press(Design design, const std::vector<std::string>& cells, int bar_position, RuleSet rules) {
@@ -32,7 +32,7 @@ PressOutcome press(Design design, const std::vector<std::string>& cells, int bar
 
 Sheet row_sheet(Design design, SheetBuilder build, const SheetRequest& row) {
     const MomentFootingInput in = read_input(row.inputs);
-    return sheet_for_row(build(in, design(in, rules_of(row.rules)), row.bar_position), row);
+    return sheet_for_row(build(in, design(in, rules_of(row.rules)), row.bar_position, SheetContext{row.rules, {}}), row);
 }
 
 Drawing row_drawing(Design design, DrawingBuilder draw, const SheetRequest& row) {

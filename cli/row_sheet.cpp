@@ -9,6 +9,11 @@
 namespace footing::cli {
 
 Sheet sheet_for_row(Sheet sheet, const SheetRequest& row) {
+    if (row.particulars) {
+        SheetParticulars particulars = *row.particulars;
+        particulars.footing_mark = std::string(row.mark);
+        sheet.apply(particulars);
+    }
     sheet.title.footing_mark = std::string(row.mark);
     // The rules the row ran under, unless the design's sheet already states them.
     bool stated = false;

@@ -114,7 +114,8 @@ bool SheetFiles::write(const DesignAdapter& design, std::string_view mark, std::
     const std::filesystem::path file = folder_ / names_[row];
     std::optional<std::string> document;
     try {
-        document = this->document(design, {mark, run.inputs, bar_position, run.outcome, run.corrections, run.rules});
+        document = this->document(
+            design, {mark, run.inputs, bar_position, run.outcome, run.corrections, run.rules, &particulars_});
     } catch (const std::exception& failure) {
         error = "cannot make the sheet " + file.string() + ": " + failure.what();
         return false;

@@ -15,6 +15,7 @@
 #include "cli/batch_options.h"
 #include "cli/correction_loop.h"
 #include "cli/design_adapter.h"
+#include "sheet/sheet.h"
 #include "cli/sheet_names.h"
 
 namespace footing::cli {
@@ -47,7 +48,9 @@ public:
     // (".dxf"); messages call one a `noun` ("drawing") of the `option` ("--drawings").
     SheetFiles(std::filesystem::path folder, std::string extension, bool overwrite, std::string noun,
                std::string option);
-    ~SheetFiles();  // removes the hidden folder and whatever is still in it
+    ~SheetFiles();
+    // The title block every sheet of the run carries.
+    void set_particulars(SheetParticulars particulars) { particulars_ = std::move(particulars); }  // removes the hidden folder and whatever is still in it
     SheetFiles(const SheetFiles&) = delete;
     SheetFiles& operator=(const SheetFiles&) = delete;
 
@@ -72,6 +75,7 @@ public:
     bool commit(std::string& error);
 
 private:
+    SheetParticulars particulars_;
     std::optional<std::string> document(const DesignAdapter& design, const SheetRequest& request) const;
 
     std::filesystem::path folder_;

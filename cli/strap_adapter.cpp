@@ -111,7 +111,8 @@ PressOutcome press_strap(const std::vector<std::string>& inputs, int bar_positio
 
 Sheet row_sheet(const SheetRequest& row) {
     const StrapFootingInput in = read_input(row.inputs);
-    return sheet_for_row(strap_footing_sheet(in, design_strap_footing(in, rules_of(row.rules)), row.bar_position), row);
+    return sheet_for_row(strap_footing_sheet(in, design_strap_footing(in, rules_of(row.rules)), row.bar_position,
+                                             SheetContext{row.rules, {}}), row);
 }
 
 Drawing row_drawing(const SheetRequest& row) {

@@ -127,6 +127,32 @@ TEST_F(RulesAndDrawings, OneDrawingPerCompletedRowNamedLikeItsSheet) {
         EXPECT_NE(drawing.find(part), std::string::npos) << part;
 }
 
+TEST_F(RulesAndDrawings, TheTitleBlockOptionsFillEverySheet) {
+    BatchArguments arguments = batch(axial_rows({{"F1", ""}, {"F2", ""}}, false));
+    arguments.sheets = (folder / "sheets").string();
+    arguments.sheet_format = "html";
+    arguments.particulars = {"Clinic <block B>", "24-107", "", "R. Engineer", "S. Checker", "C", ""};
+    EXPECT_EQ(run(arguments), 0) << err.str();
+    for (const char* name : {"F1.html", "F2.html"}) {
+        const std::string html = TempFolder::read(folder / "sheets" / name);
+        for (const char* field : {"Clinic &lt;block B&gt;", "24-107", "R. Engineer", "S. Checker"})
+            EXPECT_NE(html.find(field), std::string::npos) << name << ": " << field;
+        EXPECT_NE(html.find(std::string(name).substr(0, 2)), std::string::npos) << "the row's mark stays";
+    }
+}
+
+TEST_F(RulesAndDrawings, ASheetStatesTheRulesItsRowWasDesignedUnder) {
+    BatchArguments arguments = batch(axial_rows({{"F1", ""}}, false));
+    arguments.sheets = (folder / "sheets").string();
+    arguments.sheet_format = "html";
+    arguments.rules = "ecp203-2007";
+    EXPECT_EQ(run(arguments), 0) << err.str();
+    const std::string html = TempFolder::read(folder / "sheets" / "F1.html");
+    EXPECT_NE(html.find("Rules: ECP 203-2007"), std::string::npos);
+    EXPECT_EQ(html.find("Rules: classic"), std::string::npos);
+    EXPECT_NE(html.find("9.17"), std::string::npos);  // the current code's slab minimum governs
+}
+
 TEST_F(RulesAndDrawings, ADrawingReplacesAFileTheRunDidNotWriteOnlyWithOverwrite) {
     std::filesystem::create_directories(folder / "dxf");
     const auto foreign = folder.write("dxf/F1.dxf", "someone's drawing");
