@@ -167,13 +167,13 @@ TEST_F(RulesAndDrawings, TitleBlockColumnsOverrideTheRunsOptionsPerRow) {
     EXPECT_EQ(column("checked_by"), (std::vector<std::string>{"A. S.", ""}));
 }
 
-// The HTML text of each cell in `html` from `from` on, in order; the position after the last.
-std::size_t find_in_order(const std::string& html, const std::vector<std::string>& parts, std::size_t from = 0) {
-    for (const std::string& part : parts) {
-        const std::size_t at = html.find(part, from);
-        EXPECT_NE(at, std::string::npos) << "\"" << part << "\" not after position " << from;
+// Finds each of `texts` in `html` from `from` on, in order; the position after the last.
+std::size_t find_in_order(const std::string& html, const std::vector<std::string>& texts, std::size_t from = 0) {
+    for (const std::string& text : texts) {
+        const std::size_t at = html.find(text, from);
+        EXPECT_NE(at, std::string::npos) << "\"" << text << "\" not after position " << from;
         if (at == std::string::npos) return from;
-        from = at + part.size();
+        from = at + text.size();
     }
     return from;
 }
