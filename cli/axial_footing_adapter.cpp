@@ -4,6 +4,7 @@
 #include "cli/isolated_footing_cells.h"
 #include "cli/row_sheet.h"
 #include "core/axial_footing.h"
+#include "core/design_checks.h"
 #include "core/design_inputs.h"
 #include "display/axial_footing_texts.h"
 #include "drawing/footing_drawings.h"
@@ -21,14 +22,15 @@ PressOutcome press(const std::vector<std::string>& cells, int bar_position, Rule
     const AxialFootingOutcome outcome = design_axial_footing(read_input(cells), rules_of(rules));
     if (const auto* stop = std::get_if<DepthNotAdequate>(&outcome)) return isolated::stopped(*stop, rc_thickness);
     if (const auto* r = std::get_if<AxialFootingResult>(&outcome))
-        return isolated::completed(axial_footing_texts(*r), axial_bar_choice(*r, bar_position), row_verdict(*r));
+        return isolated::completed(axial_footing_texts(*r), axial_bar_choice(*r, bar_position),
+                                   row_verdict(axial_footing_checks(*r, bar_position)));
     return isolated::stopped(std::get<InputError>(outcome));
 }
 
 Sheet row_sheet(const SheetRequest& row) {
     const AxialFootingInput in = read_input(row.inputs);
     return sheet_for_row(axial_footing_sheet(in, design_axial_footing(in, rules_of(row.rules)), row.bar_position,
-                                             SheetContext{row.rules, {}}), row);
+                                             row_context(row)), row);
 }
 
 Drawing row_drawing(const SheetRequest& row) {

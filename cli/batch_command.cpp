@@ -402,7 +402,8 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
             run = run_row(design, std::move(inputs.texts), options.bar_position, rules.rules);
             notes.warnings = plausibility_warnings(design, run.inputs, decimal_mark);
             if (sheets) {
-                if (!sheets->write(design, mark, row - 1, run, options.bar_position, why)) {
+                const SheetParticulars particulars = columns.particulars_of(record, options.particulars);
+                if (!sheets->write(design, mark, row - 1, run, options.bar_position, why, &particulars)) {
                     progress.finish();
                     return unusable(err, why);
                 }
@@ -466,7 +467,8 @@ int print_columns(const std::string& name, const DesignRegistry& designs, std::o
             << rule << '\t' << column.meaning << '\n';
     }
     out << "Also read: mark (the footing's name), design (to mix designs in one file), rules (" << rule_set_choices()
-        << ", per row). Other columns are carried.\n";
+        << ", per row),\nproject, job, designer, checker, revision (the title block of the row's sheet; a blank cell "
+           "takes --project, --job, ...).\nOther columns are carried.\n";
     return 0;
 }
 

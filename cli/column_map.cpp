@@ -1,6 +1,7 @@
 #include "cli/column_map.h"
 
 #include "cli/text_case.h"
+#include "cli/title_block_columns.h"
 
 namespace footing::cli {
 namespace {
@@ -58,6 +59,9 @@ std::variant<ColumnMap, CsvError> ColumnMap::match(const CsvRecord& header, cons
         } else if (equal_ignoring_case(name, kRulesColumn)) {
             column.role = ColumnRole::Rules;
             map.rules_ = cell;
+        } else if (std::optional<std::string> title = title_block_column(name)) {
+            column.role = ColumnRole::TitleBlock;
+            column.name = std::move(*title);
         } else {
             // An input when any design reads it; its unit, when written, must be the design's.
             std::optional<std::string> expected_unit;
@@ -89,6 +93,13 @@ std::optional<CsvError> ColumnMap::check_row(const CsvRecord& row) const {
             return CsvError{row.line, cell + 1,
                             "a value beyond the header's " + std::to_string(columns_.size()) + " columns"};
     return std::nullopt;
+}
+
+SheetParticulars ColumnMap::particulars_of(const CsvRecord& row, SheetParticulars run) const {
+    for (std::size_t cell = 0; cell < columns_.size(); ++cell)
+        if (columns_[cell].role == ColumnRole::TitleBlock)
+            override_particular(run, columns_[cell].name, cell_or_empty(row, cell));
+    return run;
 }
 
 std::vector<std::optional<std::size_t>> ColumnMap::cells_of(const DesignAdapter& design) const {

@@ -1,7 +1,7 @@
 #pragma once
 // What each column of the input file is: the footing's mark, its design, the
-// rule set it is designed under, an
-// input of one or more designs (matched by name without regard to case, a
+// rule set it is designed under, a field of its sheet's title block
+// (cli/title_block_columns.h), an input of one or more designs (matched by name without regard to case, a
 // unit in brackets after the name allowed: "Pw (t)", "Pw [t]"), or a column
 // the batch carries through unread (notes, levels, a blank header).
 #include <cstddef>
@@ -21,12 +21,13 @@ inline constexpr const char* kMarkColumn = "mark";
 inline constexpr const char* kDesignColumn = "design";
 inline constexpr const char* kRulesColumn = "rules";
 
-enum class ColumnRole { Mark, Design, Rules, Input, Carried };
+enum class ColumnRole { Mark, Design, Rules, TitleBlock, Input, Carried };
 
 struct FileColumn {
     ColumnRole role = ColumnRole::Carried;
     std::string header;  // as the file writes it
-    std::string name;    // an input's name as the designs write it ("Pw"); empty otherwise
+    std::string name;    // an input's name as the designs write it ("Pw"), a title-block column's
+                         // ("designer"); empty otherwise
 };
 
 class ColumnMap {
@@ -45,6 +46,9 @@ public:
     std::optional<std::size_t> mark() const { return mark_; }
     std::optional<std::size_t> design() const { return design_; }
     std::optional<std::size_t> rules() const { return rules_; }
+
+    // The run's title block with the row's title-block cells written over it.
+    SheetParticulars particulars_of(const CsvRecord& row, SheetParticulars run) const;
 
 private:
     std::vector<FileColumn> columns_;

@@ -5,6 +5,7 @@
 #include "core/combined_footing.h"
 #include "cli/input_cells.h"
 #include "cli/verdict.h"
+#include "core/design_checks.h"
 #include "core/design_inputs.h"
 #include "display/combined_footing_messages.h"
 #include "display/combined_footing_texts.h"
@@ -46,21 +47,24 @@ std::vector<std::string> result_cells(const CombinedFootingResult& r, int positi
 PressOutcome press(const std::vector<std::string>& cells, int bar_position, RuleSet rules) {
     const CombinedFootingOutcome outcome = design_combined_footing(read_input(cells), rules_of(rules));
     if (const auto* result = std::get_if<CombinedFootingResult>(&outcome))
-        return {true, {}, {}, result_cells(*result, bar_position), row_verdict(*result).adequate,
-                row_verdict(*result).governing};
+        return completed_press(result_cells(*result, bar_position),
+                               row_verdict(combined_footing_checks(*result, bar_position)));
     PressOutcome stop;
     if (const std::optional<StopMessage> message = combined_stop_message(outcome)) stop.message = message->prompt;
-    if (const std::optional<CombinedCorrection> correction = combined_correction(outcome))
+    if (const std::optional<CombinedCorrection> correction = combined_correction(outcome)) {
         stop.corrections.push_back(
             {column_of(combined_footing_inputs(), correction->box == CombinedInputBox::Thickness ? "tRC" : "ex"),
              correction->text});
+        if (const auto* depth = std::get_if<DepthNotAdequate>(&outcome)) stop.corrected = *depth;
+        if (const auto* past = std::get_if<PcExtensionPastEx>(&outcome)) stop.corrected = *past;
+    }
     return stop;
 }
 
 Sheet row_sheet(const SheetRequest& row) {
     const CombinedFootingInput in = read_input(row.inputs);
     return sheet_for_row(combined_footing_sheet(in, design_combined_footing(in, rules_of(row.rules)), row.bar_position,
-                                                SheetContext{row.rules, {}}),
+                                                row_context(row)),
                          row);
 }
 

@@ -104,12 +104,15 @@ RowRun run_row(const DesignAdapter& design, std::vector<std::string> inputs, int
     while (press_again && run.presses < press_limit) {
         press = press_once(design, run.inputs, bar_position, rules);
         ++run.presses;
-        press_again = apply(press.corrections, run.inputs, log) && !press.completed;
+        const bool changed = apply(press.corrections, run.inputs, log);
+        if (changed && press.corrected) run.history.push_back(*press.corrected);
+        press_again = changed && !press.completed;
     }
 
     run.completed = press.completed;
     run.adequate = press.completed && press.adequate;
     run.governing = press.governing;
+    run.verdict = press.verdict;
     run.outcome = outcome_text(press);
     if (!press.completed && press.message == kInputDataError)
         if (const std::string broken = broken_rules(design, run.inputs); !broken.empty()) run.outcome += ": " + broken;

@@ -24,7 +24,9 @@ struct RowRun {
     std::vector<std::string> cells;   // the schedule cells, one per DesignAdapter::results
     int presses = 0;
     bool adequate = false;            // completed, and every check holds
-    std::string governing;            // the check that fails first, when one does
+    std::string verdict;              // the schedule's verdict cell; empty: from `adequate`
+    std::string governing;            // the highest-ratio check, "punching 0.87"
+    std::vector<DesignCorrection> history;  // the stops the presses corrected, oldest first
     RuleSet rules = RuleSet::Classic;  // the rules every press ran under
 };
 

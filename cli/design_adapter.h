@@ -6,6 +6,8 @@
 // press and never loops itself.
 #include <concepts>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -16,6 +18,7 @@
 #include "core/rules.h"
 #include "drawing/drawing.h"
 #include "sheet/sheet.h"
+#include "sheet/sheet_context.h"
 
 namespace footing::cli {
 
@@ -66,10 +69,15 @@ struct PressOutcome {
     std::vector<Correction> corrections;  // boxes rewritten for the next press
     std::vector<std::string> cells;       // the shown texts, in DesignAdapter::results order;
                                           // missing trailing cells are written empty
-    // A completed design: whether every check holds, and the check that fails
-    // first when one does (see cli/verdict.h).
+    // A completed design: whether every check holds, the schedule's verdict
+    // cell (empty: "adequate" or "not adequate" from `adequate`) and the
+    // governing check (see cli/verdict.h).
     bool adequate = true;
     std::string governing = {};
+    std::string verdict = {};
+    // The stop behind `corrections` (a depth check failed, the PC projecting
+    // past ex), kept for the sheet's history of the row.
+    std::optional<DesignCorrection> corrected = {};
 };
 
 // One press: the cell texts of a row (in DesignAdapter::inputs order, read
@@ -112,6 +120,7 @@ struct SheetRequest {
     std::string_view corrections;            // "tRC 60 -> 70; ..." or empty
     RuleSet rules = RuleSet::Classic;        // the rules the row was designed under
     const SheetParticulars* particulars = nullptr;  // the run's title block (--project, ...); may be null
+    std::span<const DesignCorrection> history = {};  // the stops corrected on the way, oldest first
 };
 
 // The calculation sheet of a row as an HTML document.

@@ -44,20 +44,19 @@ std::vector<ScheduleColumn> schedule_columns() {
 PressOutcome completed(const IsolatedFootingTexts& t, const std::optional<MeshBars>& mesh, RowVerdict verdict) {
     const IsolatedBarTexts bars = mesh ? isolated_bar_texts(*mesh) : IsolatedBarTexts{};
     const std::string bar = mesh ? bar_entry_text(*mesh) : std::string();
-    return {true,
-            {},
-            {},
-            {t.pc_length, t.pc_width, t.pc_thickness, t.rc_length, t.rc_width, t.rc_thickness, t.pc_thickness_cm,
-             t.rc_thickness_cm, t.short_projection, t.long_projection, t.steel_area, bar, bars.per_metre,
-             bars.over_L, bars.over_B, t.shear, t.punching, t.bearing, t.pc_volume, t.rc_volume, bars.weight},
-            verdict.adequate,
-            std::move(verdict.governing)};
+    return completed_press({t.pc_length, t.pc_width, t.pc_thickness, t.rc_length, t.rc_width, t.rc_thickness,
+                            t.pc_thickness_cm, t.rc_thickness_cm, t.short_projection, t.long_projection, t.steel_area,
+                            bar, bars.per_metre, bars.over_L, bars.over_B, t.shear, t.punching, t.bearing, t.pc_volume,
+                            t.rc_volume, bars.weight},
+                           std::move(verdict));
 }
 
 PressOutcome stopped(const InputError& stop) { return {false, isolated_stop_message(stop).prompt, {}, {}}; }
 
 PressOutcome stopped(const DepthNotAdequate& stop, std::size_t tRC_column) {
-    return {false, isolated_stop_message(stop).prompt, {{tRC_column, raised_thickness_text(stop)}}, {}};
+    PressOutcome press{false, isolated_stop_message(stop).prompt, {{tRC_column, raised_thickness_text(stop)}}, {}};
+    press.corrected = stop;
+    return press;
 }
 
 }  // namespace footing::cli::isolated

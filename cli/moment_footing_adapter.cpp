@@ -3,6 +3,7 @@
 #include "cli/input_cells.h"
 #include "cli/isolated_footing_cells.h"
 #include "cli/row_sheet.h"
+#include "core/design_checks.h"
 #include "core/design_inputs.h"
 #include "core/moment_footing.h"
 #include "display/moment_footing_texts.h"
@@ -26,13 +27,14 @@ PressOutcome press(Design design, const std::vector<std::string>& cells, int bar
     const MomentFootingOutcome outcome = design(in, rules_of(rules));
     if (const auto* stop = std::get_if<DepthNotAdequate>(&outcome)) return isolated::stopped(*stop, rc_thickness);
     if (const auto* r = std::get_if<MomentFootingResult>(&outcome))
-        return isolated::completed(moment_footing_texts(in, *r), moment_bar_choice(*r, bar_position), row_verdict(*r));
+        return isolated::completed(moment_footing_texts(in, *r), moment_bar_choice(*r, bar_position),
+                                   row_verdict(moment_footing_checks(*r, bar_position)));
     return isolated::stopped(std::get<InputError>(outcome));
 }
 
 Sheet row_sheet(Design design, SheetBuilder build, const SheetRequest& row) {
     const MomentFootingInput in = read_input(row.inputs);
-    return sheet_for_row(build(in, design(in, rules_of(row.rules)), row.bar_position, SheetContext{row.rules, {}}), row);
+    return sheet_for_row(build(in, design(in, rules_of(row.rules)), row.bar_position, row_context(row)), row);
 }
 
 Drawing row_drawing(Design design, DrawingBuilder draw, const SheetRequest& row) {

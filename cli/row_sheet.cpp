@@ -8,6 +8,10 @@
 
 namespace footing::cli {
 
+SheetContext row_context(const SheetRequest& row) {
+    return SheetContext{row.rules, {row.history.begin(), row.history.end()}};
+}
+
 Sheet sheet_for_row(Sheet sheet, const SheetRequest& row) {
     if (row.particulars) {
         SheetParticulars particulars = *row.particulars;
@@ -22,7 +26,9 @@ Sheet sheet_for_row(Sheet sheet, const SheetRequest& row) {
         sheet.basis.push_back(rule_set_basis(row.rules));
         if (std::string note = load_factor_note(row.rules); !note.empty()) sheet.basis.push_back(std::move(note));
     }
-    if (!row.corrections.empty()) sheet.basis.push_back("Designed again after: " + std::string(row.corrections));
+    // A design that reports no stops still says its row was corrected.
+    if (row.history.empty() && !row.corrections.empty())
+        sheet.basis.push_back("Designed again after: " + std::string(row.corrections));
     return sheet;
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 // A design's calculation sheet as the batch writes it for one row: the row's
-// mark in the title block, the corrections it was designed after, and the
-// same document behind both the HTML and the PDF sheet.
+// mark in the title block, the stops it was corrected after, and the same
+// document behind both the HTML and the PDF sheet.
 #include "cli/design_adapter.h"
 #include "sheet/sheet.h"
 
 namespace footing::cli {
 
-// The sheet with the row's mark, the rules it ran under and, when the row
-// was corrected, a line naming the corrections under the title.
+// What the row's sheet builder is told: the rules it ran under and the stops
+// the correction loop corrected, so the sheet's history matches a screen's.
+SheetContext row_context(const SheetRequest& row);
+
+// The sheet with the row's title block and the rules it ran under.
 Sheet sheet_for_row(Sheet sheet, const SheetRequest& row);
 
 // Sets both sheet hooks of an adapter from one builder of the row's sheet.

@@ -194,7 +194,8 @@ ScheduleRow ScheduleLayout::row(const CsvRecord& record, const DesignAdapter& de
     cells.push_back({run.outcome});
     cells.push_back({options_.screen_texts ? run.corrections : with_decimal_mark(run.corrections, options_.decimal_mark)});
     if (run.completed) {
-        cells.push_back({run.adequate ? "adequate" : "not adequate", CellKind::Text, !run.adequate});
+        const std::string verdict = run.verdict.empty() ? (run.adequate ? "adequate" : "not adequate") : run.verdict;
+        cells.push_back({verdict, CellKind::Text, !run.adequate});
         cells.push_back({run.governing, CellKind::Text, !run.adequate});
     } else {
         cells.push_back({"stopped", CellKind::Text, true});

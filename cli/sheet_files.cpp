@@ -110,12 +110,13 @@ std::optional<std::string> SheetFiles::document(const DesignAdapter& design, con
 }
 
 bool SheetFiles::write(const DesignAdapter& design, std::string_view mark, std::size_t row, const RowRun& run,
-                       int bar_position, std::string& error) {
+                       int bar_position, std::string& error, const SheetParticulars* particulars) {
     const std::filesystem::path file = folder_ / names_[row];
     std::optional<std::string> document;
     try {
+        const SheetParticulars* title = particulars ? particulars : &particulars_;
         document = this->document(
-            design, {mark, run.inputs, bar_position, run.outcome, run.corrections, run.rules, &particulars_});
+            design, {mark, run.inputs, bar_position, run.outcome, run.corrections, run.rules, title, run.history});
     } catch (const std::exception& failure) {
         error = "cannot make the sheet " + file.string() + ": " + failure.what();
         return false;

@@ -62,9 +62,10 @@ public:
 
     const std::string& name(std::size_t row) const { return names_[row]; }
 
-    // Writes the row's sheet (row counts from 0) into the hidden folder.
+    // Writes the row's sheet (row counts from 0) into the hidden folder, with
+    // the row's own title block when given (the run's otherwise).
     bool write(const DesignAdapter& design, std::string_view mark, std::size_t row, const RowRun& run,
-               int bar_position, std::string& error);
+               int bar_position, std::string& error, const SheetParticulars* particulars = nullptr);
 
     // Writes the row's file into the hidden folder through `write`, which
     // gets the path to create and returns false when it could not.

@@ -6,6 +6,7 @@
 
 #include "cli/input_cells.h"
 #include "cli/verdict.h"
+#include "core/design_checks.h"
 #include "core/design_inputs.h"
 #include "core/strap_footing.h"
 #include "display/strap_footing_texts.h"
@@ -96,23 +97,27 @@ std::vector<std::string> result_cells(const StrapFootingResult& r, int bar_posit
 }
 
 PressOutcome press_strap(const std::vector<std::string>& inputs, int bar_position, RuleSet rules) {
-    const StrapFootingOutcome outcome = design_strap_footing(read_input(inputs), rules_of(rules));
+    const StrapFootingInput in = read_input(inputs);
+    const StrapFootingOutcome outcome = design_strap_footing(in, rules_of(rules));
     if (const auto* result = std::get_if<StrapFootingResult>(&outcome))
-        return {true, {}, {}, result_cells(*result, bar_position), row_verdict(*result).adequate,
-                row_verdict(*result).governing};
+        return completed_press(
+            result_cells(*result, bar_position),
+            row_verdict(strap_footing_checks(in, *result, bar_position, bar_position, bar_position)));
     // A stopped run shows its message, writes back a raised thickness and
     // leaves the outputs at their captions.
     const StrapFootingStop& stop = std::get<StrapFootingStop>(outcome);
     PressOutcome pressed{false, strap_stop_message(stop.reason).prompt, {}, {}};
-    if (const auto* depth = std::get_if<DepthNotAdequate>(&stop.reason))
+    if (const auto* depth = std::get_if<DepthNotAdequate>(&stop.reason)) {
         pressed.corrections.push_back({thickness_column(depth->section), strap_raised_thickness_text(*depth)});
+        pressed.corrected = *depth;
+    }
     return pressed;
 }
 
 Sheet row_sheet(const SheetRequest& row) {
     const StrapFootingInput in = read_input(row.inputs);
     return sheet_for_row(strap_footing_sheet(in, design_strap_footing(in, rules_of(row.rules)), row.bar_position,
-                                             SheetContext{row.rules, {}}), row);
+                                             row_context(row)), row);
 }
 
 Drawing row_drawing(const SheetRequest& row) {

@@ -1,35 +1,22 @@
 #include "cli/verdict.h"
 
-#include <initializer_list>
 #include <utility>
 
+#include "display/check_texts.h"
+
 namespace footing::cli {
-namespace {
 
-RowVerdict first_failing(std::initializer_list<std::pair<bool, const char*>> checks) {
-    for (const auto& [holds, name] : checks)
-        if (!holds) return {false, name};
-    return {};
+RowVerdict row_verdict(const DesignChecks& checks) {
+    const CheckVerdict verdict = check_verdict(checks);
+    return {verdict.adequate, verdict_cell(checks, verdict), governing_cell(checks, verdict)};
 }
 
-template <class Isolated>
-RowVerdict isolated_verdict(const Isolated& r) {
-    return first_failing({{r.shear_safe, "shear"}, {r.punching_safe, "punching"}});
-}
-
-}  // namespace
-
-RowVerdict row_verdict(const AxialFootingResult& r) { return isolated_verdict(r); }
-RowVerdict row_verdict(const MomentFootingResult& r) { return isolated_verdict(r); }
-
-RowVerdict row_verdict(const StrapFootingResult& r) {
-    return first_failing({{r.footings.strip1.shear_safe, "footing 1 shear"},
-                          {r.footings.strip2.shear_safe, "footing 2 shear"},
-                          {r.shear.verdict != StrapShearVerdict::Unsafe, "strap shear"}});
-}
-
-RowVerdict row_verdict(const CombinedFootingResult& r) {
-    return first_failing({{r.longitudinal.shear_safe, "shear"}, {r.columns.punch_safe, "punching"}});
+PressOutcome completed_press(std::vector<std::string> cells, RowVerdict verdict) {
+    PressOutcome press{true, {}, {}, std::move(cells)};
+    press.adequate = verdict.adequate;
+    press.verdict = std::move(verdict.verdict);
+    press.governing = std::move(verdict.governing);
+    return press;
 }
 
 }  // namespace footing::cli

@@ -129,8 +129,12 @@ std::string overall_verdict_text(const DesignChecks& checks, const CheckVerdict&
 }
 
 std::string verdict_cell(const DesignChecks& checks, const CheckVerdict& verdict) {
+    // Only the verdict itself is in capitals on the sheet; the members keep
+    // their symbols ("along L").
     std::string text = overall_verdict_text(checks, verdict);
-    for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    const std::size_t words = std::min(text.find(':'), text.size());
+    for (std::size_t i = 0; i < words; ++i)
+        if (text[i] >= 'A' && text[i] <= 'Z') text[i] = static_cast<char>(text[i] - 'A' + 'a');
     return text;
 }
 

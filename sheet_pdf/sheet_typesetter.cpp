@@ -117,7 +117,8 @@ FlowBlock SheetTypesetter::rowBlock(std::vector<Cell> cells, const std::vector<q
 }
 
 void SheetTypesetter::addTable(const std::vector<QString>& heads, const std::vector<qreal>& percents,
-                               const std::vector<std::vector<Cell>>& rows, const std::vector<QColor>& fills) {
+                               const std::vector<std::vector<Cell>>& rows, const std::vector<QColor>& fills,
+                               std::size_t whole_up_to) {
     std::vector<qreal> widths;
     for (qreal percent : percents) widths.push_back(width_ * percent / 100);
     std::vector<Cell> headCells;
@@ -126,10 +127,11 @@ void SheetTypesetter::addTable(const std::vector<QString>& heads, const std::vec
     head.keep_with_next = true;
     add(std::move(head));
     const int headIndex = static_cast<int>(blocks_.size()) - 1;
-    // No stubs: a short table stays whole; a long one keeps its first and
-    // last rows in threes, so no page holds only a few of its rows.
+    // No stubs: a short table (up to `whole_up_to` rows) stays whole; a long
+    // one keeps its first and last rows in threes, so no page holds only a
+    // few of its rows.
     const std::size_t n = rows.size();
-    constexpr std::size_t kShortTable = 8;
+    const std::size_t kShortTable = whole_up_to;
     constexpr std::size_t kKeep = 3;
     for (std::size_t i = 0; i < n; ++i) {
         FlowBlock row = rowBlock(rows[i], widths, fills[i]);
@@ -240,8 +242,12 @@ void SheetTypesetter::addInputs(const footing::Sheet& sheet) {
     std::vector<std::vector<Cell>> rows;
     for (const footing::InputRow& input : sheet.inputs)
         rows.push_back({textCell(input.symbol), textCell(input.meaning), textCell(input.value), textCell(input.unit)});
+    // The inputs are read as one list: an isolated footing's nine or ten
+    // boxes move to the next page whole rather than leave a stub of three
+    // under page 1's answer. The strap's and combined's longer lists split.
+    constexpr std::size_t kWholeInputs = 12;
     addTable({QStringLiteral("Symbol"), QStringLiteral("Meaning"), QStringLiteral("Value"), QStringLiteral("Unit")},
-             {14, 50, 22, 14}, rows, std::vector<QColor>(rows.size()));
+             {14, 50, 22, 14}, rows, std::vector<QColor>(rows.size()), kWholeInputs);
 }
 
 void SheetTypesetter::addSection(const footing::SheetSection& section, int number) {

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <cstddef>
 #include <vector>
 
 #include "sheet_pdf/page_flow.h"
@@ -45,9 +46,11 @@ private:
     void add(FlowBlock block);
     void addParagraphs(std::vector<Paragraph> paragraphs, qreal gap_before, bool keep_with_next);
     void addHeading(const QString& text, const QString& note);
-    // A head row and its body rows; columns in percent of the width.
+    // A head row and its body rows; columns in percent of the width. A table
+    // of up to `whole_up_to` rows is never split across pages.
     void addTable(const std::vector<QString>& heads, const std::vector<qreal>& percents,
-                  const std::vector<std::vector<Cell>>& rows, const std::vector<QColor>& fills);
+                  const std::vector<std::vector<Cell>>& rows, const std::vector<QColor>& fills,
+                  std::size_t whole_up_to = 8);
     FlowBlock rowBlock(std::vector<Cell> cells, const std::vector<qreal>& widths, QColor fill) const;
 
     void addTitle(const footing::Sheet& sheet);

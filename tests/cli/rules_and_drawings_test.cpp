@@ -1,5 +1,6 @@
-// The batch under a chosen rule set (--rules, a rules column per row) and
-// its DXF drawings (--drawings), with the real designs.
+// The batch under a chosen rule set (--rules, a rules column per row), its
+// DXF drawings (--drawings) and what its sheets carry beyond the design (the
+// title block, the tries corrected on the way), with the real designs.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -138,6 +139,90 @@ TEST_F(RulesAndDrawings, TheTitleBlockOptionsFillEverySheet) {
         for (const char* field : {"Clinic &lt;block B&gt;", "24-107", "R. Engineer", "S. Checker"})
             EXPECT_NE(html.find(field), std::string::npos) << name << ": " << field;
         EXPECT_NE(html.find(std::string(name).substr(0, 2)), std::string::npos) << "the row's mark stays";
+    }
+}
+
+// A row's cells of the title block win over the run's options; a blank cell
+// keeps the option's value, and the schedule carries the columns as typed.
+TEST_F(RulesAndDrawings, TitleBlockColumnsOverrideTheRunsOptionsPerRow) {
+    std::string csv = "mark,Project,designer,job,checked_by,revision,Pw,t,b,fcu,fy,qall,t1,tRC,cover,circular\n";
+    csv += "F1,Tower A,M. K.,24-200,A. S.,D,100,60,30,250,3600,1.25,40,60,5,no\n";
+    csv += "F2,, ,,,,100,60,30,250,3600,1.25,40,60,5,no\n";
+    BatchArguments arguments = batch(csv);
+    arguments.sheets = (folder / "sheets").string();
+    arguments.sheet_format = "html";
+    arguments.particulars = {"Clinic", "24-107", "", "R. Engineer", "S. Checker", "C", ""};
+    EXPECT_EQ(run(arguments), kExitAllAdequate) << err.str();
+
+    const auto title_block = [&](const char* name) {
+        const std::string html = TempFolder::read(folder / "sheets" / name);
+        std::vector<std::string> found;
+        for (const char* field : {"Tower A", "M. K.", "24-200", "A. S.", "Clinic", "R. Engineer", "24-107", "S. Checker"})
+            if (html.find(field) != std::string::npos) found.emplace_back(field);
+        return found;
+    };
+    EXPECT_EQ(title_block("F1.html"), (std::vector<std::string>{"Tower A", "M. K.", "24-200", "A. S."}));
+    EXPECT_EQ(title_block("F2.html"), (std::vector<std::string>{"Clinic", "R. Engineer", "24-107", "S. Checker"}));
+    EXPECT_EQ(column("Project"), (std::vector<std::string>{"Tower A", ""}));
+    EXPECT_EQ(column("checked_by"), (std::vector<std::string>{"A. S.", ""}));
+}
+
+// Finds each of `texts` in `html` from `from` on, in order; the position after the last.
+std::size_t find_in_order(const std::string& html, const std::vector<std::string>& texts, std::size_t from = 0) {
+    for (const std::string& text : texts) {
+        const std::size_t at = html.find(text, from);
+        EXPECT_NE(at, std::string::npos) << "\"" << text << "\" not after position " << from;
+        if (at == std::string::npos) return from;
+        from = at + text.size();
+    }
+    return from;
+}
+
+// A row the loop designed again after stops: its sheet lists each try with
+// the member, the failed limit and the change, as a screen's sheet does
+// (the combined footing's PC refusal among them); the schedule's corrections
+// cell stays the first and last text of each box.
+TEST_F(RulesAndDrawings, ARowCorrectedTwiceCarriesEveryTryInItsSheet) {
+    struct Case {
+        const char* design;
+        std::string csv;
+        const char* corrections;
+        std::vector<std::string> tries;  // the history table's cells, in order
+    };
+    const std::string strap_header =
+        "mark,P1,t1,b1,P2,t2,b2,fy,fy_stirrups,qall,fcu,spacing,strap_thickness,strap_width,footing1_thickness,"
+        "footing2_thickness,pc_extension,eccentricity,cover,stirrups_per_metre,stirrup_diameter,stirrup_branches\n";
+    const std::vector<Case> cases = {
+        {"axial", "mark,Pw,t,b,fcu,fy,qall,t1,tRC,cover,circular\nF1,100,60,30,250,3600,1.25,40,10,5,no\n",
+         "tRC 10 -> 20",
+         {"<td>1</td>", "<td>footing</td>", "<td>C1 = ", " &lt; 2.2</td>", "<td>tRC 10 → 15", "<td>2</td>",
+          "<td>footing</td>", "<td>C1 = ", " &lt; 2.2</td>", "<td>tRC 15 → 20", "</tr>"}},
+        {"strap", strap_header + "F1,70,70,30,90,90,30,3600,2800,1.5,250,6,70,30,60,60,30,100,5,6,8,2\n",
+         "strap_thickness 70 -> 80",
+         {"<td>1</td>", "<td>strap beam</td>", "<td>C1 = ", "<td>ts 70 → 75", "<td>2</td>", "<td>strap beam</td>",
+          "<td>C1 = ", "<td>ts 75 → 80", "</tr>"}},
+        {"combined",
+         "mark,P1,t1,b1,P2,t2,b2,fy,qall,fcu,spacing,tRC,pc_extension,ex,cover\n"
+         "F1,80,50,30,160,75,30,3600,1.137,250,4,30,40,30,5\n",
+         "ex 30 -> 0; tRC 30 -> 40",
+         {"<td>1</td>", "<td>PC extension</td>", "<td>e = 40", "<td>ex 30 → 0", "<td>2</td>", "<td>C1 = ",
+          "<td>tRC 30 → 35", "<td>3</td>", "<td>C1 = ", "<td>tRC 35 → 40", "</tr>"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.design);
+        BatchArguments arguments = batch(c.csv);
+        arguments.design = c.design;
+        arguments.sheets = (folder / "sheets").string();
+        arguments.sheet_format = "html";
+        arguments.overwrite = true;
+        EXPECT_NE(run(arguments), kExitUnusable) << err.str();
+        EXPECT_EQ(column("corrections"), std::vector<std::string>{c.corrections});
+        const std::string html = TempFolder::read(folder / "sheets" / "F1.html");
+        const std::size_t start = html.find("Corrections before this run");
+        ASSERT_NE(start, std::string::npos);
+        const std::string history = html.substr(start, html.find("</table>", start) - start);
+        const std::size_t last = find_in_order(history, c.tries);
+        EXPECT_EQ(history.find("<tr>", last), std::string::npos) << "no further try";
     }
 }
 

@@ -213,6 +213,30 @@ private slots:
                  qPrintable(last));
     }
 
+    // An isolated footing's inputs are one list: however far page 1's answer
+    // and history reach, the list is never split into a stub.
+    void inputsStayOnOnePage() {
+        const footing::AxialFootingInput heavy{450, 60, 30, 250, 3600, 1.25, 40, 45, 5, false};
+        const footing::AxialFootingOutcome outcome = footing::design_axial_footing(heavy);
+        for (int tries = 0; tries <= 5; ++tries) {
+            footing::SheetContext context;
+            for (int k = 0; k < tries; ++k)
+                context.history.push_back(footing::DepthNotAdequate{footing::DepthSection::Footing, 1.5 + 0.1 * k,
+                                                                    20.0 + 5 * k, 25.0 + 5 * k});
+            const footing::Sheet sheet = footing::axial_footing_sheet(heavy, outcome, 0, context);
+            const QString pdf = dir.filePath(QStringLiteral("inputs.pdf"));
+            QVERIFY(write_sheet_pdf(sheet, pdf));
+            int first = 0, last = 0;
+            for (int page = 1; page <= pageCount(pdf); ++page) {
+                const QString text = pageText(pdf, page);
+                if (!first && text.contains(QStringLiteral("working column load"))) first = page;
+                if (!last && text.contains(QStringLiteral("circular column"))) last = page;
+            }
+            QVERIFY2(first > 0 && first == last, qPrintable(QStringLiteral("%1 tries: pages %2 and %3")
+                                                                 .arg(tries).arg(first).arg(last)));
+        }
+    }
+
     void unwritablePathFails() {
         const QString pdf = dir.filePath(QStringLiteral("missing/sheet.pdf"));
         QVERIFY(!write_sheet_pdf(sample_sheet(), pdf));
