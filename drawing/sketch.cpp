@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/bar_fit.h"
 #include "core/bars.h"
 #include "core/numbers.h"
 #include "display/number_texts.h"
@@ -56,7 +57,10 @@ std::string bar_text(int position) {
 
 std::string spaced_bar_text(int position, double per_metre) {
     if (!(per_metre >= 1) || !std::isfinite(per_metre)) return bar_text(position);
-    return bar_text(position) + " @ " + PlainNumber(std::floor(1000 / per_metre));
+    // The pitch a detailer sets out, as the sheet's bar rows state it.
+    const std::size_t bar = static_cast<std::size_t>(std::clamp<int>(position, 0, int(BarCatalogue.size()) - 1));
+    const double diameter = BarCatalogue[bar].diameter_cm * 10;
+    return bar_text(position) + " @ " + PlainNumber(std::nearbyint(slab_bar_spacing(per_metre, 1, diameter).pitch));
 }
 
 Sketch::Sketch(int scale) : scale_(scale) {

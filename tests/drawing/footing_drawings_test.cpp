@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 
+#include "core/bar_fit.h"
 #include "core/numbers.h"
 #include "display/number_texts.h"
 #include "worked_examples.h"
@@ -15,6 +16,10 @@ namespace footing {
 namespace {
 
 using test::example_drawings;
+
+// The pitch the sheet's bar rows state for `per_metre` bars of `diameter` mm:
+// a bar mark on the drawing must read the same.
+double set_out_pitch(double per_metre, double diameter) { return slab_bar_spacing(per_metre, 1, diameter).pitch; }
 
 std::multiset<std::string> dimension_texts(const Drawing& d) {
     std::multiset<std::string> texts;
@@ -130,7 +135,7 @@ TEST(FootingDrawings, IsolatedFootingsShowTheirPlanSectionAndMesh) {
         const auto dims = dimension_texts(r.drawing);
         for (double v : {r.L, r.B, r.L1, r.B1, r.t1 / 100, r.tRC / 100}) EXPECT_TRUE(dims.count(txt(v))) << v;
         ASSERT_TRUE(r.mesh);
-        const std::string spacing = " Ø16 @ " + txt(std::floor(1000 / r.mesh->counts.per_metre));
+        const std::string spacing = " Ø16 @ " + txt(set_out_pitch(r.mesh->counts.per_metre, 16));
         const auto m = marks(r.drawing);
         EXPECT_TRUE(has(m, txt(r.mesh->counts.over_B) + spacing));
         EXPECT_TRUE(has(m, txt(r.mesh->counts.over_L) + spacing));
@@ -164,8 +169,8 @@ TEST(FootingDrawings, StrapShowsBothFootingsTheStrapAndItsBars) {
     const auto b1 = strap_footing1_bars(r, 0), b2 = strap_footing2_bars(r, 1);
     const auto beam = strap_beam_bars(r, 2);
     ASSERT_TRUE(b1 && b2 && beam);
-    EXPECT_TRUE(has(m, txt(b1->over_B) + " Ø12 @ " + txt(std::floor(1000 / b1->per_metre))));
-    EXPECT_TRUE(has(m, txt(b2->over_L) + " Ø16 @ " + txt(std::floor(1000 / b2->per_metre))));
+    EXPECT_TRUE(has(m, txt(b1->over_B) + " Ø12 @ " + txt(set_out_pitch(b1->per_metre, 12))));
+    EXPECT_TRUE(has(m, txt(b2->over_L) + " Ø16 @ " + txt(set_out_pitch(b2->per_metre, 16))));
     EXPECT_TRUE(has(m, txt(beam->top) + " Ø18 top"));
     EXPECT_TRUE(has(m, txt(beam->bottom) + " Ø18 bottom"));
 }
@@ -201,7 +206,7 @@ TEST(FootingDrawings, CombinedShowsItsLengthBeamsAndSteel) {
     const auto top = combined_bar_choice(r, CombinedBarBox::Top, 1);
     const auto beam2 = combined_bar_choice(r, CombinedBarBox::Beam2, 1);
     ASSERT_TRUE(top && beam2);
-    EXPECT_TRUE(has(m, "Ø16 @ " + txt(std::floor(1000 / top->count)) + " top"));
+    EXPECT_TRUE(has(m, "Ø16 @ " + txt(set_out_pitch(top->count, 16)) + " top"));
     EXPECT_TRUE(has(m, txt(beam2->count) + " Ø16 beam 2"));
 }
 
