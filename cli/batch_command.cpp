@@ -17,6 +17,7 @@
 #include "cli/flag_text.h"
 #include "cli/message_text.h"
 #include "cli/number_cell.h"
+#include "cli/row_bar.h"
 #include "cli/schedule.h"
 #include "cli/temporary_files.h"
 #include "cli/text_case.h"
@@ -395,22 +396,24 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
         RowInputs inputs = row_inputs(record, design, cells_of[place], decimal_mark);
         RowRules rules = row_rules(record, columns, options.rules);
         if (inputs.problem.empty()) inputs.problem = std::move(rules.problem);
+        RowBar bar = row_bar(record, columns, options.bar_position);
+        if (inputs.problem.empty()) inputs.problem = std::move(bar.problem);
         RowRun run;
         RowNotes notes;
         notes.rules = std::move(rules.shown);
         if (inputs.problem.empty()) {
-            run = run_row(design, std::move(inputs.texts), options.bar_position, rules.rules);
+            run = run_row(design, std::move(inputs.texts), bar.position, rules.rules);
             notes.warnings = plausibility_warnings(design, run.inputs, decimal_mark);
             if (sheets) {
                 const SheetParticulars particulars = columns.particulars_of(record, options.particulars);
-                if (!sheets->write(design, mark, row - 1, run, options.bar_position, why, &particulars)) {
+                if (!sheets->write(design, mark, row - 1, run, bar.position, why, &particulars)) {
                     progress.finish();
                     return unusable(err, why);
                 }
                 notes.sheet = sheets->name(row - 1);
             }
             if (drawings && run.completed) {
-                const SheetRequest request{mark, run.inputs, options.bar_position, run.outcome, run.corrections, run.rules};
+                const SheetRequest request{mark, run.inputs, bar.position, run.outcome, run.corrections, run.rules};
                 const Drawing drawing = design.drawing(request);
                 if (!drawing.empty()) {
                     if (!drawings->write_file(row - 1, [&](const std::filesystem::path& file) { return write_dxf(drawing, file); },

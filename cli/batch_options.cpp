@@ -9,7 +9,6 @@
 #include "display/rule_set_texts.h"
 
 namespace footing::cli {
-namespace {
 
 std::string bar_choices() {
     std::string list;
@@ -19,8 +18,6 @@ std::string bar_choices() {
     }
     return list;
 }
-
-}  // namespace
 
 std::string rule_set_choices() { return rule_set_id(RuleSet::Classic) + " or " + rule_set_id(RuleSet::Ecp2007); }
 

@@ -54,6 +54,9 @@ struct BatchOptions {
 // for a diameter the bar boxes do not list.
 std::optional<int> bar_position(std::string_view millimetres);
 
+// "12, 16, ... or 25": the diameters --bar and the bar column take.
+std::string bar_choices();
+
 // "classic or ecp203-2007": the ids --rules and the rules column take.
 std::string rule_set_choices();
 

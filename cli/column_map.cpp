@@ -59,6 +59,9 @@ std::variant<ColumnMap, CsvError> ColumnMap::match(const CsvRecord& header, cons
         } else if (equal_ignoring_case(name, kRulesColumn)) {
             column.role = ColumnRole::Rules;
             map.rules_ = cell;
+        } else if (equal_ignoring_case(name, kBarColumn) && unit.empty()) {
+            column.role = ColumnRole::Bar;
+            map.bar_ = cell;
         } else if (std::optional<std::string> title = title_block_column(name)) {
             column.role = ColumnRole::TitleBlock;
             column.name = std::move(*title);

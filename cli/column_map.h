@@ -1,6 +1,6 @@
 #pragma once
 // What each column of the input file is: the footing's mark, its design, the
-// rule set it is designed under, a field of its sheet's title block
+// rule set it is designed under, the bar picked for it, a field of its sheet's title block
 // (cli/title_block_columns.h), an input of one or more designs (matched by name without regard to case, a
 // unit in brackets after the name allowed: "Pw (t)", "Pw [t]"), or a column
 // the batch carries through unread (notes, levels, a blank header).
@@ -20,8 +20,11 @@ namespace footing::cli {
 inline constexpr const char* kMarkColumn = "mark";
 inline constexpr const char* kDesignColumn = "design";
 inline constexpr const char* kRulesColumn = "rules";
+// The bar picked for the row, in mm, as a design file saves it (no unit: the
+// schedule's own "bar [mm]" result column is carried, not read).
+inline constexpr const char* kBarColumn = "bar";
 
-enum class ColumnRole { Mark, Design, Rules, TitleBlock, Input, Carried };
+enum class ColumnRole { Mark, Design, Rules, Bar, TitleBlock, Input, Carried };
 
 struct FileColumn {
     ColumnRole role = ColumnRole::Carried;
@@ -46,6 +49,7 @@ public:
     std::optional<std::size_t> mark() const { return mark_; }
     std::optional<std::size_t> design() const { return design_; }
     std::optional<std::size_t> rules() const { return rules_; }
+    std::optional<std::size_t> bar() const { return bar_; }
 
     // The run's title block with the row's title-block cells written over it.
     SheetParticulars particulars_of(const CsvRecord& row, SheetParticulars run) const;
@@ -55,6 +59,7 @@ private:
     std::optional<std::size_t> mark_;
     std::optional<std::size_t> design_;
     std::optional<std::size_t> rules_;
+    std::optional<std::size_t> bar_;
 };
 
 // A row's cell, or an empty text beyond the row's end.

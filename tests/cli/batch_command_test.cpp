@@ -107,6 +107,38 @@ TEST_F(BatchCommand, BarOptionPicksTheBarTexts) {
     EXPECT_NE(out.str().find("\"6 bars, 16 mm\""), std::string::npos) << out.str();
 }
 
+// A row's bar cell (as a design file saves the screen's pick) overrides --bar;
+// a blank cell keeps it; a list of boxes is read when its boxes agree.
+TEST_F(BatchCommand, BarColumnPicksTheRowsBarOrStopsTheRowNamingTheCell) {
+    struct Case {
+        const char* cell;
+        const char* bars;     // the row's bar text, or nothing when the row stops
+        const char* message;  // after "line 2, column bar: "
+    } cases[] = {
+        {"16", "6 bars, 16 mm", ""},
+        {"", "6 bars, 16 mm", ""},  // the run's --bar 16
+        {"12 12 - -", "11 bars, 12 mm", ""},
+        {"16 16 - -", nullptr, "\"16 16 - -\" picks different bars for the boxes; the batch shows every box in one "
+                               "bar: write one diameter in mm"},
+        {"17", nullptr, "\"17\" is not a bar; write one diameter in mm (12, 16, 18, 22, 25 or 28)"},
+    };
+    for (const Case& c : cases) {
+        const auto input = folder.write("columns.csv", std::string("mark,P,q,t,cover,round,bar\nF1,100,1.25,25,5,no,") +
+                                                           c.cell + "\n");
+        BatchArguments arguments = batch(input);
+        arguments.bar = "16";
+        const int exit = run(arguments);
+        if (c.bars) {
+            EXPECT_EQ(exit, kExitAllAdequate) << c.cell << err.str();
+            EXPECT_NE(out.str().find(c.bars), std::string::npos) << c.cell << out.str();
+        } else {
+            EXPECT_EQ(exit, kExitSomeStopped) << c.cell;
+            EXPECT_NE(err.str().find(std::string("line 2, column bar: ") + c.message), std::string::npos)
+                << c.cell << err.str();
+        }
+    }
+}
+
 struct FileErrorCase {
     const char* name;
     std::string text;

@@ -280,7 +280,7 @@ private slots:
     }
 
     // The file is the batch's input as it stands: its row gives the texts
-    // the screen shows (the batch designs under the classic rules, 12 mm bars).
+    // the screen shows, in the bar picked on the screen.
     void aSavedFileThroughTheBatchGivesTheScreensRow() {
         QTemporaryDir dir;
         const QString path = dir.filePath("F1.footing");
@@ -289,6 +289,7 @@ private slots:
         f.click("Check1");
         f.type(2, QStringLiteral("45"));
         f.click("Command1");
+        pick_every_bar_box(f.screen, 1);  // 16 mm
         QVERIFY(DesignFileControls::of(&f.screen)->saveTo(path));
 
         footing::cli::BatchArguments arguments;
