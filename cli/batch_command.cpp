@@ -470,7 +470,8 @@ int print_columns(const std::string& name, const DesignRegistry& designs, std::o
             << rule << '\t' << column.meaning << '\n';
     }
     out << "Also read: mark (the footing's name), design (to mix designs in one file), rules (" << rule_set_choices()
-        << ", per row),\nproject, job, designer, checker, revision (the title block of the row's sheet; a blank cell "
+        << ", per row),\nbar (the row's bar in mm; a blank cell takes --bar),\n"
+           "project, job, designer, checker, revision (the title block of the row's sheet; a blank cell "
            "takes --project, --job, ...).\nOther columns are carried.\n";
     return 0;
 }
