@@ -203,7 +203,9 @@ TEST(SheetSummary, EachDesignOpensWithItsVerdictAndChecks) {
         int governing = 0;
         for (const SummaryCheck& row : sheet.summary->checks) governing += row.governing;
         EXPECT_EQ(governing, 1);
-        for (const auto& [name, ratio] : c.checks) {
+        for (const auto& check : c.checks) {
+            const auto& name = check.first;
+            const auto& ratio = check.second;
             const auto row = std::find_if(sheet.summary->checks.begin(), sheet.summary->checks.end(),
                                           [&](const SummaryCheck& r) { return r.name == name; });
             ASSERT_NE(row, sheet.summary->checks.end()) << name;
