@@ -141,6 +141,8 @@ std::string verdict_cell(const DesignChecks& checks, const CheckVerdict& verdict
 std::string governing_cell(const DesignChecks& checks, const CheckVerdict& verdict) {
     if (!verdict.governing) return {};
     const DesignCheck& c = checks[*verdict.governing];
+    // A check with no capacity (bars that overlap) governs without a ratio: its name alone.
+    if (!std::isfinite(c.ratio())) return check_name(c);
     return check_name(c) + " " + ratio_text(c.ratio());
 }
 

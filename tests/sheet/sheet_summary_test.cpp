@@ -137,6 +137,11 @@ TEST(DesignChecks, VerdictAndGoverningCheck) {
     EXPECT_EQ(verdict_cell(checks, verdict), "not adequate: shear, punching (column 2)");
     EXPECT_EQ(governing_cell(checks, verdict), "punching, column 2 2.00");
     EXPECT_EQ(check_verdict_word(bearing), "dowels needed");
+
+    // Bars that overlap leave no clear spacing: that check governs, named alone.
+    checks.push_back(c(CheckKind::BarSpacing, CheckMember::Footing, 25, 0, false));
+    verdict = check_verdict(checks);
+    EXPECT_EQ(governing_cell(checks, verdict), check_name(checks.back()));
 }
 
 struct DesignCase {
