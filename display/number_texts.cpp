@@ -1,5 +1,6 @@
 #include "display/number_texts.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -58,14 +59,15 @@ std::string laid_out(bool negative, const char* digits, int count, int exponent)
 // A number of at most 8 decimals, as results are rounded: when x times 10^d
 // comes out whole (N, below 10^15), N / 10^d is within 2^-53 of x, far inside
 // half a unit of the 15th digit, so its digits are the 15-digit ones. Only the
-// plain layout (10^-4 up to 10^15) is written here.
-bool write_short_decimal(double x, std::string& text) {
+// plain layout (10^-4 up to 10^15) is written here, into `text` (32 bytes);
+// the length written, or 0 when x is not such a number.
+std::size_t write_short_decimal(double x, char* text) {
     const double magnitude = std::fabs(x);
-    if (!(magnitude >= 1e-4 && magnitude < 1e15)) return false;
+    if (!(magnitude >= 1e-4 && magnitude < 1e15)) return 0;
     constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
     for (int decimals = 0; decimals <= 8; ++decimals) {
         const double scaled = magnitude * kPowers[decimals];
-        if (scaled >= 1e15) return false;
+        if (scaled >= 1e15) return 0;
         auto whole = static_cast<std::uint64_t>(scaled);
         if (static_cast<double>(whole) != scaled) continue;
         while (decimals > 0 && whole % 10 == 0) {
@@ -74,29 +76,31 @@ bool write_short_decimal(double x, std::string& text) {
         }
         char digits[24];
         const int count = static_cast<int>(std::to_chars(digits, digits + sizeof digits, whole).ptr - digits);
-        text.clear();
-        if (x < 0) text.push_back('-');
+        char* out = text;
+        if (x < 0) *out++ = '-';
         if (count <= decimals) {
-            text += "0.";
-            text.append(static_cast<std::size_t>(decimals - count), '0');
-            text.append(digits, static_cast<std::size_t>(count));
+            *out++ = '0';
+            *out++ = '.';
+            for (int zero = count; zero < decimals; ++zero) *out++ = '0';
+            out = std::copy(digits, digits + count, out);
         } else {
-            text.append(digits, static_cast<std::size_t>(count - decimals));
+            out = std::copy(digits, digits + count - decimals, out);
             if (decimals > 0) {
-                text.push_back('.');
-                text.append(digits + count - decimals, static_cast<std::size_t>(decimals));
+                *out++ = '.';
+                out = std::copy(digits + count - decimals, digits + count, out);
             }
         }
-        return true;
+        return static_cast<std::size_t>(out - text);
     }
-    return false;
+    return 0;
 }
 
 }  // namespace
 
 std::string PlainNumber(double x) {
     if (x == 0) return "0";  // no "-0"
-    if (std::string text; write_short_decimal(x, text)) return text;
+    char text[32];
+    if (const std::size_t length = write_short_decimal(x, text)) return std::string(text, length);
     // The exact conversion to 15 digits is slow. The shortest digits that read
     // back as x give the same 15 digits: when they are 15 or fewer they are
     // within half a unit of the 15th digit of x; when longer they are the
