@@ -212,6 +212,10 @@ int run(int argc, char* argv[], const footing::cli::DesignRegistry& designs) {
         {QStringLiteral("revision"),
          QStringLiteral("Revision in the title block of every sheet; a revision column sets it per row."),
          QStringLiteral("text")},
+        {QStringLiteral("jobs"),
+         QStringLiteral("Render this many calculation sheets at once (default: the machine's cores); "
+                        "the schedule and the sheets are the same for any number."),
+         QStringLiteral("N")},
         {QStringLiteral("quiet"), QStringLiteral("No progress line.")},
         {QStringLiteral("defaults"),
          QStringLiteral("Fill the columns the file lacks with the screen's opening values (the run names them).")},
@@ -260,6 +264,7 @@ int run(int argc, char* argv[], const footing::cli::DesignRegistry& designs) {
     arguments.particulars.designed_by = text_of("designer");
     arguments.particulars.checked_by = text_of("checker");
     arguments.particulars.revision = text_of("revision");
+    arguments.jobs = value_of(parser, QStringLiteral("jobs"));
     arguments.quiet = parser.isSet(QStringLiteral("quiet"));
     arguments.defaults = parser.isSet(QStringLiteral("defaults"));
     arguments.overwrite = parser.isSet(QStringLiteral("overwrite"));

@@ -3,14 +3,18 @@
 ROWS rows (CSV to CSV, no sheets) run by the real program and the same file
 passed once through awk (every line written back with one more cell), in turn,
 RUNS times each; medians of wall and CPU (user + system) seconds and the
-ratio. Then the peak memory of one run over BIG_ROWS axial rows.
+ratio, and the time per row. Then the peak memory of one run over BIG_ROWS
+axial rows beside awk's, and SHEET_ROWS axial rows with PDF sheets at
+--jobs 1 and at --jobs 2 (medians of RUNS, in turn).
 
     python3 bench/batch_vs_awk.py [build/vellumor] [--rows 100000] [--runs 5] [--big-rows 1000000]
+                                  [--sheet-rows 200]
 
 A benchmark, not a test: it prints figures and asserts nothing.
 """
 import argparse
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -64,13 +68,15 @@ def main():
     parser.add_argument("--rows", type=int, default=100000)
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--big-rows", type=int, default=1000000)
+    parser.add_argument("--sheet-rows", type=int, default=200)
     options = parser.parse_args()
     program = os.path.abspath(options.program)
 
     with tempfile.TemporaryDirectory(prefix="vellumor-e2e-") as folder:
         print("%d rows, CSV to CSV, median of %d (wall and CPU seconds); awk: the same file passed through once"
               % (options.rows, options.runs))
-        print("%-18s %9s %9s %9s %9s %8s %8s" % ("design", "wall", "cpu", "awk wall", "awk cpu", "x wall", "x cpu"))
+        print("%-18s %9s %9s %9s %9s %8s %8s %9s" % ("design", "wall", "cpu", "awk wall", "awk cpu", "x wall", "x cpu",
+                                                    "us/row"))
         for design in DESIGNS:
             schedule = os.path.join(folder, design + ".csv")
             write_schedule(schedule, columns_of(program, design), options.rows)
@@ -86,8 +92,9 @@ def main():
             cpu = statistics.median(r[1] for r in ours)
             awk_wall = statistics.median(r[0] for r in theirs)
             awk_cpu = statistics.median(r[1] for r in theirs)
-            print("%-18s %9.3f %9.3f %9.3f %9.3f %8.1f %8.1f" % (design, wall, cpu, awk_wall, awk_cpu,
-                                                             wall / max(awk_wall, 1e-6), cpu / max(awk_cpu, 1e-6)))
+            print("%-18s %9.3f %9.3f %9.3f %9.3f %8.1f %8.1f %9.2f" % (
+                design, wall, cpu, awk_wall, awk_cpu, wall / max(awk_wall, 1e-6), cpu / max(awk_cpu, 1e-6),
+                wall / options.rows * 1e6))
             os.remove(schedule)
 
         if options.big_rows > 0:
@@ -98,6 +105,25 @@ def main():
             _, _, awk_peak = timed(["awk", "-F,", "{print $0 FS \"x\"}", schedule], os.path.join(folder, "awk.csv"))
             print("%d axial rows (%.0f MB): peak memory %.1f MB (awk %.1f MB), wall %.2f s, cpu %.2f s"
                   % (options.big_rows, os.path.getsize(schedule) / 1e6, peak / 1024, awk_peak / 1024, wall, cpu))
+            os.remove(schedule)
+
+        if options.sheet_rows > 0:
+            schedule = os.path.join(folder, "sheets.csv")
+            write_schedule(schedule, columns_of(program, "axial"), options.sheet_rows)
+            times = {1: [], 2: []}
+            for _ in range(options.runs):
+                for jobs in (1, 2):
+                    sheets = os.path.join(folder, "sheets-%d" % jobs)
+                    shutil.rmtree(sheets, ignore_errors=True)
+                    times[jobs].append(timed([program, "batch", "--design", "axial", schedule, "--output",
+                                              os.path.join(folder, "out.csv"), "--sheets", sheets, "--jobs",
+                                              str(jobs), "--quiet"], os.devnull))
+            one = statistics.median(r[0] for r in times[1])
+            two = statistics.median(r[0] for r in times[2])
+            print("%d axial rows with PDF sheets: --jobs 1 wall %.2f s (cpu %.2f s), --jobs 2 wall %.2f s (cpu %.2f s): "
+                  "%.2fx on %d cores" % (options.sheet_rows, one, statistics.median(r[1] for r in times[1]), two,
+                                         statistics.median(r[1] for r in times[2]), one / max(two, 1e-6),
+                                         os.cpu_count() or 1))
 
 
 if __name__ == "__main__":

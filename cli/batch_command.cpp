@@ -22,6 +22,7 @@
 #include "cli/temporary_files.h"
 #include "cli/text_case.h"
 #include "cli/text_file.h"
+#include "cli/worker_pool.h"
 #include "cli/row_inputs.h"
 #include "cli/xlsx_schedule.h"
 #include "display/rule_set_texts.h"
@@ -376,8 +377,14 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
     CsvRecord record;
     if (stream.next(record) != CsvStream::Next::Record) return unusable(err, changed);
 
+    // Sheets on a few threads beside the rows (the pool is closed before the
+    // sheets' folder is cleaned up on any early return).
+    std::optional<WorkerPool> pool;
+    if (sheets && options.jobs > 1 && row_count > 1) pool.emplace(options.jobs);
+
     Progress progress(err, environment.err_is_terminal && !options.quiet, row_count, environment.clock);
     std::size_t stopped = 0, not_adequate = 0, cell_errors = 0;
+    ScheduleRow cells;  // one row's cells, their storage reused
     for (std::size_t row = 1; row <= row_count; ++row) {
         const CsvStream::Next next = stream.next(record);
         const auto row_design_read =
@@ -391,7 +398,8 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
         const DesignAdapter& design = **known;
         std::size_t place = 0;
         while (schedule.used[place] != &design) ++place;
-        const std::string mark = columns.mark() ? cell_or_empty(record, *columns.mark()) : std::string();
+        static const std::string no_mark;
+        const std::string& mark = columns.mark() ? cell_or_empty(record, *columns.mark()) : no_mark;
 
         RowInputs inputs = row_inputs(record, design, cells_of[place], decimal_mark);
         RowRules rules = row_rules(record, columns, options.rules);
@@ -406,7 +414,14 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
             notes.warnings = plausibility_warnings(design, run.inputs, decimal_mark);
             if (sheets) {
                 const SheetParticulars particulars = columns.particulars_of(record, options.particulars);
-                if (!sheets->write(design, mark, row - 1, run, bar.position, why, &particulars)) {
+                if (pool) {
+                    // The sheet is made from its own copy of the row while the next rows are designed.
+                    pool->run(row - 1, [&sheets, &design, row, mark = std::string(mark), copy = run,
+                                        position = bar.position, particulars](std::string& error) {
+                        return sheets->write(design, mark, row - 1, copy, position, error, &particulars);
+                    });
+                    if (pool->failed()) break;
+                } else if (!sheets->write(design, mark, row - 1, run, bar.position, why, &particulars)) {
                     progress.finish();
                     return unusable(err, why);
                 }
@@ -435,11 +450,14 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
         }
         if (!run.completed) ++stopped;
         else if (!run.adequate) ++not_adequate;
-        const ScheduleRow cells = layout.row(record, design, run, notes);
+        layout.row(record, design, run, notes, cells);
         for (const auto& output : outputs) output->sink().row(cells);
         progress.update(row);
     }
     progress.finish();
+    if (pool) {
+        if (const std::optional<std::string> failure = pool->finish()) return unusable(err, *failure);
+    }
     if (stream.next(record) != CsvStream::Next::End) return unusable(err, changed);
     if (cell_errors > kCellMessages)
         err << "vellumor: " << cell_errors - kCellMessages << " more cells hold no number; see the outcome column\n";

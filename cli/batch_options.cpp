@@ -1,7 +1,10 @@
 #include "cli/batch_options.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <thread>
 
 #include "cli/builtin_designs.h"
 #include "cli/text_case.h"
@@ -69,6 +72,15 @@ std::variant<BatchOptions, std::string> check_arguments(const BatchArguments& ar
     if (arguments.drawings) {
         if (arguments.drawings->empty()) return "--drawings needs a folder";
         options.drawings = *arguments.drawings;
+    }
+    options.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (arguments.jobs) {
+        int jobs = 0;
+        const std::string& typed = *arguments.jobs;
+        const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), jobs);
+        if (error != std::errc() || end != typed.data() + typed.size() || jobs < 1 || jobs > kMostJobs)
+            return "--jobs takes a whole number from 1 to " + std::to_string(kMostJobs) + ", not \"" + typed + "\"";
+        options.jobs = jobs;
     }
     options.quiet = arguments.quiet;
     options.defaults = arguments.defaults;

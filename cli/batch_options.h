@@ -29,9 +29,13 @@ struct BatchArguments {
     std::optional<std::string> rules = {};     // the rule set of rows whose rules cell is empty or absent
     std::optional<std::string> drawings = {};  // the folder of the DXF drawings
     SheetParticulars particulars = {};         // --project, --job, --designer, --checker, --revision
+    std::optional<std::string> jobs = {};      // sheets rendered at once; the machine's cores when unset
 };
 
 enum class SheetFormat { Pdf, Html };
+
+// More workers than this would only hold more sheets in memory at once.
+inline constexpr int kMostJobs = 64;
 
 struct BatchOptions {
     const DesignAdapter* design = nullptr;        // nullptr: every row names its design
@@ -48,6 +52,7 @@ struct BatchOptions {
     bool overwrite = false;
     bool screen_texts = false;
     SheetParticulars particulars;  // the title block of every sheet
+    int jobs = 1;                  // sheets rendered at once (--jobs; the machine's cores by default)
 };
 
 // The catalogue position of a bar diameter typed in mm ("16" -> 1); nothing

@@ -4,6 +4,7 @@
 #include "cli/message_text.h"
 #include "cli/column_map.h"
 #include "cli/number_cell.h"
+#include "cli/text_case.h"
 #include "core/numbers.h"
 #include "display/number_texts.h"
 
@@ -49,6 +50,10 @@ RowInputs row_inputs(const CsvRecord& record, const DesignAdapter& design,
                 continue;
             }
             why = "not a tick; write yes or no (true/false, 1/0)";
+        } else if (decimal_mark == '.' && is_number_text(typed)) {
+            // With the point as the mark a number cell is read as it is typed.
+            row.texts.emplace_back(trim_blanks(typed));
+            continue;
         } else {
             auto read = read_number_cell(typed, decimal_mark);
             if (std::string* number = std::get_if<std::string>(&read)) {

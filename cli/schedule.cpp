@@ -15,21 +15,55 @@ std::string with_unit(const std::string& name, const std::string& unit) {
     return unit.empty() ? name : name + " [" + unit + "]";
 }
 
-// A typed cell as it stands: a number when it is one, written in the file's decimal mark.
-ScheduleCell typed_cell(const std::string& text, char decimal_mark) {
-    const std::string_view trimmed = trim_blanks(text);
-    if (trimmed.empty()) return {text};
-    const auto read = read_number_cell(trimmed, decimal_mark);
-    if (const auto* number = std::get_if<std::string>(&read); number && with_decimal_mark(*number, decimal_mark) == trimmed)
-        return {*number, CellKind::Number};
-    return {text};
+void set(ScheduleCell& cell, std::string_view text, CellKind kind = CellKind::Text, bool failed = false) {
+    cell.text.assign(text.data(), text.size());
+    cell.kind = kind;
+    cell.failed = failed;
 }
 
-ScheduleCell used_input(const std::string& text, const InputColumn& column) {
-    if (column.kind == ColumnKind::Number && is_number_text(text))
-        return {text, CellKind::Number};
-    return {text, CellKind::Text};
+// A typed cell as it stands: a number when it is one, written in the file's decimal mark.
+void set_typed(ScheduleCell& cell, const std::string& text, char decimal_mark) {
+    const std::string_view trimmed = trim_blanks(text);
+    if (trimmed.empty()) return set(cell, text);
+    if (decimal_mark == '.') {
+        // With the point as the mark a number cell reads as typed, so it is its own text.
+        if (is_number_text(trimmed)) return set(cell, trimmed, CellKind::Number);
+        return set(cell, text);
+    }
+    const auto read = read_number_cell(trimmed, decimal_mark);
+    if (const auto* number = std::get_if<std::string>(&read); number && with_decimal_mark(*number, decimal_mark) == trimmed)
+        return set(cell, *number, CellKind::Number);
+    set(cell, text);
 }
+
+void set_used_input(ScheduleCell& cell, const std::string& text, const InputColumn& column) {
+    set(cell, text, column.kind == ColumnKind::Number && is_number_text(text) ? CellKind::Number : CellKind::Text);
+}
+
+// A text in lower case (ASCII letters), searched for the verdict words; a
+// long text (never a verdict the screens show) is lowered on the heap.
+class LowerText {
+public:
+    explicit LowerText(std::string_view text) {
+        char* out = small_;
+        if (text.size() > sizeof small_) {
+            large_.resize(text.size());
+            out = large_.data();
+        }
+        for (std::size_t i = 0; i < text.size(); ++i)
+            out[i] = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+        view_ = std::string_view(out, text.size());
+    }
+    LowerText(const LowerText&) = delete;
+    LowerText& operator=(const LowerText&) = delete;
+
+    bool holds(std::string_view word) const { return view_.find(word) != std::string_view::npos; }
+
+private:
+    char small_[128];
+    std::string large_;
+    std::string_view view_;
+};
 
 class CsvSchedule : public ScheduleSink {
 public:
@@ -43,7 +77,8 @@ public:
     void row(const ScheduleRow& cells) override {
         for (const ScheduleCell& cell : cells) {
             if (cell.kind == CellKind::Number) {
-                writer_.cell(mark_ == '.' ? cell.text : with_decimal_mark(cell.text, mark_));
+                if (mark_ == '.') writer_.cell(cell.text);
+                else writer_.cell(with_decimal_mark(cell.text, mark_));
             } else if (!cell.text.empty() && std::string_view("=+-@").find(cell.text.front()) != std::string_view::npos &&
                        !is_number_text(cell.text)) {
                 writer_.cell("'" + cell.text);  // shown as typed, never run as a formula
@@ -70,39 +105,46 @@ std::unique_ptr<ScheduleSink> csv_schedule(std::ostream& out, char separator, ch
     return std::make_unique<CsvSchedule>(out, separator, decimal_mark);
 }
 
-std::string shown_number(std::string_view text) {
+void shown_number(std::string_view text, std::string& number) {
+    number.clear();
     std::size_t i = 0;
     for (; i < text.size(); ++i) {
         const bool starts = is_digit(text[i]) || ((text[i] == '-' || text[i] == '.') && i + 1 < text.size() &&
                                                    (is_digit(text[i + 1]) || (text[i + 1] == '.' && i + 2 < text.size() && is_digit(text[i + 2]))));
         if (starts) break;
     }
-    if (i == text.size()) return {};
-    std::string number;
+    if (i == text.size()) return;
     if (text[i] == '-') number.push_back(text[i++]);
     if (text[i] == '.') number.push_back('0');
-    while (i < text.size() && is_digit(text[i])) number.push_back(text[i++]);
+    std::size_t start = i;
+    while (i < text.size() && is_digit(text[i])) ++i;
     if (i + 1 < text.size() && text[i] == '.' && is_digit(text[i + 1])) {
-        number.push_back(text[i++]);
-        while (i < text.size() && is_digit(text[i])) number.push_back(text[i++]);
+        ++i;
+        while (i < text.size() && is_digit(text[i])) ++i;
     }
+    number.append(text.substr(start, i - start));
     if (i + 1 < text.size() && text[i] == 'E') {
         std::size_t j = i + 1;
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
         if (j < text.size() && is_digit(text[j])) {
+            while (j < text.size() && is_digit(text[j])) ++j;
             number.append(text.substr(i, j - i));
-            while (j < text.size() && is_digit(text[j])) number.push_back(text[j++]);
         }
     }
+}
+
+std::string shown_number(std::string_view text) {
+    std::string number;
+    shown_number(text, number);
     return number;
 }
 
 std::string shown_verdict(std::string_view text) {
-    const std::string lower = lower_ascii(text);
-    if (lower.find("unsafe") != std::string::npos || lower.find("un safe") != std::string::npos) return "unsafe";
-    if (lower.find("safe") != std::string::npos) return "safe";
-    if (lower.find("ok") != std::string::npos) return "ok";
-    if (lower.find("dowel") != std::string::npos) return "dowels";
+    const LowerText lower(text);
+    if (lower.holds("unsafe") || lower.holds("un safe")) return "unsafe";
+    if (lower.holds("safe")) return "safe";
+    if (lower.holds("ok")) return "ok";
+    if (lower.holds("dowel")) return "dowels";
     return std::string(trim_blanks(text));
 }
 
@@ -137,6 +179,8 @@ ScheduleLayout::ScheduleLayout(const ColumnMap& columns, std::vector<const Desig
         }
         places_.push_back(std::move(place));
     }
+    width_ = (columns.mark() ? 0 : 1) + columns.columns().size() + added_.size() + (columns.rules() ? 0 : 1) + 5 +
+             (options.sheet_column ? 1 : 0) + (options.drawing_column ? 1 : 0) + results_.size();
 }
 
 const ScheduleLayout::DesignPlace& ScheduleLayout::place_of(const DesignAdapter& design) const {
@@ -169,61 +213,68 @@ std::vector<std::string> ScheduleLayout::header() const {
     return names;
 }
 
-ScheduleRow ScheduleLayout::row(const CsvRecord& record, const DesignAdapter& design, const RowRun& run,
-                                const RowNotes& notes) const {
+void ScheduleLayout::row(const CsvRecord& record, const DesignAdapter& design, const RowRun& run,
+                         const RowNotes& notes, ScheduleRow& cells) const {
     const DesignPlace& place = place_of(design);
-    ScheduleRow cells;
-    cells.reserve(columns_.columns().size() + added_.size() + 9 + results_.size());
-    if (!columns_.mark()) cells.push_back({});
-    const std::size_t file_start = cells.size();
-    for (std::size_t cell = 0; cell < columns_.columns().size(); ++cell) {
+    const std::size_t file_columns = columns_.columns().size();
+    cells.resize(width_);
+    std::size_t at = 0;
+    if (!columns_.mark()) set(cells[at++], {});
+    const std::size_t file_start = at;
+    const bool designed = run.inputs.size() >= design.inputs.size();
+    for (std::size_t cell = 0; cell < file_columns; ++cell) {
         const FileColumn& column = columns_.columns()[cell];
         const std::string& typed = cell_or_empty(record, cell);
-        if (column.role == ColumnRole::Mark || column.role == ColumnRole::Design) cells.push_back({typed});
-        else if (column.role == ColumnRole::Rules) cells.push_back({notes.rules});
-        else if (cell < place.designs_cell.size() && place.designs_cell[cell] && run.inputs.size() >= design.inputs.size())
-            cells.emplace_back();  // the input as designed, filled in below
-        else cells.push_back(typed_cell(typed, options_.decimal_mark));
+        ScheduleCell& out = cells[at++];
+        if (column.role == ColumnRole::Mark || column.role == ColumnRole::Design) set(out, typed);
+        else if (column.role == ColumnRole::Rules) set(out, notes.rules);
+        else if (cell < place.designs_cell.size() && place.designs_cell[cell] && designed)
+            set(out, {});  // the input as designed, filled in below
+        else set_typed(out, typed, options_.decimal_mark);
     }
-    cells.resize(cells.size() + added_.size());
+    for (std::size_t k = 0; k < added_.size(); ++k) set(cells[at++], {});
     for (std::size_t k = 0; k < design.inputs.size() && k < run.inputs.size(); ++k) {
-        if (place.file_cells[k]) cells[file_start + *place.file_cells[k]] = used_input(run.inputs[k], design.inputs[k]);
-        else if (place.added[k]) cells[file_start + columns_.columns().size() + *place.added[k]] = used_input(run.inputs[k], design.inputs[k]);
+        if (place.file_cells[k]) set_used_input(cells[file_start + *place.file_cells[k]], run.inputs[k], design.inputs[k]);
+        else if (place.added[k])
+            set_used_input(cells[file_start + file_columns + *place.added[k]], run.inputs[k], design.inputs[k]);
     }
-    if (!columns_.rules()) cells.push_back({notes.rules});
-    cells.push_back({run.outcome});
-    cells.push_back({options_.screen_texts ? run.corrections : with_decimal_mark(run.corrections, options_.decimal_mark)});
+    if (!columns_.rules()) set(cells[at++], notes.rules);
+    set(cells[at++], run.outcome);
+    if (options_.screen_texts || options_.decimal_mark == '.') set(cells[at++], run.corrections);
+    else set(cells[at++], with_decimal_mark(run.corrections, options_.decimal_mark));
     if (run.completed) {
-        const std::string verdict = run.verdict.empty() ? (run.adequate ? "adequate" : "not adequate") : run.verdict;
-        cells.push_back({verdict, CellKind::Text, !run.adequate});
-        cells.push_back({run.governing, CellKind::Text, !run.adequate});
+        if (run.verdict.empty()) set(cells[at++], run.adequate ? "adequate" : "not adequate", CellKind::Text, !run.adequate);
+        else set(cells[at++], run.verdict, CellKind::Text, !run.adequate);
+        set(cells[at++], run.governing, CellKind::Text, !run.adequate);
     } else {
-        cells.push_back({"stopped", CellKind::Text, true});
-        cells.push_back({});
+        set(cells[at++], "stopped", CellKind::Text, true);
+        set(cells[at++], {});
     }
-    cells.push_back({notes.warnings});
-    if (options_.sheet_column) cells.push_back({notes.sheet});
-    if (options_.drawing_column) cells.push_back({notes.drawing});
-    for (std::size_t at = 0; at < results_.size(); ++at) {
-        const std::optional<ResultSource> source = at < place.results.size() ? place.results[at] : std::nullopt;
+    set(cells[at++], notes.warnings);
+    if (options_.sheet_column) set(cells[at++], notes.sheet);
+    if (options_.drawing_column) set(cells[at++], notes.drawing);
+    for (std::size_t result = 0; result < results_.size(); ++result) {
+        ScheduleCell& out = cells[at++];
+        const std::optional<ResultSource> source = result < place.results.size() ? place.results[result] : std::nullopt;
         if (!source || source->screen >= run.cells.size()) {
-            cells.push_back({});
+            set(out, {});
             continue;
         }
         const std::string& shown = run.cells[source->screen];
         if (source->kind == CellKind::Number) {
-            std::string number = shown_number(shown);
-            cells.push_back({std::move(number), CellKind::Number});
-            if (cells.back().text.empty()) cells.back().kind = CellKind::Text;
+            shown_number(shown, out.text);
+            out.kind = out.text.empty() ? CellKind::Text : CellKind::Number;
+            out.failed = false;
         } else if (source->kind == CellKind::Verdict) {
-            std::string verdict = shown.empty() ? std::string() : shown_verdict(shown);
-            const bool failed = verdict == "unsafe";
-            cells.push_back({std::move(verdict), CellKind::Text, failed});
+            if (shown.empty()) set(out, {});
+            else {
+                std::string verdict = shown_verdict(shown);
+                set(out, verdict, CellKind::Text, verdict == "unsafe");
+            }
         } else {
-            cells.push_back({shown});
+            set(out, shown);
         }
     }
-    return cells;
 }
 
 }  // namespace footing::cli

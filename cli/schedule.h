@@ -63,8 +63,9 @@ public:
     ScheduleLayout(const ColumnMap& columns, std::vector<const DesignAdapter*> designs, ScheduleOptions options);
 
     std::vector<std::string> header() const;
-    ScheduleRow row(const CsvRecord& record, const DesignAdapter& design, const RowRun& run,
-                    const RowNotes& notes) const;
+    // The row's cells into `cells`, whose cells' storage is reused from row to row.
+    void row(const CsvRecord& record, const DesignAdapter& design, const RowRun& run, const RowNotes& notes,
+             ScheduleRow& cells) const;
 
     // The results' columns and where each design's screen texts go in them.
     struct ResultSource {
@@ -87,10 +88,13 @@ private:
     std::vector<DesignPlace> places_;
     std::vector<std::string> added_;   // headers of the inputs the file lacks
     std::vector<std::string> results_;  // headers of the result columns
+    std::size_t width_ = 0;             // cells in a row
 };
 
 // The one number in a shown text ("use 8 bars/m" -> "8", " .5" -> "0.5"); empty without one.
 std::string shown_number(std::string_view text);
+// The same into `number`, its storage reused.
+void shown_number(std::string_view text, std::string& number);
 // "safe", "unsafe" or "ok" from a verdict text; "dowels" for the dowels' area.
 std::string shown_verdict(std::string_view text);
 

@@ -142,7 +142,10 @@ bool SheetFiles::write(const DesignAdapter& design, std::string_view mark, std::
     } else {
         error = "cannot write the sheet " + file.string() + ": " + std::strerror(errno);
     }
-    if (written) written_.push_back(row);
+    if (written) {
+        const std::lock_guard lock(written_mutex_);
+        written_.push_back(row);
+    }
     return written;
 }
 
@@ -160,6 +163,7 @@ bool SheetFiles::write_file(std::size_t row, const std::function<bool(const std:
         error = "cannot write " + (folder_ / names_[row]).string();
         return false;
     }
+    const std::lock_guard lock(written_mutex_);
     written_.push_back(row);
     return true;
 }

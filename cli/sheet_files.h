@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,7 +29,8 @@ using PdfPrinter = std::function<std::optional<std::string>(const std::string& h
 // nothing when it cannot be written. Empty where the program has no PDF writer.
 using SheetPdfWriter = std::function<std::optional<std::string>(const Sheet& sheet)>;
 
-// What turns a design's sheet into PDF bytes.
+// What turns a design's sheet into PDF bytes. Both are called on several
+// threads at once under --jobs: each call paints its own document.
 struct PdfOutput {
     PdfPrinter from_html;       // for designs that hand over HTML only
     SheetPdfWriter from_sheet;  // for designs that hand over the sheet document
@@ -63,7 +65,8 @@ public:
     const std::string& name(std::size_t row) const { return names_[row]; }
 
     // Writes the row's sheet (row counts from 0) into the hidden folder, with
-    // the row's own title block when given (the run's otherwise).
+    // the row's own title block when given (the run's otherwise); rows may be
+    // written on several threads at once.
     bool write(const DesignAdapter& design, std::string_view mark, std::size_t row, const RowRun& run,
                int bar_position, std::string& error, const SheetParticulars* particulars = nullptr);
 
@@ -88,6 +91,7 @@ private:
     PdfOutput pdf_;
     bool overwrite_;
     std::vector<std::string> names_;
+    std::mutex written_mutex_;  // rows' sheets may be written on several threads
     std::vector<std::size_t> written_;
 };
 

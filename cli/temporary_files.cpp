@@ -6,6 +6,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstddef>
 #include <cstring>
@@ -25,7 +26,7 @@ Slot slots[kSlots];
 
 // The files of a temporary folder, listed with the raw system call: the
 // library's directory reading allocates, which a signal handler must not.
-void remove_folder(const char* path) {
+void remove_files_in(const char* path) {
     const int fd = open(path, O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
         alignas(8) char buffer[4096];
@@ -47,7 +48,15 @@ void remove_folder(const char* path) {
         }
         close(fd);
     }
-    rmdir(path);
+}
+
+// Sheets may still be written on other threads meanwhile: the folder is
+// emptied again until it can go.
+void remove_folder(const char* path) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        remove_files_in(path);
+        if (rmdir(path) == 0 || errno != ENOTEMPTY) return;
+    }
 }
 
 extern "C" void on_signal(int signal_number) {

@@ -46,9 +46,30 @@ long long decimal_order(std::string_view mantissa, long long exponent) {
     return std::numeric_limits<long long>::min();
 }
 
+// "-12.5" as cells and corrections write numbers: a sign, digits, one point
+// between digits; short enough that no range is left.
+bool is_plain_decimal(std::string_view text) {
+    if (text.empty() || text.size() > 32) return false;
+    const std::size_t first = text[0] == '-' ? 1 : 0;
+    bool point = false;
+    for (std::size_t i = first; i < text.size(); ++i) {
+        if (is_digit(text[i])) continue;
+        if (text[i] != '.' || point || i == first) return false;
+        point = true;
+    }
+    return text.size() > first && is_digit(text.back());
+}
+
 }  // namespace
 
 double read_number(std::string_view text) {
+    if (is_plain_decimal(text)) {
+        // Read at once: the same correctly rounded value as the general reading below.
+        const bool negative = text[0] == '-';
+        double value = 0;
+        std::from_chars(text.data() + (negative ? 1 : 0), text.data() + text.size(), value);
+        return negative ? -value : value;
+    }
     std::string s;
     s.reserve(text.size());
     for (char c : text)

@@ -4,7 +4,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -192,6 +194,72 @@ TEST_F(ExecutableRun, PdfSheetsOnAServerPrintNoQtNotesAndInterruptedRunsLeaveNoT
         EXPECT_EQ(leftovers(), std::vector<std::string>{}) << signal;
         EXPECT_FALSE(std::filesystem::exists(folder / "long-out.csv")) << signal;
     }
+}
+
+TEST(Executable, JobsIsAWholeNumberOfWorkers) {
+    EXPECT_NE(run_program("--help").output.find("--jobs <N>"), std::string::npos);
+    for (const char* jobs : {"0", "-1", "two", "2.5", "65", ""}) {
+        const Finished finished = run_program(std::string("batch --design axial --jobs '") + jobs + "' no-such.csv");
+        EXPECT_EQ(finished.exit_code, 2) << jobs << "\n" << finished.output;
+        EXPECT_EQ(finished.output.rfind("vellumor: --jobs takes a whole number from 1 to 64, not \"" +
+                                            std::string(jobs) + "\"", 0), 0u) << finished.output;
+    }
+}
+
+// Sheets rendered on several workers are the sheets of one worker, and the
+// schedule is the same bytes: rows that are corrected, stop, hold a bad cell
+// (no sheet) or share a mark (numbered names) keep their places.
+TEST_F(ExecutableRun, JobsGiveTheSameScheduleAndSheetsAsOneJob) {
+    std::ofstream(folder / "rows.csv") << "mark,Pw,t,b,fcu,fy,qall,t1,tRC,cover,circular\n"
+                                          "F1,100,60,30,250,3600,1.25,40,60,5,no\n"
+                                          "F2,400,60,30,250,3600,1.25,40,30,5,no\n"
+                                          "F3,x,60,30,250,3600,1.25,40,60,5,no\n"
+                                          "F4,0,60,30,250,3600,1.25,40,60,5,no\n"
+                                          "F1,150,60,30,250,3600,1.5,40,60,5,yes\n"
+                                          ",90,50,30,250,3600,1.25,40,60,5,no\n"
+                                          "F7,120,60,30,250,3600,1.25,40,60,5,no\n";
+    const auto listing = [](const std::filesystem::path& sheets) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(sheets)) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const auto text_of = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (const char* format : {"html", "pdf"}) {
+        SCOPED_TRACE(format);
+        std::vector<std::string> names[2];
+        for (int jobs : {1, 2}) {
+            const std::string run = std::string(format) + std::to_string(jobs);
+            // PDF sheets start their own offscreen platform.
+            const Finished finished = run_program_raw(
+                "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" + std::string(VELLUMOR_EXECUTABLE) +
+                "' batch --quiet --design axial --sheet-format " + format + " --jobs " + std::to_string(jobs) +
+                " --output '" + (folder / (run + ".csv")).string() + "' --sheets '" + (folder / run).string() + "' '" +
+                (folder / "rows.csv").string() + "' 2>&1 </dev/null");
+            EXPECT_EQ(finished.exit_code, 1) << finished.output;
+            names[jobs - 1] = listing(folder / run);
+        }
+        const std::string one = std::string(format) + "1", two = std::string(format) + "2";
+        EXPECT_EQ(text_of(folder / (one + ".csv")), text_of(folder / (two + ".csv")));
+        ASSERT_EQ(names[0], names[1]);
+        EXPECT_EQ(names[0].size(), 6u);
+        for (const std::string& name : names[0]) {
+            if (std::string(format) == "html") {
+                EXPECT_EQ(text_of(folder / one / name), text_of(folder / two / name)) << name;
+                continue;
+            }
+            // A PDF carries its time of making: its text is compared.
+            const Finished a = run_program_raw("pdftotext '" + (folder / one / name).string() + "' -");
+            const Finished b = run_program_raw("pdftotext '" + (folder / two / name).string() + "' -");
+            EXPECT_EQ(a.exit_code, 0);
+            EXPECT_EQ(a.output, b.output) << name;
+            EXPECT_NE(a.output.find("F"), std::string::npos) << name;
+        }
+    }
+    EXPECT_EQ(leftovers(), std::vector<std::string>{});
 }
 
 }  // namespace
