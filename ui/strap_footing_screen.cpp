@@ -293,43 +293,28 @@ void StrapFootingScreen::rulesChoice() {
 // A pick without a completed run only restores that box's captions; a bar
 // whose counts no label can show changes nothing.
 void StrapFootingScreen::barChoice(BarBoxOf box, int position) {
+    if (box == BarBoxOf::BentBars && !bentBarChoiceOffered_) return;
+    const auto pick = [&](auto restore, auto count, auto show, int& shownPosition) {
+        if (!lastResult_) return restore();
+        if (const auto bars = count(*lastResult_, position)) {
+            show(*bars);
+            shownPosition = position;
+            showSheet();
+        }
+    };
+    StrapFootingPresenter& p = *presenter_;
     switch (box) {
     case BarBoxOf::Footing1:
-        if (!lastResult_) {
-            presenter_->restoreFootingCaptions();
-        } else if (const auto bars = footing::strap_footing1_bars(*lastResult_, position)) {
-            presenter_->showFooting1Bars(*bars);
-            barPositions_.footing1 = position;
-            showSheet();
-        }
-        return;
+        return pick([&] { p.restoreFootingCaptions(); }, footing::strap_footing1_bars,
+                    [&](const footing::FootingBars& bars) { p.showFooting1Bars(bars); }, barPositions_.footing1);
     case BarBoxOf::Footing2:
-        if (!lastResult_) {
-            presenter_->restoreFootingCaptions();
-        } else if (const auto bars = footing::strap_footing2_bars(*lastResult_, position)) {
-            presenter_->showFooting2Bars(*bars);
-            barPositions_.footing2 = position;
-            showSheet();
-        }
-        return;
+        return pick([&] { p.restoreFootingCaptions(); }, footing::strap_footing2_bars,
+                    [&](const footing::FootingBars& bars) { p.showFooting2Bars(bars); }, barPositions_.footing2);
     case BarBoxOf::BentBars:
-        if (!bentBarChoiceOffered_) return;
-        if (!lastResult_) {
-            presenter_->clearBentBars();
-        } else if (const auto count = footing::strap_bent_bars(*lastResult_, position)) {
-            presenter_->showBentBars(*count, lastResult_->web->bent_angle);
-            barPositions_.bent = position;
-            showSheet();
-        }
-        return;
+        return pick([&] { p.clearBentBars(); }, footing::strap_bent_bars,
+                    [&](double count) { p.showBentBars(count, lastResult_->web->bent_angle); }, barPositions_.bent);
     case BarBoxOf::Strap:
-        if (!lastResult_) {
-            presenter_->restoreStrapCaptions();
-        } else if (const auto bars = footing::strap_beam_bars(*lastResult_, position)) {
-            presenter_->showStrapBars(*bars);
-            barPositions_.strap = position;
-            showSheet();
-        }
-        return;
+        return pick([&] { p.restoreStrapCaptions(); }, footing::strap_beam_bars,
+                    [&](const footing::StrapBars& bars) { p.showStrapBars(bars); }, barPositions_.strap);
     }
 }

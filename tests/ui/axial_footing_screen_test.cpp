@@ -2,6 +2,7 @@
 // "design", picking bars from the list, and reading the result labels.
 #include <QTest>
 
+#include "isolated_screens.h"
 #include "test_support.h"
 #include "ui/axial_footing_screen.h"
 
@@ -10,20 +11,11 @@ namespace {
 const QString kInputDataError = QStringLiteral("input data error");
 const QString kDepthUnsafe = QStringLiteral("depth is unsafe , please increase depth and redesign");
 
-// The result labels as a reset or a caption restore leaves them.
-const LabelText kCaptions[] = {
-    {"Label19", "As"}, {"Label21", "bars/m"}, {"Label20", "bars/L"}, {"Label22", "bars/B"},
-    {"Label32", "check of shear"}, {"Label33", "check of punch"}, {"Label34", "check of bearing"},
-    {"Label35", "Required PC"}, {"Label36", "Required RC"}, {"Label37", "Required steel"},
-    {"Label28", "L1"}, {"Label27", "L"}, {"Label25", "B1"}, {"Label26", "B"},
-    {"Label42", ""}, {"Label50", ""},
-};
-
 class Form11 : public ScreenDriver<AxialFootingScreen> {
 public:
     void design() { click("Command1"); }
     void tickCircular() { click("Check1"); }
-    void verifyCaptionsRestored() { verify(kCaptions); }
+    void verifyCaptionsRestored() { verify(kAxialCaptions); }
 };
 
 }  // namespace
@@ -127,7 +119,7 @@ void AxialFootingScreenTest::barPickWithoutAValidDesignOnlyRestoresCaptions() {
         f.tickCircular();
     }
     // Put something in the labels so a restore is visible.
-    f.scribbleOver(kCaptions);
+    f.scribbleOver(kAxialCaptions);
     pickFromPopup(f.combo(), 1);
     f.verifyCaptionsRestored();
     QVERIFY(!f.screen.designValid());

@@ -3,9 +3,9 @@
 // per screen; each screen's own behaviour stays in its own test.
 #include <QRegularExpression>
 #include <QTest>
-#include <span>
 #include <type_traits>
 
+#include "isolated_screens.h"
 #include "test_support.h"
 #include "ui/axial_footing_screen.h"
 #include "ui/moment_footing_screen.h"
@@ -14,34 +14,18 @@ namespace {
 
 const QString kInputDataError = QStringLiteral("input data error");
 
-// Form11's result labels as a reset leaves them.
-const LabelText kAxialReset[] = {
-    {"Label19", "As"}, {"Label21", "bars/m"}, {"Label20", "bars/L"}, {"Label22", "bars/B"},
-    {"Label32", "check of shear"}, {"Label33", "check of punch"}, {"Label34", "check of bearing"},
-    {"Label35", "Required PC"}, {"Label36", "Required RC"}, {"Label37", "Required steel"},
-    {"Label28", "L1"}, {"Label27", "L"}, {"Label25", "B1"}, {"Label26", "B"},
-    {"Label42", ""}, {"Label50", ""},
-};
-
-// Form12's and Form13's, the tables emptied too.
-const LabelText kMomentReset[] = {
-    {"Label19", "As"}, {"Label21", "bars/m"}, {"Label20", "bars/L"}, {"Label22", "bars/B"},
-    {"Label32", "check of shear"}, {"Label33", "check of punch"}, {"Label34", "check of bearing"},
-    {"Label35", "Required PC"}, {"Label36", "Required RC"}, {"Label37", "Required steel"},
-    {"Label43", ""}, {"Label44", ""}, {"Label45", ""}, {"Label46", ""}, {"Label47", ""}, {"Label48", ""},
-    {"Label28", "L1"}, {"Label27", "L"}, {"Label25", "B1"}, {"Label26", "B"}, {"Label50", ""}, {"Label51", ""},
-};
-
 template <class Screen>
 class Driver : public ScreenDriver<Screen> {
 public:
     using ScreenDriver<Screen>::ScreenDriver;
     void design() { this->click("Command1"); }
-    std::span<const LabelText> resetTexts() const {
-        if constexpr (std::is_same_v<Screen, AxialFootingScreen>)
-            return kAxialReset;
-        else
-            return kMomentReset;
+    void verifyReset() {
+        if constexpr (std::is_same_v<Screen, AxialFootingScreen>) {
+            this->verify(kAxialCaptions);
+        } else {
+            this->verify(kMomentResultCaptions);
+            this->verify(kMomentResetOnly);
+        }
     }
     // The name of a label that shows a negative number, "inf" or "nan"; empty when none does.
     QString labelWithAbsurdNumber() {
@@ -64,11 +48,6 @@ void onScreen(const QString& form, Steps steps) {
                                                         : MomentFootingKind::NonUniformStress);
         steps(f);
     }
-}
-
-void addForms() {
-    QTest::addColumn<QString>("form");
-    for (const char* form : {"Form11", "Form12", "Form13"}) QTest::newRow(form) << QString::fromLatin1(form);
 }
 
 }  // namespace
@@ -141,7 +120,7 @@ private slots:
             QCOMPARE(f.messages.entries[0].prompt, kInputDataError);
             QCOMPARE(f.text(8)->text(), thickness);
             QCOMPARE(f.label("Label24"), thickness);
-            f.verify(f.resetTexts());
+            f.verifyReset();
             QCOMPARE(f.labelWithAbsurdNumber(), QString());
             QVERIFY(!f.screen.designValid());
         });

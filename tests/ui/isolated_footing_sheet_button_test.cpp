@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "sheet/sheet_html.h"
+#include "isolated_screens.h"
 #include "test_support.h"
 #include "ui/axial_footing_screen.h"
 #include "ui/calc_sheet_window.h"
@@ -95,11 +96,6 @@ QString textOf(const QString& shown) {
 }
 
 using Typed = QList<QPair<int, QString>>;
-
-void addForms() {
-    QTest::addColumn<QString>("form");
-    for (const char* form : {"Form11", "Form12", "Form13"}) QTest::newRow(form) << QString::fromLatin1(form);
-}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <memory>
 
+#include "isolated_screens.h"
 #include "test_support.h"
 #include "ui/design_screen_factory.h"
 #include "ui/moment_footing_screen.h"
@@ -12,19 +13,6 @@ namespace {
 
 const QString kInputDataError = QStringLiteral("input data error");
 const QString kDepthUnsafe = QStringLiteral("depth is unsafe , please increase depth and redesign");
-
-// What a bar pick without a completed design writes back.
-const LabelText kResultCaptions[] = {
-    {"Label19", "As"}, {"Label21", "bars/m"}, {"Label20", "bars/L"}, {"Label22", "bars/B"},
-    {"Label32", "check of shear"}, {"Label33", "check of punch"}, {"Label34", "check of bearing"},
-    {"Label35", "Required PC"}, {"Label36", "Required RC"}, {"Label37", "Required steel"},
-};
-
-// What a stopped run or the circular option also clears in the tables and the sketch.
-const LabelText kResetOnly[] = {
-    {"Label43", ""}, {"Label44", ""}, {"Label45", ""}, {"Label46", ""}, {"Label47", ""}, {"Label48", ""},
-    {"Label28", "L1"}, {"Label27", "L"}, {"Label25", "B1"}, {"Label26", "B"}, {"Label50", ""}, {"Label51", ""},
-};
 
 MomentFootingKind kind_of(const QString& form) {
     return form == u"Form12" ? MomentFootingKind::UniformStress : MomentFootingKind::NonUniformStress;
@@ -36,12 +24,12 @@ public:
     void design() { click("Command1"); }
     void clickCircular() { click("Check1"); }
     void verifyReset() {
-        verify(kResultCaptions);
-        verify(kResetOnly);
+        verify(kMomentResultCaptions);
+        verify(kMomentResetOnly);
     }
     void scribbleOverResults() {
-        scribbleOver(kResultCaptions);
-        scribbleOver(kResetOnly);
+        scribbleOver(kMomentResultCaptions);
+        scribbleOver(kMomentResetOnly);
     }
 };
 
@@ -103,7 +91,7 @@ void MomentFootingScreenTest::startsWithDefaultsAndCaptions() {
         {"Label30", "t"}, {"Label29", "b"}, {"Label52", ""}, {"Label53", ""},
     };
     f.verify(captions);
-    f.verify(kResultCaptions);
+    f.verify(kMomentResultCaptions);
     QCOMPARE(f.screen.findChild<QLabel*>(stressLabel)->text(), stressCaption);
     QVERIFY(!f.screen.findChild<QLabel*>(otherStressLabel));
     QCOMPARE(f.screen.findChild<SketchItem*>(QStringLiteral("Shape30")) != nullptr, form == u"Form12");
@@ -212,9 +200,9 @@ void MomentFootingScreenTest::barPickWithoutAValidDesignOnlyRestoresResultCaptio
     QVERIFY(!f.screen.designValid());
     f.scribbleOverResults();
     pickFromPopup(f.combo(), 1);
-    f.verify(kResultCaptions);
+    f.verify(kMomentResultCaptions);
     // Unlike Form11, the tables and the sketch's labels are left alone.
-    for (const LabelText& e : kResetOnly) QCOMPARE(f.label(e.label), QStringLiteral("x"));
+    for (const LabelText& e : kMomentResetOnly) QCOMPARE(f.label(e.label), QStringLiteral("x"));
     QCOMPARE(f.combo()->currentText(), QStringLiteral(" 16 mm"));
 }
 
