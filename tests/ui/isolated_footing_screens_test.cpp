@@ -37,19 +37,6 @@ public:
     }
 };
 
-// Runs `steps` on a fresh driver of `form`.
-template <class Steps>
-void onScreen(const QString& form, Steps steps) {
-    if (form == u"Form11") {
-        Driver<AxialFootingScreen> f;
-        steps(f);
-    } else {
-        Driver<MomentFootingScreen> f(form == u"Form12" ? MomentFootingKind::UniformStress
-                                                        : MomentFootingKind::NonUniformStress);
-        steps(f);
-    }
-}
-
 }  // namespace
 
 class IsolatedFootingScreensTest : public QObject {
@@ -58,7 +45,7 @@ private slots:
     void liveLabelsCopyTheTextAsTyped_data() { addForms(); }
     void liveLabelsCopyTheTextAsTyped() {
         QFETCH(QString, form);
-        onScreen(form, [](auto& f) {
+        withScreen<Driver>(form, [](auto& f) {
             f.type(1, QStringLiteral("120"));
             QCOMPARE(f.label("Label31"), QStringLiteral("Pw =120 ton"));
             f.type(7, QStringLiteral("4x"));
@@ -82,7 +69,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, steel);
         QFETCH(QString, perMetre);
-        onScreen(form, [&](auto& f) {
+        withScreen<Driver>(form, [&](auto& f) {
             QVERIFY(QTest::qWaitForWindowActive(&f.screen));
             f.design();
             f.typeIntoBarBox(1, typed, 1);
@@ -110,7 +97,7 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QStringList, typed);
         QFETCH(bool, circular);
-        onScreen(form, [&](auto& f) {
+        withScreen<Driver>(form, [&](auto& f) {
             f.design();
             if (circular) f.click("Check1");  // writes "60" into Text2, so before the typing
             for (const QString& entry : typed) f.type(entry.section(u'=', 0, 0).toInt(), entry.section(u'=', 1));

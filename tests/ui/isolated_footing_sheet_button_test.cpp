@@ -30,19 +30,6 @@ QString run(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// Runs `check` on a fresh, shown screen of `form`, driven as a user does.
-template <class Check>
-void withScreen(const QString& form, Check&& check) {
-    if (form == u"Form11") {
-        ScreenDriver<AxialFootingScreen> driver;
-        check(driver);
-    } else {
-        ScreenDriver<MomentFootingScreen> driver(form == u"Form12" ? MomentFootingKind::UniformStress
-                                                                   : MomentFootingKind::NonUniformStress);
-        check(driver);
-    }
-}
-
 template <class Driver>
 QMap<QString, QString> labelTexts(Driver& d) {
     QMap<QString, QString> texts;

@@ -1,14 +1,30 @@
 #pragma once
 // What the tests of the three isolated-footing screens share: a table row
-// per screen, and the texts a reset writes back.
+// per screen, a driver of each, and the texts a reset writes back.
 #include <QTest>
 
 #include "test_support.h"
+#include "ui/axial_footing_screen.h"
+#include "ui/moment_footing_screen.h"
 
 // One row per screen: Form11 (axial load), Form12 and Form13 (load and moment).
 inline void addForms() {
     QTest::addColumn<QString>("form");
     for (const char* form : {"Form11", "Form12", "Form13"}) QTest::newRow(form) << QString::fromLatin1(form);
+}
+
+// Runs `check` on a fresh, shown screen of `form`, driven as a user does
+// through a `Driver` (ScreenDriver or a test's own).
+template <template <class...> class Driver = ScreenDriver, class Check>
+void withScreen(const QString& form, Check&& check) {
+    if (form == u"Form11") {
+        Driver<AxialFootingScreen> driver;
+        check(driver);
+    } else {
+        Driver<MomentFootingScreen> driver(form == u"Form12" ? MomentFootingKind::UniformStress
+                                                             : MomentFootingKind::NonUniformStress);
+        check(driver);
+    }
 }
 
 // Form11's result labels as a reset or a caption restore leaves them.
