@@ -18,11 +18,11 @@ inline QString table_text(std::string_view text) {
 }
 
 // The table's row of `field`; a screen placing a box for a field its design
-// lacks is a slip of the program, caught on the screen's first build.
+// lacks is a slip of the program, stopped on the screen's first build.
 template <class Input>
 const footing::InputField<Input>& input_field(footing::InputTable<Input> table, std::string_view field) {
     const footing::InputField<Input>* row = footing::find_field(table, field);
-    Q_ASSERT_X(row, "input_field", "a box for a field the input table lacks");
+    if (!row) qFatal("a box for the field \"%.*s\", which the input table lacks", int(field.size()), field.data());
     return *row;
 }
 
