@@ -1,8 +1,9 @@
 #pragma once
 // One row per input of a design, the single place an input is described:
-// the record's member it sets, its symbol, the screen's caption and opening
-// text, its unit, the schedule's column, the accessible name and the rule
-// the design's input check holds it to. The screens, the batch, the sheet and
+// the record's member it sets, its symbol and wording on the calculation
+// sheet, the screen's caption and opening text, its unit, the schedule's
+// column, the accessible name and the rule the design's input check holds
+// it to. The screens, the batch, the sheet and
 // the accessibility layer read their boxes, columns and names from here.
 #include <span>
 #include <string_view>
@@ -28,6 +29,7 @@ template <class Input>
 struct InputField {
     std::string_view field;            // the input record's member: "Pw"
     std::string_view symbol;           // as the calculation sheet writes it
+    std::string_view meaning;          // the sheet's words; empty: the sheet joins it to the row above ("t × b")
     std::string_view caption;          // the screen's caption beside the box, as it stands
     std::string_view unit;             // "t", "cm", "kg/cm2"...; empty for counts and tick boxes
     std::string_view default_text;     // the box's text when the screen opens

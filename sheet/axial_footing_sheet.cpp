@@ -1,5 +1,6 @@
 #include "sheet/axial_footing_sheet.h"
 
+#include "core/design_inputs.h"
 #include "display/axial_footing_texts.h"
 #include "drawing/footing_drawings.h"
 #include "sheet/isolated_footing_steps.h"
@@ -86,7 +87,7 @@ Sheet axial_footing_sheet(const AxialFootingInput& in, const AxialFootingOutcome
     const Rules& rules = rules_of(context.rule_set);
     add_basis(sheet);
     add_context(sheet, context);
-    add_inputs(sheet, common(in));
+    add_inputs(sheet, axial_footing_inputs(), in);
     if (const auto* error = std::get_if<InputError>(&outcome)) {
         add_input_error(sheet, *error);
         return sheet;

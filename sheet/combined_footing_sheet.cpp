@@ -7,10 +7,12 @@
 
 #include "core/bars.h"
 #include "core/design_checks.h"
+#include "core/design_inputs.h"
 #include "core/design_quantities.h"
 #include "display/combined_footing_messages.h"
 #include "display/combined_footing_texts.h"
 #include "drawing/footing_drawings.h"
+#include "sheet/input_rows.h"
 #include "sheet/isolated_footing_steps.h"
 #include "sheet/rule_rows.h"
 #include "sheet/sheet_summary.h"
@@ -22,21 +24,6 @@ namespace {
 std::string F(double x, int decimals = 3) { return FixedNumber(x, decimals); }
 std::string S(double x) { return ShortNumber(x); }
 std::string less_than(double a, double b) { return compared(a, 3, b, 3); }
-
-void write_inputs(Sheet& sheet, const CombinedFootingInput& in) {
-    sheet.input("P1", "working load of column 1", in.P1, "t");
-    sheet.input("t1 × b1", "column 1 sides (along L × across)", S(in.t1) + " × " + S(in.b1), "cm");
-    sheet.input("P2", "working load of column 2", in.P2, "t");
-    sheet.input("t2 × b2", "column 2 sides (along L × across)", S(in.t2) + " × " + S(in.b2), "cm");
-    sheet.input("fy", "steel yield stress", in.fy, "kg/cm²");
-    sheet.input("qall", "allowable soil pressure", in.qall, "kg/cm²");
-    sheet.input("fcu", "concrete cube strength", in.fcu, "kg/cm²");
-    sheet.input("s", "distance c.g. to c.g. of the columns", in.spacing, "m");
-    sheet.input("tRC", "RC footing thickness", in.tRC, "cm");
-    sheet.input("e", "extension of the PC (also its thickness)", in.pc_extension, "cm");
-    sheet.input("ex", "outer face of column 1 to the end of the PC", in.ex, "cm");
-    sheet.input("cover", "concrete cover", in.cover, "cm");
-}
 
 // The resultant and the PC and RC plan with the width rule; `shown` holds the
 // screen's texts of a completed run (their forms are the sheet's results).
@@ -410,7 +397,8 @@ Sheet combined_footing_sheet(const CombinedFootingInput& in, const CombinedFooti
                    "Loads in t, lengths in m unless stated, stresses of the checks in N/mm² (1 t = 10 kN).",
                    "L runs along the line of the column centres, B across it; positions from the RC end at column 1."};
     add_rules_basis(sheet, context.rule_set);
-    write_inputs(sheet, in);
+    const std::vector<InputRow> inputs = input_rows(combined_footing_inputs(), in);
+    sheet.inputs.insert(sheet.inputs.end(), inputs.begin(), inputs.end());
     sheet.figure("elevation and plan of the footing, as on the screen");
 
     if (std::holds_alternative<InputError>(outcome)) {

@@ -14,23 +14,6 @@ void add_basis(Sheet& sheet) {
         "plan sides in m, thicknesses in cm.");
 }
 
-void add_inputs(Sheet& sheet, const CommonInput& in) {
-    sheet.input("Pw", "working column load", in.Pw, "t");
-    if (in.circular) {
-        sheet.input("t", "column diameter", in.t, "cm");
-    } else {
-        sheet.input("t × b", "column sides (along L × along B)", ShortNumber(in.t) + " × " + ShortNumber(in.b),
-                    "cm");
-    }
-    sheet.input("fcu", "concrete cube strength", in.fcu, "kg/cm²");
-    sheet.input("fy", "steel yield stress", in.fy, "kg/cm²");
-    sheet.input("qall", "allowable soil pressure", in.qall, "kg/cm²");
-    sheet.input("t1", "PC thickness", in.t1, "cm");
-    sheet.input("tRC", "RC thickness", in.tRC, "cm");
-    sheet.input("cover", "concrete cover", in.cover, "cm");
-    sheet.input("circular", "circular column", in.circular ? "yes" : "no", "");
-}
-
 void add_input_error(Sheet& sheet, const InputError& error) {
     sheet.stopped(isolated_stop_message(error).prompt,
                   error.reason == InputErrorReason::FootingLiftsOff

@@ -4,8 +4,10 @@
 // shear, punching and bearing checks, and the mesh with the quantities.
 // Written as templates over the result records, which name these fields
 // alike (AxialFootingResult, MomentFootingResult).
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/bar_fit.h"
 #include "core/bars.h"
@@ -13,6 +15,7 @@
 #include "core/design_stop.h"
 #include "display/check_texts.h"
 #include "display/isolated_footing_texts.h"
+#include "sheet/input_rows.h"
 #include "sheet/sheet.h"
 #include "sheet/rule_rows.h"
 #include "sheet/sheet_context.h"
@@ -28,7 +31,17 @@ struct CommonInput {
 };
 
 void add_basis(Sheet& sheet);
-void add_inputs(Sheet& sheet, const CommonInput& in);
+
+// The typed inputs, from the design's input table. A circular column has one
+// size, its diameter; the moment, where there is one, heads the table.
+template <class Input>
+void add_inputs(Sheet& sheet, InputTable<Input> table, const Input& in) {
+    std::vector<InputRow> rows = input_rows(table, in);
+    for (InputRow& row : rows)
+        if (in.circular && row.symbol == "t × b") row = {"t", "column diameter", ShortNumber(in.t), "cm"};
+    std::stable_partition(rows.begin(), rows.end(), [](const InputRow& row) { return row.symbol == "Mw"; });
+    sheet.inputs.insert(sheet.inputs.end(), rows.begin(), rows.end());
+}
 // The rule set (its name and basis lines) and the corrected runs before this one.
 void add_context(Sheet& sheet, const SheetContext& context);
 

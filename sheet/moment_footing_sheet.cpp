@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/design_inputs.h"
 #include "display/moment_footing_texts.h"
 #include "drawing/footing_drawings.h"
 #include "sheet/isolated_footing_steps.h"
@@ -238,8 +239,7 @@ Sheet moment_footing_sheet(Stress stress, const MomentFootingInput& in, const Mo
     const Rules& rules = rules_of(context.rule_set);
     add_basis(sheet);
     add_context(sheet, context);
-    sheet.input("Mw", "working moment", in.Mw, "t.m");
-    add_inputs(sheet, common(in));
+    add_inputs(sheet, moment_footing_inputs(), in);
     if (const auto* error = std::get_if<InputError>(&outcome)) {
         add_input_error(sheet, *error);
         return sheet;

@@ -9,10 +9,12 @@
 
 #include "core/bars.h"
 #include "core/design_checks.h"
+#include "core/design_inputs.h"
 #include "core/design_quantities.h"
 #include "core/strap_steps.h"
 #include "display/strap_footing_texts.h"
 #include "drawing/footing_drawings.h"
+#include "sheet/input_rows.h"
 #include "sheet/isolated_footing_steps.h"
 #include "sheet/rule_rows.h"
 #include "sheet/sheet_summary.h"
@@ -35,31 +37,6 @@ std::string bars_note(int position) {
     std::string text = bar_name(position);
     const std::size_t first = text.find_first_not_of(' ');
     return (first == std::string::npos ? text : text.substr(first)) + " bars";
-}
-
-void add_inputs(Sheet& sheet, const StrapFootingInput& in) {
-    sheet.input("P1", "working load of column 1 (at the boundary)", in.P1, "t");
-    sheet.input("t1", "column 1 side along the strap", in.t1, "cm");
-    sheet.input("b1", "column 1 side across the strap", in.b1, "cm");
-    sheet.input("P2", "working load of column 2", in.P2, "t");
-    sheet.input("t2", "column 2 side along the strap", in.t2, "cm");
-    sheet.input("b2", "column 2 side across the strap", in.b2, "cm");
-    sheet.input("fy", "yield stress of the main steel", in.fy, "kg/cm²");
-    sheet.input("fys", "yield stress of the stirrups", in.fy_stirrups, "kg/cm²");
-    sheet.input("qall", "allowable soil pressure", in.qall, "kg/cm²");
-    sheet.input("fcu", "concrete cube strength", in.fcu, "kg/cm²");
-    sheet.input("S", "column centre to column centre", in.spacing, "m");
-    sheet.input("ts", "strap beam depth", in.strap_thickness, "cm");
-    sheet.input("bs", "strap beam width", in.strap_width, "cm");
-    sheet.input("tRC1", "RC thickness of footing 1", in.footing1_thickness, "cm");
-    sheet.input("tRC2", "RC thickness of footing 2", in.footing2_thickness, "cm");
-    sheet.input("tPC", "PC projection beyond the RC footing, also the PC thickness", in.pc_extension,
-                "cm");
-    sheet.input("e", "centre of column 1 to centre of footing 1", in.eccentricity, "cm");
-    sheet.input("cover", "concrete cover", in.cover, "cm");
-    sheet.input("n", "stirrups per metre of strap", in.stirrups_per_metre, "1/m");
-    sheet.input("φ", "stirrup diameter", in.stirrup_diameter, "mm");
-    sheet.input("legs", "legs per stirrup", in.stirrup_branches, "");
 }
 
 void add_reactions(Sheet& sheet, const StrapFootingInput& in, const StrapReactions& r) {
@@ -550,7 +527,8 @@ Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome
                    "Footing strips: shear stresses in N/mm² (fcu/10 taken as N/mm²). "
                    "Strap beam: shear stresses in kg/cm²."};
     add_rules_basis(sheet, context.rule_set);
-    add_inputs(sheet, in);
+    const std::vector<InputRow> inputs = input_rows(strap_footing_inputs(), in);
+    sheet.inputs.insert(sheet.inputs.end(), inputs.begin(), inputs.end());
 
     if (const auto* result = std::get_if<StrapFootingResult>(&outcome)) {
         add_summary(sheet, in, *result, bars);

@@ -1,25 +1,15 @@
 // What the combined-footing screen Form90 announces.
 #include "ui/accessibility_table.h"
 
+#include "core/design_inputs.h"
+#include "ui/combined_input_places.h"
+
 ScreenAccessibility combined_accessibility() {
     return {
         .screen = "Form90",
         .controls =
-            {
-                {"Text1", "column 1 load Pw1 (ton)"},
-                {"Text2", "column 1 side t1 (cm)"},
-                {"Text3", "column 1 side b1 (cm)"},
-                {"Text4", "column 2 load Pw2 (ton)"},
-                {"Text5", "column 2 side t2 (cm)"},
-                {"Text6", "column 2 side b2 (cm)"},
-                {"Text14", "RC footing thickness (cm)"},
-                {"Text11", "distance between the column centres (m)"},
-                {"Text16", "PC extension (cm)"},
-                {"Text17", "eccentricity ex, from column 1's outer face to the end of the PC (cm)"},
-                {"Text18", "concrete cover (cm)"},
-                {"Text7", "steel yield stress Fy (kg/cm2)"},
-                {"Text9", "allowable soil pressure qall (kg/cm2)"},
-                {"Text10", "concrete strength Fcu (kg/cm2)"},
+            input_controls(footing::combined_footing_inputs(), combined_input_places()) +
+            std::vector<AccessibleControl>{
                 {"Command2", "design", "designs the combined footing and its transverse beams from the inputs"},
                 {"Combo1", "top bar diameter (mm)", "picking one recounts the top bars of the footing"},
                 {"Combo2", "bottom bar diameter (mm)", "picking one recounts the bottom bars of the footing"},
@@ -78,11 +68,8 @@ ScreenAccessibility combined_accessibility() {
                 {"Label59", "beam 1 width in the drawing (m)", "width of the transverse beam under column 1"},
                 {"Label62", "beam 2 width in the drawing (m)", "width of the transverse beam under column 2"},
             },
-        .tabOrder =
-            {
-                "Text1",  "Text2",  "Text3",  "Text4",  "Text5",  "Text6",    "Text14",   "Text11",
-                "Text16", "Text17", "Text18", "Text7",  "Text9",  "Text10",   "Command2", "Combo1",
-                "Combo2", "Combo3", "Combo4", "RulesBox", "Command4", "Command3", "Command1",
-            },
+        .tabOrder = input_tab_order(combined_input_places()) +
+                    std::vector<const char*>{"Command2", "Combo1", "Combo2", "Combo3", "Combo4", "RulesBox",
+                                             "Command4", "Command3", "Command1"},
     };
 }

@@ -2,30 +2,20 @@
 // Form12 and Form13 (load and moment, uniform and non-uniform stress).
 #include "ui/accessibility_table.h"
 
+#include "core/design_inputs.h"
+#include "ui/isolated_input_places.h"
+
 namespace {
 
-template <typename T>
-std::vector<T> operator+(std::vector<T> a, const std::vector<T>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
+// The boxes of the input frame, the tick box too, named by the input table.
+template <class Input>
+std::vector<AccessibleControl> input_boxes(footing::InputTable<Input> table, const QList<IsolatedInputRow>& places) {
+    std::vector<AccessibleControl> controls = input_controls(table, places);
+    controls.push_back({kCircularBox, input_field(table, "circular").accessible_name.data()});
+    return controls;
 }
 
-const std::vector<AccessibleControl> kColumnLoad = {
-    {"Text1", "column load Pw (ton)"},
-};
-const std::vector<AccessibleControl> kColumnMoment = {
-    {"Text10", "column moment Mw (ton.m)"},
-};
-const std::vector<AccessibleControl> kOtherInputs = {
-    {"Text2", "column side t (cm)"},
-    {"Text3", "column side b (cm)"},
-    {"Check1", "circular column"},
-    {"Text4", "concrete strength Fcu (kg/cm2)"},
-    {"Text5", "steel yield stress Fy (kg/cm2)"},
-    {"Text6", "allowable soil pressure qall (kg/cm2)"},
-    {"Text7", "assumed PC footing thickness t1 (cm)"},
-    {"Text8", "assumed RC footing thickness t (cm)"},
-    {"Text9", "concrete cover (cm)"},
+const std::vector<AccessibleControl> kButtonsAndBars = {
     {"Command1", "design", "designs the footing from the inputs"},
     {"Combo1", "bar diameter (mm)", "the bar diameter of the footing's steel; picking one recounts the bars"},
     {"Command3", "about the program"},
@@ -80,15 +70,17 @@ const std::vector<AccessibleControl> kMomentOutputs = {
     {"Label50", "projection right of the column (m)", "plan distance along L from the column face to the footing edge"},
 };
 
-const std::vector<const char*> kAxialTabOrder = {
-    "Text1", "Text2", "Text3", "Check1", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9",
-    "Command1", "Combo1", "RulesBox", "Command3", "Command4", "Command2",
-};
-
-const std::vector<const char*> kMomentTabOrder = {
-    "Text1", "Text10", "Text2", "Text3", "Check1", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9",
-    "Command1", "Combo1", "RulesBox", "Command3", "Command4", "Command2",
-};
+// The column frame's boxes, its tick box, the other frames' boxes, then the
+// design button, the bars and the buttons along the bottom.
+std::vector<const char*> tab_order(const QList<IsolatedInputRow>& places) {
+    std::vector<const char*> order;
+    for (const IsolatedInputRow& place : places)
+        if (place.frame == 0) order.push_back(place.box);
+    order.push_back(kCircularBox);
+    for (const IsolatedInputRow& place : places)
+        if (place.frame != 0) order.push_back(place.box);
+    return order + std::vector<const char*>{"Command1", "Combo1", "RulesBox", "Command3", "Command4", "Command2"};
+}
 
 AccessibleControl sketch(const char* name, const char* description) { return {"Sketch", name, description}; }
 
@@ -98,36 +90,36 @@ std::vector<ScreenAccessibility> isolated_accessibility() {
     return {
         {
             .screen = "Form11",
-            .controls = kColumnLoad + kOtherInputs +
+            .controls = input_boxes(footing::axial_footing_inputs(), axial_input_places()) + kButtonsAndBars +
                         std::vector{sketch("sketch of the isolated footing under an axial load",
                                            "elevation of the loaded column on the RC footing and the PC blinding "
                                            "below the ground surface, and the plan of both footings around the "
                                            "column, drawn as a rectangle or, for a circular column, a circle")},
             .outputs = kOutputs + kAxialOutputs,
-            .tabOrder = kAxialTabOrder,
+            .tabOrder = tab_order(axial_input_places()),
             .whenCircular = kCircularNames,
         },
         {
             .screen = "Form12",
-            .controls = kColumnLoad + kColumnMoment + kOtherInputs +
+            .controls = input_boxes(footing::moment_footing_inputs(), moment_input_places()) + kButtonsAndBars +
                         std::vector{sketch("sketch of the isolated footing under a load and a moment, uniform stress",
                                            "elevation of the column with its load and moment on the RC footing "
                                            "and the PC blinding over a uniform soil stress, and the plan with the "
                                            "column placed off the footing centre")},
             .outputs = kOutputs + kMomentOutputs,
-            .tabOrder = kMomentTabOrder,
+            .tabOrder = tab_order(moment_input_places()),
             .whenCircular = kCircularNames,
         },
         {
             .screen = "Form13",
-            .controls = kColumnLoad + kColumnMoment + kOtherInputs +
+            .controls = input_boxes(footing::moment_footing_inputs(), moment_input_places()) + kButtonsAndBars +
                         std::vector{sketch("sketch of the isolated footing under a load and a moment, "
                                            "non-uniform stress",
                                            "elevation of the column with its load and moment on the RC footing "
                                            "and the PC blinding over a trapezoidal soil stress, and the plan with "
                                            "the column on the footing centre")},
             .outputs = kOutputs + kMomentOutputs,
-            .tabOrder = kMomentTabOrder,
+            .tabOrder = tab_order(moment_input_places()),
             .whenCircular = kCircularNames,
         },
     };

@@ -1,32 +1,15 @@
 // What the strap-footing screen Form14 announces.
 #include "ui/accessibility_table.h"
 
+#include "core/design_inputs.h"
+#include "ui/strap_input_places.h"
+
 ScreenAccessibility strap_accessibility() {
     return {
         .screen = "Form14",
         .controls =
-            {
-                {"Text1", "column 1 load Pw1 (ton)"},
-                {"Text2", "column 1 side t1 (cm)"},
-                {"Text3", "column 1 side b1 (cm)"},
-                {"Text4", "column 2 load Pw2 (ton)"},
-                {"Text5", "column 2 side t2 (cm)"},
-                {"Text6", "column 2 side b2 (cm)"},
-                {"Text7", "steel yield stress Fy (kg/cm2)"},
-                {"Text8", "stirrup yield stress Fy (kg/cm2)"},
-                {"Text9", "allowable soil pressure qall (kg/cm2)"},
-                {"Text10", "concrete strength Fcu (kg/cm2)"},
-                {"Text11", "distance between the column centres (m)"},
-                {"Text12", "strap thickness (cm)"},
-                {"Text13", "strap width (cm)"},
-                {"Text17", "eccentricity of footing 1 (cm)"},
-                {"Text14", "RC footing 1 thickness (cm)"},
-                {"Text15", "RC footing 2 thickness (cm)"},
-                {"Text16", "PC extension (cm)"},
-                {"Text18", "concrete cover (cm)"},
-                {"Text23", "strap stirrups per metre"},
-                {"Text24", "strap stirrup diameter (mm)"},
-                {"Text19", "number of stirrup branches"},
+            input_controls(footing::strap_footing_inputs(), strap_input_places()) +
+            std::vector<AccessibleControl>{
                 {"Command2", "design", "designs the two footings and the strap beam from the inputs"},
                 {"Combo1", "footing 1 bar diameter (mm)", "picking one recounts the bars of footing 1"},
                 {"Combo2", "footing 2 bar diameter (mm)", "picking one recounts the bars of footing 2"},
@@ -94,12 +77,8 @@ ScreenAccessibility strap_accessibility() {
                 {"Footing2Frame", "table lines of footing 2", "the grid of the PC and RC size table of footing 2"},
                 {"StrapFrame", "bar diameter sign", "the sign between the stirrups per metre and their diameter"},
             },
-        .tabOrder =
-            {
-                "Text1",    "Text2",  "Text3",  "Text4",  "Text5",  "Text6",  "Text7",  "Text8",
-                "Text9",    "Text10", "Text11", "Text12", "Text13", "Text17", "Text14", "Text15",
-                "Text16",   "Text18", "Text23", "Text24", "Text19", "Command2", "Combo1", "Combo2",
-                "Combo4",   "Combo3", "RulesBox", "Command3", "Command4", "Command1",
-            },
+        .tabOrder = input_tab_order(strap_input_places()) +
+                    std::vector<const char*>{"Command2", "Combo1", "Combo2", "Combo4", "Combo3", "RulesBox",
+                                             "Command3", "Command4", "Command1"},
     };
 }

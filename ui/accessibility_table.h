@@ -6,8 +6,11 @@
 // they show. The tab order is the reading order of the inputs, frame by
 // frame, each frame down its columns from left to right, then the design
 // button, the bar boxes and the buttons along the bottom.
+#include <QList>
 #include <QStringView>
 #include <vector>
+
+#include "ui/input_boxes.h"
 
 struct AccessibleControl {
     const char* objectName;
@@ -28,6 +31,13 @@ struct ScreenAccessibility {
     std::vector<AccessibleControl> whenCircular = {};
 };
 
+// One list after the other.
+template <class T>
+std::vector<T> operator+(std::vector<T> first, const std::vector<T>& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
 // The tables of the twelve screens, by screen; nullptr for an unknown name.
 const ScreenAccessibility* find_screen_accessibility(QStringView screen);
 
@@ -36,3 +46,23 @@ std::vector<ScreenAccessibility> shell_accessibility();
 std::vector<ScreenAccessibility> isolated_accessibility();
 ScreenAccessibility strap_accessibility();
 ScreenAccessibility combined_accessibility();
+
+// The input boxes' names, from the design's input table by each place's
+// field: `places` are a screen's box places, each with `field` and `box`.
+// The table's texts are string literals, so each name ends in its NUL.
+template <class Input, class Place>
+std::vector<AccessibleControl> input_controls(footing::InputTable<Input> table, const QList<Place>& places) {
+    std::vector<AccessibleControl> controls;
+    for (const Place& place : places)
+        controls.push_back({place.box, input_field(table, place.field).accessible_name.data()});
+    return controls;
+}
+
+// The input boxes as Tab walks them: in the order of their places, which is
+// the screen's reading order.
+template <class Place>
+std::vector<const char*> input_tab_order(const QList<Place>& places) {
+    std::vector<const char*> order;
+    for (const Place& place : places) order.push_back(place.box);
+    return order;
+}

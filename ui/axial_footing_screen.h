@@ -31,6 +31,8 @@ private:
     void barChoice(int position);
 
     footing::AxialFootingInput readInput() const;
+    // The calculation sheet of the last run with the bar now shown.
+    void showSheet(int barPosition);
 
     IsolatedInputs inputs_;
     IsolatedOutputLabels outputs_;

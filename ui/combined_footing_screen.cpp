@@ -6,11 +6,14 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "core/design_inputs.h"
 #include "sheet/combined_footing_sheet.h"
 #include "ui/bar_box.h"
 #include "ui/design_file_controls.h"
 #include "ui/design_screen_layout.h"
+#include "ui/combined_input_places.h"
 #include "ui/form_controls.h"
+#include "ui/input_boxes.h"
 #include "ui/messages.h"
 #include "ui/rules_box.h"
 #include "ui/sheet_button.h"
@@ -69,11 +72,11 @@ CombinedFootingScreen::CombinedFootingScreen(QWidget* parent)
     presenter_.emplace(outputs_, sketch_);
 
     // The sketch labels copy the box texts as typed, without reading a number.
-    follow_text(boxes_.P1, sketch_.load1, QStringLiteral("P1 = "), QStringLiteral(" ton"));
-    follow_text(boxes_.P2, sketch_.load2, QStringLiteral("P2 = "), QStringLiteral(" ton"));
-    follow_text(boxes_.spacing, sketch_.spacing, {}, QStringLiteral(" m"));
-    follow_text(boxes_.tRC, sketch_.rcThickness);
-    follow_text(boxes_.pc_extension, sketch_.pcThickness);
+    follow_text(box("P1"), sketch_.load1, QStringLiteral("P1 = "), QStringLiteral(" ton"));
+    follow_text(box("P2"), sketch_.load2, QStringLiteral("P2 = "), QStringLiteral(" ton"));
+    follow_text(box("spacing"), sketch_.spacing, {}, QStringLiteral(" m"));
+    follow_text(box("tRC"), sketch_.rcThickness);
+    follow_text(box("pc_extension"), sketch_.pcThickness);
 
     // In the empty strip between the beam captions under the sketch: the one
     // place no control covers. The sheet's sketch leaves the button out.
@@ -102,11 +105,9 @@ CombinedFootingScreen::CombinedFootingScreen(QWidget* parent)
     for (const auto& b : bars)
         connect(b.box, &BarBox::picked, this, [this, which = b.which](int position) { barChoice(which, position); });
 
-    const CombinedFootingBoxes& i = boxes_;
     new DesignFileControls(
         this, {.design = footing::DesignKind::Combined,
-               .boxes = {i.P1, i.t1, i.b1, i.P2, i.t2, i.b2, i.fy, i.qall, i.fcu, i.spacing, i.tRC, i.pc_extension,
-                         i.ex, i.cover},
+               .boxes = inputBoxes_,
                .rules = rulesBox_,
                .bars = {outputs_.topBar, outputs_.bottomBar, outputs_.beam1Bar, outputs_.beam2Bar},
                .designButton = designButton_,
@@ -123,49 +124,19 @@ void CombinedFootingScreen::buildInputFrame() {
     QGroupBox* dimensions = make_frame(input, "Frame5", "dimensions", 120, 2040, 3135, 2055, kLightOrange);
     QGroupBox* stresses = make_frame(input, "Frame6", "stresses", 3360, 2040, 2055, 2055, kLightOrange);
 
-    // The column boxes stand on the screen itself, over their frames, whose
-    // tops are this far down the screen.
-    constexpr int kColumnTop = 120 + 240 + 240;
-
-    struct Row {
-        QWidget* captionParent;
-        const char* caption;
-        const char* captionName;
-        int captionLeft;
-        int captionWidth;
-        QWidget* boxParent;
-        int text;
-        QLineEdit** box;
-        int left;
-        int top;
-        const char* value;
-        int boxTop;  // the box's top in the caption's frame
-    };
-    CombinedFootingBoxes& b = boxes_;
-    const Row rows[] = {
-        {column1, "Pw1  (ton)", "Label1", 90, 960, this, 1, &b.P1, 1440, 840, "80", 840 - kColumnTop},
-        {column1, "t1 (cm)", "Label2", 90, 960, this, 2, &b.t1, 1440, 1185, "50", 1185 - kColumnTop},
-        {column1, "b1 (cm)", "Label3", 90, 960, this, 3, &b.b1, 1440, 1530, "30", 1530 - kColumnTop},
-        {column2, "Pw2 (ton)", "Label4", 90, 960, this, 4, &b.P2, 3360, 840, "160", 840 - kColumnTop},
-        {column2, "t2 (cm)", "Label5", 90, 960, this, 5, &b.t2, 3360, 1185, "75", 1185 - kColumnTop},
-        {column2, "b2 (cm)", "Label6", 90, 960, this, 6, &b.b2, 3360, 1530, "30", 1530 - kColumnTop},
-        {stresses, "Fy  (kg/cm2)", "Label7", 90, 1200, stresses, 7, &b.fy, 1320, 427, "3600", 427},
-        {stresses, "qall  (kg/cm2)", "Label8", 90, 1200, stresses, 9, &b.qall, 1320, 967, "1.137", 967},
-        {stresses, "Fcu  (kg/cm2)", "Label9", 90, 1200, stresses, 10, &b.fcu, 1320, 1507, "250", 1507},
-        {dimensions, "R.C footing1 thickness (cm)", "Label10", 90, 2280, dimensions, 14, &b.tRC, 2400, 240, "65",
-         240},
-        {dimensions, "distance c.g to c.g (m)", "Label11", 90, 2280, dimensions, 11, &b.spacing, 2400, 600, "4",
-         600},
-        {dimensions, "extension of p.c (cm)", "Label13", 90, 2280, dimensions, 16, &b.pc_extension, 2400, 960, "40",
-         960},
-        {dimensions, "eccentricity ex  (cm)", "Label14", 90, 2280, dimensions, 17, &b.ex, 2400, 1320, "50", 1320},
-        {dimensions, "cover (cm)", "Label15", 90, 2280, dimensions, 18, &b.cover, 2400, 1680, "5", 1680},
-    };
-    for (const Row& row : rows) {
-        make_label(row.captionParent, latin(row.captionName), latin(row.caption), row.captionLeft, row.boxTop + 30,
-                   row.captionWidth, 255);
-        *row.box = make_text_box(row.boxParent, QStringLiteral("Text%1").arg(row.text), latin(row.value), row.left,
-                                 row.top, 550, 300);
+    // Captions and opening texts from the input table, each box in the
+    // table's place of its field.
+    const footing::InputTable<footing::CombinedFootingInput> table = footing::combined_footing_inputs();
+    inputBoxes_.resize(static_cast<qsizetype>(table.size()));
+    QWidget* frames[] = {column1, column2, dimensions, stresses};
+    for (const CombinedInputPlace& place : combined_input_places()) {
+        const footing::InputField<footing::CombinedFootingInput>& field = input_field(table, place.field);
+        QWidget* frame = frames[static_cast<int>(place.frame)];
+        make_label(frame, latin(place.caption), table_text(field.caption), place.captionLeft, place.boxTopInFrame + 30,
+                   place.captionWidth, 255);
+        inputBoxes_[input_position(table, place.field)] =
+            make_text_box(place.boxOnScreen ? this : frame, latin(place.box), table_text(field.default_text),
+                          place.boxLeft, place.boxTop, 550, 300);
     }
 
     designButton_ = make_button(input, "Command2", "DESIGN", 4155, 240, 1260, 1695);
@@ -254,31 +225,19 @@ void CombinedFootingScreen::buildCheckLabels() {
     }
 }
 
-footing::CombinedFootingInput CombinedFootingScreen::typedInput() const {
-    const CombinedFootingBoxes& b = boxes_;
-    footing::CombinedFootingInput in;
-    in.P1 = number_in(b.P1);
-    in.t1 = number_in(b.t1);
-    in.b1 = number_in(b.b1);
-    in.P2 = number_in(b.P2);
-    in.t2 = number_in(b.t2);
-    in.b2 = number_in(b.b2);
-    in.fy = number_in(b.fy);
-    in.qall = number_in(b.qall);
-    in.fcu = number_in(b.fcu);
-    in.spacing = number_in(b.spacing);
-    in.tRC = number_in(b.tRC);
-    in.pc_extension = number_in(b.pc_extension);
-    in.ex = number_in(b.ex);
-    in.cover = number_in(b.cover);
-    return in;
+footing::CombinedFootingInput CombinedFootingScreen::readInput() const {
+    return read_typed_input(footing::combined_footing_inputs(), inputBoxes_);
+}
+
+QLineEdit* CombinedFootingScreen::box(std::string_view field) const {
+    return static_cast<QLineEdit*>(inputBoxes_.at(input_position(footing::combined_footing_inputs(), field)));
 }
 
 void CombinedFootingScreen::designRun() {
-    const footing::CombinedFootingInput input = typedInput();
+    const footing::CombinedFootingInput input = readInput();
     const footing::CombinedFootingOutcome outcome = footing::design_combined_footing(input, rulesBox_->rules());
-    sheetInput_ = input;
-    sheetOutcome_ = outcome;
+    lastInput_ = input;
+    lastOutcome_ = outcome;
     if (const auto* result = std::get_if<footing::CombinedFootingResult>(&outcome)) {
         lastResult_ = *result;
         presenter_->showResult(*result);
@@ -290,8 +249,8 @@ void CombinedFootingScreen::designRun() {
 }
 
 void CombinedFootingScreen::showSheet(int barPosition) {
-    if (sheetInput_ && sheetOutcome_)
-        sheetButton_->setSheet(footing::combined_footing_sheet(*sheetInput_, *sheetOutcome_, barPosition,
+    if (lastInput_ && lastOutcome_)
+        sheetButton_->setSheet(footing::combined_footing_sheet(*lastInput_, *lastOutcome_, barPosition,
                                                                footing::SheetContext{rulesBox_->ruleSet(), {}}));
 }
 
@@ -311,7 +270,7 @@ void CombinedFootingScreen::showStop(const footing::CombinedFootingOutcome& outc
 }
 
 QLineEdit* CombinedFootingScreen::correctedBox(footing::CombinedInputBox box) const {
-    return box == footing::CombinedInputBox::Thickness ? boxes_.tRC : boxes_.ex;
+    return box == footing::CombinedInputBox::Thickness ? this->box("tRC") : this->box("ex");
 }
 
 // Other rules: the shown design no longer stands.

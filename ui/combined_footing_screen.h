@@ -5,6 +5,9 @@
 // the two transverse beams and the three check verdicts beside the drawing;
 // a pick in any of the four bar boxes recomputes that box's bars.
 #include <optional>
+#include <string_view>
+
+#include <QList>
 
 #include "core/combined_footing.h"
 #include "display/combined_footing_messages.h"
@@ -17,24 +20,6 @@ class QLineEdit;
 class QPushButton;
 class RulesBox;
 class SheetButton;
-
-// The input boxes, one per field of CombinedFootingInput.
-struct CombinedFootingBoxes {
-    QLineEdit* P1;            // Text1
-    QLineEdit* t1;            // Text2
-    QLineEdit* b1;            // Text3
-    QLineEdit* P2;            // Text4
-    QLineEdit* t2;            // Text5
-    QLineEdit* b2;            // Text6
-    QLineEdit* fy;            // Text7
-    QLineEdit* qall;          // Text9
-    QLineEdit* fcu;           // Text10
-    QLineEdit* spacing;       // Text11
-    QLineEdit* tRC;           // Text14
-    QLineEdit* pc_extension;  // Text16
-    QLineEdit* ex;            // Text17
-    QLineEdit* cover;         // Text18
-};
 
 class CombinedFootingScreen : public DesignScreen {
     Q_OBJECT
@@ -56,12 +41,14 @@ private:
     void barChoice(footing::CombinedBarBox box, int position);
     void rulesChoice();
 
-    footing::CombinedFootingInput typedInput() const;
+    footing::CombinedFootingInput readInput() const;
     void showStop(const footing::CombinedFootingOutcome& outcome);
     void showSheet(int barPosition);
     QLineEdit* correctedBox(footing::CombinedInputBox box) const;
 
-    CombinedFootingBoxes boxes_{};
+    // The input boxes, in the input table's order.
+    QList<QWidget*> inputBoxes_;
+    QLineEdit* box(std::string_view field) const;
     CombinedFootingOutputs outputs_{};
     CombinedFootingSketch sketch_{};
     QPushButton* designButton_ = nullptr;
@@ -69,8 +56,8 @@ private:
     // The last completed design, which the bar picks count from.
     std::optional<footing::CombinedFootingResult> lastResult_;
     // The last run, completed or stopped, as its calculation sheet shows it.
-    std::optional<footing::CombinedFootingInput> sheetInput_;
-    std::optional<footing::CombinedFootingOutcome> sheetOutcome_;
+    std::optional<footing::CombinedFootingInput> lastInput_;
+    std::optional<footing::CombinedFootingOutcome> lastOutcome_;
     SheetButton* sheetButton_ = nullptr;
     RulesBox* rulesBox_ = nullptr;
 };

@@ -12,8 +12,10 @@
 #include "ui/sketch_canvas.h"
 #include "ui/twips.h"
 
-IsolatedInputs build_isolated_input_frame(QWidget* screen, const QList<IsolatedInputRow>& rows, int checkLeft,
-                                          int checkTop, int checkWidth, int checkHeight) {
+int text_box_number(const char* box) { return QByteArray(box).mid(4).toInt(); }
+
+IsolatedInputs build_isolated_input_frame(QWidget* screen, const QList<IsolatedInputBox>& boxes,
+                                          const QString& circularCaption, const IsolatedCheckPlace& check) {
     QGroupBox* input = make_frame(screen, QStringLiteral("Frame1"), QStringLiteral("input data"), 120, 120, 5895, 3495,
                                   kFrameGrey);
     QGroupBox* frames[] = {
@@ -23,20 +25,20 @@ IsolatedInputs build_isolated_input_frame(QWidget* screen, const QList<IsolatedI
     };
 
     IsolatedInputs inputs;
-    inputs.texts.resize(rows.size());
-    inputs.captions.resize(rows.size());
-    for (const IsolatedInputRow& row : rows) {
+    inputs.texts.resize(boxes.size());
+    inputs.captions.resize(boxes.size());
+    for (const IsolatedInputBox& box : boxes) {
+        const IsolatedInputRow& row = box.place;
         QGroupBox* frame = frames[row.frame];
-        inputs.captions[row.number - 1] = make_label(frame, QString::fromLatin1(row.label),
-                                                     QString::fromLatin1(row.caption), row.labelLeft, row.labelTop,
-                                                     row.labelWidth, 255);
-        inputs.texts[row.number - 1] =
-            make_text_box(frame, QStringLiteral("Text%1").arg(row.number), QString::fromLatin1(row.value),
-                          row.textLeft, row.textTop, row.textWidth, row.textHeight);
+        const int number = text_box_number(row.box);
+        inputs.captions[number - 1] = make_label(frame, QString::fromLatin1(row.label), box.caption, row.labelLeft,
+                                                 row.labelTop, row.labelWidth, 255);
+        inputs.texts[number - 1] = make_text_box(frame, QString::fromLatin1(row.box), box.value, row.textLeft,
+                                                 row.textTop, row.textWidth, row.textHeight);
     }
     inputs.text(1)->setToolTip(QStringLiteral("total working load at foundation level (ton)"));
-    inputs.circular = make_check_box(frames[0], QStringLiteral("Check1"), QStringLiteral("circular column"), checkLeft,
-                                     checkTop, checkWidth, checkHeight);
+    inputs.circular = make_check_box(frames[0], QString::fromLatin1(kCircularBox), circularCaption, check.left,
+                                     check.top, check.width, check.height);
 
     inputs.design = make_button(input, QStringLiteral("Command1"), QStringLiteral("design"), 4320, 2040, 1455, 1335);
     QFont font = inputs.design->font();
@@ -68,15 +70,9 @@ void show_column_shape(const IsolatedInputs& inputs, const IsolatedSketchLabels&
 
 void add_isolated_file_controls(DesignScreen* screen, footing::DesignKind design, const IsolatedInputs& inputs,
                                 RulesBox* rules, BarBox* bar) {
-    // The boxes in the order of the design's columns: Pw, Mw, t, b, fcu, fy,
-    // qall, t1, tRC, cover, circular.
-    QList<QWidget*> boxes = {inputs.text(1)};
-    if (design != footing::DesignKind::Axial) boxes << inputs.text(10);
-    for (int number = 2; number <= 9; ++number) boxes << inputs.text(number);
-    boxes << inputs.circular;
     new DesignFileControls(
         screen, {.design = design,
-                 .boxes = boxes,
+                 .boxes = inputs.inTableOrder,
                  .rules = rules,
                  .bars = {bar},
                  .designButton = inputs.design,

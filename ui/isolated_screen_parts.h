@@ -5,8 +5,10 @@
 #include <QCheckBox>
 #include <QList>
 #include <QString>
+#include <string_view>
 
 #include "core/input_table.h"
+#include "ui/input_boxes.h"
 #include "ui/design_file.h"
 #include "ui/form_controls.h"
 
@@ -35,16 +37,21 @@ inline constexpr int kFileButtonHeight = 300;
 inline constexpr int kSaveButtonLeft = 3795;
 inline constexpr int kOpenButtonLeft = 4875;
 
-// One caption with its text box `Text<number>`, in twips inside its frame
-// (0 column data, 1 stresses, 2 concrete).
+// Where one input stands: its caption and its text box, in twips inside its
+// frame (0 column data, 1 stresses, 2 concrete). The caption and the opening
+// text come from the design's input table, by `field`.
 struct IsolatedInputRow {
     int frame;
+    std::string_view field;
     const char* label;
-    const char* caption;
     int labelLeft, labelTop, labelWidth;
-    int number;
-    const char* value;
+    const char* box;  // "Text1", "Text2", ...
     int textLeft, textTop, textWidth, textHeight;
+};
+
+// Where the tick box "circular column" stands in Frame2 (twips).
+struct IsolatedCheckPlace {
+    int left, top, width, height;
 };
 
 struct IsolatedInputs {
@@ -52,34 +59,47 @@ struct IsolatedInputs {
     QList<QLabel*> captions;   // the caption of each box, by the box's number
     QCheckBox* circular = nullptr;  // Check1
     QPushButton* design = nullptr;  // Command1
+    QList<QWidget*> inTableOrder;   // every box, Check1 too, in the input table's order
 
     QLineEdit* text(int number) const { return texts.at(number - 1); }
     QLabel* caption(int number) const { return captions.at(number - 1); }
 };
 
-// The typed inputs of an isolated screen, read by its design's input table:
-// the boxes Text1, Text2, ... hold the table's number fields in order, the
-// moment (a later box) is Text10, and Check1 the tick box.
-template <class Input>
-Input read_isolated_input(footing::InputTable<Input> table, const IsolatedInputs& inputs) {
-    Input in;
-    int box = 1;
-    for (const footing::InputField<Input>& row : table) {
-        if (row.rule == footing::FieldRule::Flag) {
-            row.set(in, inputs.circular->isChecked());
-            continue;
-        }
-        const int number = row.field == "Mw" ? 10 : box++;
-        row.set(in, number_in(inputs.text(number)));
-    }
-    return in;
-}
+// The number of a text box from its name: 10 for "Text10".
+int text_box_number(const char* box);
+
+// The tick box of the circular column.
+inline constexpr const char* kCircularBox = "Check1";
+
+// One input of the frame with its texts looked up in the input table.
+struct IsolatedInputBox {
+    IsolatedInputRow place;
+    QString caption;
+    QString value;
+};
+
+IsolatedInputs build_isolated_input_frame(QWidget* screen, const QList<IsolatedInputBox>& boxes,
+                                          const QString& circularCaption, const IsolatedCheckPlace& check);
 
 // Frame1 "input data" (light grey) with Frame2 "column data", Frame3
-// "stresses", Frame4 "concrete", the rows, Check1 at `checkLeft, checkTop`
-// in Frame2, and the default button "design".
-IsolatedInputs build_isolated_input_frame(QWidget* screen, const QList<IsolatedInputRow>& rows, int checkLeft,
-                                          int checkTop, int checkWidth, int checkHeight);
+// "stresses", Frame4 "concrete", a box for each row, Check1 in Frame2, and
+// the default button "design"; captions and texts from `table`.
+template <class Input>
+IsolatedInputs build_isolated_input_frame(QWidget* screen, footing::InputTable<Input> table,
+                                          const QList<IsolatedInputRow>& rows, const IsolatedCheckPlace& check) {
+    QList<IsolatedInputBox> boxes;
+    for (const IsolatedInputRow& row : rows) {
+        const footing::InputField<Input>& field = input_field(table, row.field);
+        boxes.push_back({row, table_text(field.caption), table_text(field.default_text)});
+    }
+    IsolatedInputs inputs =
+        build_isolated_input_frame(screen, boxes, table_text(input_field(table, "circular").caption), check);
+    inputs.inTableOrder.resize(static_cast<qsizetype>(table.size()));
+    for (const IsolatedInputRow& row : rows)
+        inputs.inTableOrder[input_position(table, row.field)] = inputs.text(text_box_number(row.box));
+    inputs.inTableOrder[input_position(table, "circular")] = inputs.circular;
+    return inputs;
+}
 
 // The labels of the sketch that follow the inputs and the results.
 struct IsolatedSketchLabels {
@@ -106,6 +126,6 @@ void show_column_shape(const IsolatedInputs& inputs, const IsolatedSketchLabels&
                        const QString& circleShape, bool circular);
 
 // "save…" and "open…" with Ctrl+S and Ctrl+O (DesignFileControls) over the
-// boxes of the input frame, in the design's column order.
+// boxes of the input frame, in the input table's order.
 void add_isolated_file_controls(DesignScreen* screen, footing::DesignKind design, const IsolatedInputs& inputs,
                                 RulesBox* rules, BarBox* bar);

@@ -8,27 +8,12 @@
 #include "ui/bar_box.h"
 #include "ui/design_screen_layout.h"
 #include "ui/form_controls.h"
+#include "ui/isolated_input_places.h"
 #include "ui/sketch_canvas.h"
 #include "ui/twips.h"
 #include "sheet/moment_footing_sheet.h"
 
 namespace {
-
-// Places of the screen layout; the captions of the column frame are widened
-// (up to the boxes) so that "Pw (ton)" and "diameter (cm)" are
-// not cut off in this font.
-const QList<IsolatedInputRow> kInputRows = {
-    {0, "Label2", "Pw (ton)", 240, 210, 1095, 1, "100", 1560, 210, 855, 285},
-    {0, "Label42", "Mw (ton.m)", 240, 480, 1095, 10, "10", 1560, 515, 855, 285},
-    {0, "Label3", "t  (cm)", 240, 795, 1305, 2, "60", 1560, 805, 855, 285},
-    {0, "Label4", "b (cm)", 240, 1110, 1095, 3, "30", 1560, 1110, 855, 285},
-    {1, "Label5", "Fcu (kg\\cm2)", 240, 360, 1380, 4, "250", 1680, 360, 975, 285},
-    {1, "Label6", "Fy (kg\\cm2)", 240, 840, 1380, 5, "3600", 1680, 840, 975, 285},
-    {1, "Label7", "qall (kg\\cm2)", 240, 1320, 1380, 6, "1.25", 1680, 1320, 975, 285},
-    {2, "Label1", "assume thickness of Pc footing (cm)", 240, 240, 2820, 7, "40", 3120, 240, 735, 285},
-    {2, "Label8", "assume thickness of Rc footing  (cm)", 240, 600, 2820, 8, "60", 3120, 600, 735, 285},
-    {2, "Label9", "cover (cm)", 240, 960, 2820, 9, "5", 3120, 960, 735, 285},
-};
 
 QStringView form_name(MomentFootingKind kind) {
     return kind == MomentFootingKind::UniformStress ? u"Form12" : u"Form13";
@@ -39,7 +24,7 @@ QStringView form_name(MomentFootingKind kind) {
 MomentFootingScreen::MomentFootingScreen(MomentFootingKind kind, QWidget* parent)
     : DesignScreen(design_screen_layout(form_name(kind)), parent),
       kind_(kind),
-      inputs_(build_isolated_input_frame(this, kInputRows, 240, 1430, 2160, 220)),
+      inputs_(build_isolated_input_frame(this, footing::moment_footing_inputs(), moment_input_places(), kMomentCircularPlace)),
       outputs_(build_isolated_output_frame(this)),
       sketch_(build_moment_footing_sketch(this, kind)),
       presenter_(this, outputs_, sketch_.labels, inputs_.text(8)) {
@@ -63,7 +48,7 @@ MomentFootingScreen::MomentFootingScreen(MomentFootingKind kind, QWidget* parent
 }
 
 footing::MomentFootingInput MomentFootingScreen::readInput() const {
-    return read_isolated_input(footing::moment_footing_inputs(), inputs_);
+    return read_typed_input(footing::moment_footing_inputs(), inputs_.inTableOrder);
 }
 
 void MomentFootingScreen::designRun() {
@@ -74,7 +59,7 @@ void MomentFootingScreen::designRun() {
     if (const auto* result = std::get_if<footing::MomentFootingResult>(&lastOutcome_)) lastResult_ = *result;
     presenter_.show(lastInput_, lastOutcome_);
     // A design shows its mesh in 12 mm bars.
-    sheetButton_->setSheet(sheetOf(0));
+    showSheet(0);
 }
 
 void MomentFootingScreen::circularOption(bool ticked) {
@@ -100,12 +85,13 @@ void MomentFootingScreen::barChoice(int position) {
         return;
     }
     presenter_.showBarChoice(*bars);
-    sheetButton_->setSheet(sheetOf(position));
+    showSheet(position);
 }
 
-footing::Sheet MomentFootingScreen::sheetOf(int barPosition) const {
+void MomentFootingScreen::showSheet(int barPosition) {
     const footing::SheetContext context{rulesBox_->ruleSet(), {}};
-    return kind_ == MomentFootingKind::UniformStress
-               ? footing::uniform_stress_footing_sheet(lastInput_, lastOutcome_, barPosition, context)
-               : footing::nonuniform_stress_footing_sheet(lastInput_, lastOutcome_, barPosition, context);
+    sheetButton_->setSheet(kind_ == MomentFootingKind::UniformStress
+                               ? footing::uniform_stress_footing_sheet(lastInput_, lastOutcome_, barPosition, context)
+                               : footing::nonuniform_stress_footing_sheet(lastInput_, lastOutcome_, barPosition,
+                                                                          context));
 }

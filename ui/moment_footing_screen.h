@@ -33,6 +33,8 @@ private:
     void barChoice(int position);
 
     footing::MomentFootingInput readInput() const;
+    // The calculation sheet of the last run with the bar now shown.
+    void showSheet(int barPosition);
 
     const MomentFootingKind kind_;
     IsolatedInputs inputs_;
@@ -48,5 +50,4 @@ private:
     RulesBox* rulesBox_ = nullptr;
     footing::MomentFootingInput lastInput_;
     footing::MomentFootingOutcome lastOutcome_;
-    footing::Sheet sheetOf(int barPosition) const;
 };

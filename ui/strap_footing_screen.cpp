@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/design_inputs.h"
 #include "display/strap_footing_texts.h"
 #include "ui/bar_box.h"
 #include "ui/design_file_controls.h"
 #include "ui/form_controls.h"
+#include "ui/input_boxes.h"
 #include "ui/messages.h"
 #include "ui/rules_box.h"
 #include "ui/sheet_button.h"
@@ -22,8 +24,12 @@ const QColor kVerdictPink(255, 192, 255);    // &H00FFC0FF&
 
 QString latin(const char* text) { return QString::fromLatin1(text); }
 
+QLabel* caption(QWidget* frame, const QString& text, int left, int top, int width) {
+    return make_label(frame, QString(), text, left, top, width, 255);
+}
+
 QLabel* caption(QWidget* frame, const char* text, int left, int top, int width) {
-    return make_label(frame, QString(), latin(text), left, top, width, 255);
+    return caption(frame, latin(text), left, top, width);
 }
 
 QLabel* boxed(QWidget* frame, const char* name, const char* text, int left, int top, int width, int height = 300) {
@@ -44,30 +50,12 @@ QGroupBox* inner_frame(QWidget* parent, const char* name, const char* title, int
     return make_frame(parent, latin(name), latin(title), left, top, width, height, kLightOrange);
 }
 
-// One input: its caption, then its box to the right.
-struct Input {
-    const char* caption;
-    const char* box;
-    const char* value;
-    int left;
-    int top;
-    int captionWidth;
-    QLineEdit** made;
-};
-
-void add_inputs(QWidget* frame, std::initializer_list<Input> inputs) {
-    for (const Input& in : inputs) {
-        caption(frame, in.caption, in.left, in.top + 25, in.captionWidth);
-        *in.made = make_text_box(frame, latin(in.box), latin(in.value), in.left + in.captionWidth, in.top, 550, 300);
-    }
-}
-
-// The thickness a failed depth check raises: the strap's sections are
-// Footing1, Footing2 and StrapBeam.
-QLineEdit* thickness_box(footing::DepthSection section, QLineEdit* footing1, QLineEdit* footing2, QLineEdit* strap) {
-    if (section == footing::DepthSection::Footing1) return footing1;
-    if (section == footing::DepthSection::Footing2) return footing2;
-    return strap;
+// The field whose thickness a failed depth check raises: the strap's
+// sections are Footing1, Footing2 and StrapBeam.
+std::string_view thickness_field(footing::DepthSection section) {
+    if (section == footing::DepthSection::Footing1) return "footing1_thickness";
+    if (section == footing::DepthSection::Footing2) return "footing2_thickness";
+    return "strap_thickness";
 }
 
 }  // namespace
@@ -88,17 +76,19 @@ StrapFootingScreen::StrapFootingScreen(QWidget* parent) : DesignScreen(design_sc
     connect(rulesBox_, &RulesBox::rulesChanged, this, &StrapFootingScreen::rulesChoice);
 
     connect(designButton_, &QPushButton::clicked, this, &StrapFootingScreen::designRun);
-    connect(footing1_.barBox, &BarBox::picked, this, &StrapFootingScreen::footing1BarChoice);
-    connect(footing2_.barBox, &BarBox::picked, this, &StrapFootingScreen::footing2BarChoice);
-    connect(strap_.bentBarBox, &BarBox::picked, this, &StrapFootingScreen::bentBarChoice);
-    connect(strap_.barBox, &BarBox::picked, this, &StrapFootingScreen::strapBarChoice);
+    const struct {
+        BarBox* box;
+        BarBoxOf which;
+    } bars[] = {{footing1_.barBox, BarBoxOf::Footing1},
+                {footing2_.barBox, BarBoxOf::Footing2},
+                {strap_.bentBarBox, BarBoxOf::BentBars},
+                {strap_.barBox, BarBoxOf::Strap}};
+    for (const auto& b : bars)
+        connect(b.box, &BarBox::picked, this, [this, which = b.which](int position) { barChoice(which, position); });
 
-    const InputBoxes& b = boxes_;
     new DesignFileControls(
         this, {.design = footing::DesignKind::Strap,
-               .boxes = {b.P1, b.t1, b.b1, b.P2, b.t2, b.b2, b.fy, b.fyStirrups, b.qall, b.fcu, b.spacing,
-                         b.strapThickness, b.strapWidth, b.footing1Thickness, b.footing2Thickness, b.pcExtension,
-                         b.eccentricity, b.cover, b.stirrupsPerMetre, b.stirrupDiameter, b.stirrupBranches},
+               .boxes = inputBoxes_,
                .rules = rulesBox_,
                .bars = {footing1_.barBox, footing2_.barBox, strap_.barBox, strap_.bentBarBox},
                .designButton = designButton_,
@@ -112,34 +102,20 @@ StrapFootingScreen::~StrapFootingScreen() = default;
 void StrapFootingScreen::buildInputFrame() {
     QGroupBox* input = make_frame(this, QStringLiteral("InputFrame"), QStringLiteral("input data"), 120, 120, 6735,
                                   3855, kFrameGrey);
-    InputBoxes& b = boxes_;
+    inputBoxes_.resize(static_cast<qsizetype>(footing::strap_footing_inputs().size()));
 
     QGroupBox* columns = inner_frame(input, "ColumnFrame", "column data", 120, 240, 3315, 1695);
     QGroupBox* column1 = inner_frame(columns, "Column1Frame", "col 1", 60, 240, 1560, 1335);
     QGroupBox* column2 = inner_frame(columns, "Column2Frame", "col 2", 1695, 240, 1560, 1335);
-    add_inputs(column1, {{"Pw1  (ton)", "Text1", "70", 60, 300, 900, &b.P1},
-                         {"t1 (cm)", "Text2", "70", 60, 660, 900, &b.t1},
-                         {"b1 (cm)", "Text3", "30", 60, 1020, 900, &b.b1}});
-    add_inputs(column2, {{"Pw2 (ton)", "Text4", "90", 60, 300, 900, &b.P2},
-                         {"t2 (cm)", "Text5", "90", 60, 660, 900, &b.t2},
-                         {"b2 (cm)", "Text6", "30", 60, 1020, 900, &b.b2}});
+    buildInputBoxes(StrapInputFrame::Column1, column1);
+    buildInputBoxes(StrapInputFrame::Column2, column2);
 
     QGroupBox* stresses = inner_frame(input, "StressFrame", "stresses", 3525, 240, 3090, 1695);
     caption(stresses, "stress units (kg/cm2)", 120, 300, 2850)->setAlignment(Qt::AlignCenter);
-    add_inputs(stresses, {{" Fy steel", "Text7", "3600", 60, 720, 960, &b.fy},
-                          {" Fy stirrups", "Text8", "2800", 60, 1200, 960, &b.fyStirrups},
-                          {"qall ", "Text9", "1.5", 1740, 720, 720, &b.qall},
-                          {"Fcu ", "Text10", "250", 1740, 1200, 720, &b.fcu}});
+    buildInputBoxes(StrapInputFrame::Stresses, stresses);
 
     QGroupBox* dimensions = inner_frame(input, "DimensionFrame", "dimensions", 120, 2040, 5370, 1695);
-    add_inputs(dimensions, {{"distance c.g to c.g (m)", "Text11", "6", 60, 270, 1935, &b.spacing},
-                            {"strap thickness (cm)", "Text12", "120", 60, 615, 1935, &b.strapThickness},
-                            {"strap width (cm)", "Text13", "30", 60, 960, 1935, &b.strapWidth},
-                            {"eccentricity (cm)", "Text17", "100", 60, 1305, 1935, &b.eccentricity},
-                            {"R.C footing1 thickness (cm)", "Text14", "60", 2700, 270, 2070, &b.footing1Thickness},
-                            {"R.C footing2 thickness (cm)", "Text15", "60", 2700, 615, 2070, &b.footing2Thickness},
-                            {"extension of p.c (cm)", "Text16", "30", 2700, 960, 2070, &b.pcExtension},
-                            {"cover (cm)", "Text18", "5", 2700, 1305, 2070, &b.cover}});
+    buildInputBoxes(StrapInputFrame::Dimensions, dimensions);
 
     designButton_ = make_button(input, QStringLiteral("Command2"), QStringLiteral("DESIGN"), 5610, 2040, 1020, 1695);
     QFont font = designButton_->font();
@@ -215,16 +191,12 @@ StrapBeamLabels StrapFootingScreen::buildStrapFrame() {
     out.topBars = boxed(strap, "Label83", "TOP RFT", 2640, 645, 1935);
     out.bottomBars = boxed(strap, "Label84", "BOTTOM RFT", 4680, 645, 1935);
 
-    caption(strap, "stirrups/m", 120, 1065, 870);
-    boxes_.stirrupsPerMetre = make_text_box(strap, QStringLiteral("Text23"), QStringLiteral("6"), 990, 1035, 270, 285);
+    buildInputBoxes(StrapInputFrame::Strap, strap);
     // The bar-diameter sign between the count and the diameter.
     auto* sign = new SketchCanvas(strap);
     sign->setGeometry(twipsRect(1275, 1050, 240, 255));
     sign->ellipse(45, 53, 150, 150, Ink{Qt::black, 1});
     sign->line(15, 233, 225, 23, Ink{Qt::black, 1});
-    boxes_.stirrupDiameter = make_text_box(strap, QStringLiteral("Text24"), QStringLiteral("8"), 1530, 1035, 270, 285);
-    caption(strap, "no.branches", 1890, 1065, 900);
-    boxes_.stirrupBranches = make_text_box(strap, QStringLiteral("Text19"), QStringLiteral("2"), 2790, 1035, 615, 300);
     caption(strap, " bent bar diameter", 3480, 1065, 1440);
     out.bentBarBox = bar_box(strap, "Combo3", " d mm", 4920, 1035, 1200);
 
@@ -235,46 +207,42 @@ StrapBeamLabels StrapFootingScreen::buildStrapFrame() {
     return out;
 }
 
+// The boxes of one frame with their captions and opening texts from the
+// input table, each in the table's place of its field.
+void StrapFootingScreen::buildInputBoxes(StrapInputFrame frame, QWidget* parent) {
+    const footing::InputTable<footing::StrapFootingInput> table = footing::strap_footing_inputs();
+    for (const StrapInputPlace& place : strap_input_places()) {
+        if (place.frame != frame) continue;
+        const footing::InputField<footing::StrapFootingInput>& field = input_field(table, place.field);
+        if (!field.caption.empty())
+            caption(parent, table_text(field.caption), place.captionLeft, place.captionTop, place.captionWidth);
+        inputBoxes_[input_position(table, place.field)] =
+            make_text_box(parent, latin(place.box), table_text(field.default_text), place.boxLeft, place.boxTop,
+                          place.boxWidth, place.boxHeight);
+    }
+}
+
+QLineEdit* StrapFootingScreen::box(std::string_view field) const {
+    return static_cast<QLineEdit*>(inputBoxes_.at(input_position(footing::strap_footing_inputs(), field)));
+}
+
 void StrapFootingScreen::connectLiveLabels() {
     // The texts are copied as typed, without reading a number.
-    follow_text(boxes_.P1, sketch_.load1, QStringLiteral("P1 = "), QStringLiteral(" ton"));
-    follow_text(boxes_.P2, sketch_.load2, QStringLiteral("P2 = "), QStringLiteral(" ton"));
-    follow_text(boxes_.spacing, sketch_.spacing, {}, QStringLiteral(" m"));
-    connect(boxes_.strapThickness, &QLineEdit::textChanged, this, [this](const QString& text) {
+    follow_text(box("P1"), sketch_.load1, QStringLiteral("P1 = "), QStringLiteral(" ton"));
+    follow_text(box("P2"), sketch_.load2, QStringLiteral("P2 = "), QStringLiteral(" ton"));
+    follow_text(box("spacing"), sketch_.spacing, {}, QStringLiteral(" m"));
+    connect(box("strap_thickness"), &QLineEdit::textChanged, this, [this](const QString& text) {
         sketch_.strapDepth->setText(text);
         strap_.thickness->setText(text);
     });
-    follow_text(boxes_.strapWidth, strap_.width);
-    follow_text(boxes_.footing1Thickness, sketch_.footing1Thickness);
-    follow_text(boxes_.footing2Thickness, sketch_.footing2Thickness);
-    follow_text(boxes_.pcExtension, sketch_.pcThickness);
+    follow_text(box("strap_width"), strap_.width);
+    follow_text(box("footing1_thickness"), sketch_.footing1Thickness);
+    follow_text(box("footing2_thickness"), sketch_.footing2Thickness);
+    follow_text(box("pc_extension"), sketch_.pcThickness);
 }
 
 footing::StrapFootingInput StrapFootingScreen::readInput() const {
-    const InputBoxes& b = boxes_;
-    footing::StrapFootingInput in;
-    in.P1 = number_in(b.P1);
-    in.t1 = number_in(b.t1);
-    in.b1 = number_in(b.b1);
-    in.P2 = number_in(b.P2);
-    in.t2 = number_in(b.t2);
-    in.b2 = number_in(b.b2);
-    in.fy = number_in(b.fy);
-    in.fy_stirrups = number_in(b.fyStirrups);
-    in.qall = number_in(b.qall);
-    in.fcu = number_in(b.fcu);
-    in.spacing = number_in(b.spacing);
-    in.strap_thickness = number_in(b.strapThickness);
-    in.strap_width = number_in(b.strapWidth);
-    in.footing1_thickness = number_in(b.footing1Thickness);
-    in.footing2_thickness = number_in(b.footing2Thickness);
-    in.pc_extension = number_in(b.pcExtension);
-    in.eccentricity = number_in(b.eccentricity);
-    in.cover = number_in(b.cover);
-    in.stirrups_per_metre = number_in(b.stirrupsPerMetre);
-    in.stirrup_diameter = number_in(b.stirrupDiameter);
-    in.stirrup_branches = number_in(b.stirrupBranches);
-    return in;
+    return read_typed_input(footing::strap_footing_inputs(), inputBoxes_);
 }
 
 void StrapFootingScreen::designRun() {
@@ -284,24 +252,24 @@ void StrapFootingScreen::designRun() {
     // Every run shows its bars in the first catalogue bar.
     barPositions_ = {};
     if (const auto* stop = std::get_if<footing::StrapFootingStop>(&outcome)) {
-        stopped(*stop);
-        updateSheet();
+        showStop(*stop);
+        showSheet();
         return;
     }
     lastResult_ = std::get<footing::StrapFootingResult>(outcome);
     const std::optional<footing::StrapWebSteel>& web = lastResult_->web;
     bentBarChoiceOffered_ = web && web->bent_bars;
     presenter_->showResult(*lastResult_);
-    updateSheet();
+    showSheet();
 }
 
-void StrapFootingScreen::updateSheet() {
+void StrapFootingScreen::showSheet() {
     if (lastOutcome_)
         sheetButton_->setSheet(footing::strap_footing_sheet(lastInput_, *lastOutcome_, barPositions_,
                                                             footing::SheetContext{rulesBox_->ruleSet(), {}}));
 }
 
-void StrapFootingScreen::stopped(const footing::StrapFootingStop& stop) {
+void StrapFootingScreen::showStop(const footing::StrapFootingStop& stop) {
     lastResult_.reset();
     // A stop after the strap's shear verdict leaves no bent bars to choose.
     if (stop.shear) bentBarChoiceOffered_ = false;
@@ -311,8 +279,7 @@ void StrapFootingScreen::stopped(const footing::StrapFootingStop& stop) {
     messages().critical(this, QString::fromStdString(message.prompt));
     if (const auto* depth = std::get_if<footing::DepthNotAdequate>(&stop.reason)) {
         // Its Change updates the sketch.
-        thickness_box(depth->section, boxes_.footing1Thickness, boxes_.footing2Thickness, boxes_.strapThickness)
-            ->setText(QString::fromStdString(footing::strap_raised_thickness_text(*depth)));
+        box(thickness_field(depth->section))->setText(QString::fromStdString(footing::strap_raised_thickness_text(*depth)));
     }
     presenter_->resetOutputs();
 }
@@ -323,43 +290,31 @@ void StrapFootingScreen::rulesChoice() {
     presenter_->resetOutputs();
 }
 
-void StrapFootingScreen::footing1BarChoice(int position) {
-    if (!lastResult_) {
-        presenter_->restoreFootingCaptions();
-    } else if (const auto bars = footing::strap_footing1_bars(*lastResult_, position)) {
-        presenter_->showFooting1Bars(*bars);
-        barPositions_.footing1 = position;
-        updateSheet();
-    }
-}
-
-void StrapFootingScreen::footing2BarChoice(int position) {
-    if (!lastResult_) {
-        presenter_->restoreFootingCaptions();
-    } else if (const auto bars = footing::strap_footing2_bars(*lastResult_, position)) {
-        presenter_->showFooting2Bars(*bars);
-        barPositions_.footing2 = position;
-        updateSheet();
-    }
-}
-
-void StrapFootingScreen::bentBarChoice(int position) {
-    if (!bentBarChoiceOffered_) return;
-    if (!lastResult_) {
-        presenter_->clearBentBars();
-    } else if (const auto count = footing::strap_bent_bars(*lastResult_, position)) {
-        presenter_->showBentBars(*count, lastResult_->web->bent_angle);
-        barPositions_.bent = position;
-        updateSheet();
-    }
-}
-
-void StrapFootingScreen::strapBarChoice(int position) {
-    if (!lastResult_) {
-        presenter_->restoreStrapCaptions();
-    } else if (const auto bars = footing::strap_beam_bars(*lastResult_, position)) {
-        presenter_->showStrapBars(*bars);
-        barPositions_.strap = position;
-        updateSheet();
+// A pick without a completed run only restores that box's captions; a bar
+// whose counts no label can show changes nothing.
+void StrapFootingScreen::barChoice(BarBoxOf box, int position) {
+    if (box == BarBoxOf::BentBars && !bentBarChoiceOffered_) return;
+    const auto pick = [&](auto restore, auto count, auto show, int& shownPosition) {
+        if (!lastResult_) return restore();
+        if (const auto bars = count(*lastResult_, position)) {
+            show(*bars);
+            shownPosition = position;
+            showSheet();
+        }
+    };
+    StrapFootingPresenter& p = *presenter_;
+    switch (box) {
+    case BarBoxOf::Footing1:
+        return pick([&] { p.restoreFootingCaptions(); }, footing::strap_footing1_bars,
+                    [&](const footing::FootingBars& bars) { p.showFooting1Bars(bars); }, barPositions_.footing1);
+    case BarBoxOf::Footing2:
+        return pick([&] { p.restoreFootingCaptions(); }, footing::strap_footing2_bars,
+                    [&](const footing::FootingBars& bars) { p.showFooting2Bars(bars); }, barPositions_.footing2);
+    case BarBoxOf::BentBars:
+        return pick([&] { p.clearBentBars(); }, footing::strap_bent_bars,
+                    [&](double count) { p.showBentBars(count, lastResult_->web->bent_angle); }, barPositions_.bent);
+    case BarBoxOf::Strap:
+        return pick([&] { p.restoreStrapCaptions(); }, footing::strap_beam_bars,
+                    [&](const footing::StrapBars& bars) { p.showStrapBars(bars); }, barPositions_.strap);
     }
 }

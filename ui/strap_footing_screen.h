@@ -5,12 +5,16 @@
 // shear and bent bars; each of the four bar boxes recomputes its bars.
 #include <memory>
 #include <optional>
+#include <string_view>
+
+#include <QList>
 
 #include "core/strap_footing.h"
 #include "sheet/strap_footing_sheet.h"
 #include "ui/design_screen.h"
 #include "ui/strap_footing_presenter.h"
 #include "ui/strap_footing_sketch.h"
+#include "ui/strap_input_places.h"
 
 class BarBox;
 class QGroupBox;
@@ -38,19 +42,19 @@ private:
     void buildFootingsFrame();
     StrapFootingFrameLabels buildFootingFrame(QGroupBox* frame, int footing);
     StrapBeamLabels buildStrapFrame();
+    void buildInputBoxes(StrapInputFrame frame, QWidget* parent);
     void connectLiveLabels();
 
     // Events.
     footing::StrapFootingInput readInput() const;
     void designRun();
-    void stopped(const footing::StrapFootingStop& stop);
+    void showStop(const footing::StrapFootingStop& stop);
     void rulesChoice();
-    void footing1BarChoice(int position);
-    void footing2BarChoice(int position);
-    void bentBarChoice(int position);
-    void strapBarChoice(int position);
+    // The four bar boxes, each recounting its own bars.
+    enum class BarBoxOf { Footing1, Footing2, Strap, BentBars };
+    void barChoice(BarBoxOf box, int position);
     // The calculation sheet of the last run with the bars now shown.
-    void updateSheet();
+    void showSheet();
 
     std::optional<footing::StrapFootingResult> lastResult_;
     bool bentBarChoiceOffered_ = true;
@@ -61,15 +65,9 @@ private:
     SheetButton* sheetButton_ = nullptr;
     RulesBox* rulesBox_ = nullptr;
 
-    // The input boxes, one per field of the input record.
-    struct InputBoxes {
-        QLineEdit *P1, *t1, *b1, *P2, *t2, *b2;
-        QLineEdit *fy, *fyStirrups, *qall, *fcu;
-        QLineEdit *spacing, *strapThickness, *strapWidth, *eccentricity;
-        QLineEdit *footing1Thickness, *footing2Thickness, *pcExtension, *cover;
-        QLineEdit *stirrupsPerMetre, *stirrupDiameter, *stirrupBranches;
-    };
-    InputBoxes boxes_{};
+    // The input boxes, in the input table's order.
+    QList<QWidget*> inputBoxes_;
+    QLineEdit* box(std::string_view field) const;
     QPushButton* designButton_ = nullptr;
     StrapFootingFrameLabels footing1_;
     StrapFootingFrameLabels footing2_;

@@ -8,33 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "combined_defaults.h"
+
 namespace footing {
 namespace {
 
-CombinedFootingInput defaults() {
-    CombinedFootingInput in;
-    in.P1 = 80;
-    in.t1 = 50;
-    in.b1 = 30;
-    in.P2 = 160;
-    in.t2 = 75;
-    in.b2 = 30;
-    in.fy = 3600;
-    in.qall = 1.137;
-    in.fcu = 250;
-    in.spacing = 4;
-    in.tRC = 65;
-    in.pc_extension = 40;
-    in.ex = 50;
-    in.cover = 5;
-    return in;
-}
-
-CombinedFootingInput with(const std::function<void(CombinedFootingInput&)>& change) {
-    CombinedFootingInput in = defaults();
-    change(in);
-    return in;
-}
+using test::combined::defaults;
+using test::combined::with;
 
 // Every number of a result record, by the name of its field.
 std::map<std::string, double> numbers_of(const CombinedFootingResult& r) {

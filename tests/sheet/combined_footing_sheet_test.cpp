@@ -13,34 +13,13 @@
 
 #include "display/combined_footing_texts.h"
 #include "sheet/sheet_html.h"
+#include "../core/combined_defaults.h"
 
 namespace footing {
 namespace {
 
-CombinedFootingInput defaults() {
-    CombinedFootingInput in;
-    in.P1 = 80;
-    in.t1 = 50;
-    in.b1 = 30;
-    in.P2 = 160;
-    in.t2 = 75;
-    in.b2 = 30;
-    in.fy = 3600;
-    in.qall = 1.137;
-    in.fcu = 250;
-    in.spacing = 4;
-    in.tRC = 65;
-    in.pc_extension = 40;
-    in.ex = 50;
-    in.cover = 5;
-    return in;
-}
-
-CombinedFootingInput with(const std::function<void(CombinedFootingInput&)>& change) {
-    CombinedFootingInput in = defaults();
-    change(in);
-    return in;
-}
+using test::combined::defaults;
+using test::combined::with;
 
 Sheet sheet_of(const CombinedFootingInput& in, int bar_position = 0) {
     return combined_footing_sheet(in, design_combined_footing(in), bar_position);

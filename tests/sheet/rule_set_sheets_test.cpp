@@ -17,10 +17,13 @@
 #include "sheet/combined_footing_sheet.h"
 #include "sheet/moment_footing_sheet.h"
 #include "sheet/strap_footing_sheet.h"
+#include "../core/combined_defaults.h"
 #include "sample_sheet.h"
 
 namespace footing {
 namespace {
+
+CombinedFootingInput combined_defaults() { return test::combined::defaults(); }
 
 AxialFootingInput axial_defaults() {
     AxialFootingInput in;
@@ -44,14 +47,6 @@ StrapFootingInput strap_defaults() {
     in.footing1_thickness = 60, in.footing2_thickness = 60, in.pc_extension = 30;
     in.eccentricity = 100, in.cover = 5;
     in.stirrups_per_metre = 6, in.stirrup_diameter = 8, in.stirrup_branches = 2;
-    return in;
-}
-
-CombinedFootingInput combined_defaults() {
-    CombinedFootingInput in;
-    in.P1 = 80, in.t1 = 50, in.b1 = 30, in.P2 = 160, in.t2 = 75, in.b2 = 30;
-    in.fy = 3600, in.qall = 1.137, in.fcu = 250, in.spacing = 4, in.tRC = 65;
-    in.pc_extension = 40, in.ex = 50, in.cover = 5;
     return in;
 }
 

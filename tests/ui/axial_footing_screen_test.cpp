@@ -1,8 +1,8 @@
 // Form11 driven as a user drives it: typing into its boxes by name, clicking
 // "design", picking bars from the list, and reading the result labels.
-#include <QRegularExpression>
 #include <QTest>
 
+#include "isolated_screens.h"
 #include "test_support.h"
 #include "ui/axial_footing_screen.h"
 
@@ -11,28 +11,11 @@ namespace {
 const QString kInputDataError = QStringLiteral("input data error");
 const QString kDepthUnsafe = QStringLiteral("depth is unsafe , please increase depth and redesign");
 
-// The result labels as a reset or a caption restore leaves them.
-const LabelText kCaptions[] = {
-    {"Label19", "As"}, {"Label21", "bars/m"}, {"Label20", "bars/L"}, {"Label22", "bars/B"},
-    {"Label32", "check of shear"}, {"Label33", "check of punch"}, {"Label34", "check of bearing"},
-    {"Label35", "Required PC"}, {"Label36", "Required RC"}, {"Label37", "Required steel"},
-    {"Label28", "L1"}, {"Label27", "L"}, {"Label25", "B1"}, {"Label26", "B"},
-    {"Label42", ""}, {"Label50", ""},
-};
-
 class Form11 : public ScreenDriver<AxialFootingScreen> {
 public:
     void design() { click("Command1"); }
     void tickCircular() { click("Check1"); }
-    void verifyCaptionsRestored() { verify(kCaptions); }
-    // The name of a label that shows a negative number, "inf" or "nan"; empty when none does.
-    QString labelWithAbsurdNumber() {
-        static const QRegularExpression absurd(QStringLiteral("-\\s*\\.?\\d|inf|nan"),
-                                               QRegularExpression::CaseInsensitiveOption);
-        for (const QLabel* l : screen.findChildren<QLabel*>())
-            if (absurd.match(l->text()).hasMatch()) return l->objectName() + QStringLiteral(": ") + l->text();
-        return {};
-    }
+    void verifyCaptionsRestored() { verify(kAxialCaptions); }
 };
 
 }  // namespace
@@ -41,13 +24,11 @@ class AxialFootingScreenTest : public QObject {
     Q_OBJECT
 private slots:
     void startsWithDefaultsAndCaptions();
-    void liveLabelsCopyTheTextAsTyped();
     void defaultDesignWritesEveryResult();
     void barPickRecomputesOnlyTheBars_data();
     void barPickRecomputesOnlyTheBars();
     void barPickWithoutAValidDesignOnlyRestoresCaptions_data();
     void barPickWithoutAValidDesignOnlyRestoresCaptions();
-    void typingIntoTheBarBoxComputesNothing();
     void thinSlabRaisesTheThicknessAndClearsResults();
     void circularOptionSwapsTheColumn();
     void hiddenSideIsStillChecked();
@@ -55,8 +36,6 @@ private slots:
     void punchingStrengthIsLimited();
     void enterRunsTheDesignAndEscEndsTheProgram();
     void inputErrorShowsTheRealMessageBox();
-    void footingThatCannotBeBuiltIsAnInputError_data();
-    void footingThatCannotBeBuiltIsAnInputError();
 };
 
 void AxialFootingScreenTest::startsWithDefaultsAndCaptions() {
@@ -73,16 +52,6 @@ void AxialFootingScreenTest::startsWithDefaultsAndCaptions() {
     QVERIFY(!f.shapeVisible("Shape28"));
     QVERIFY(!f.screen.designValid());
     f.verifyCaptionsRestored();
-}
-
-void AxialFootingScreenTest::liveLabelsCopyTheTextAsTyped() {
-    Form11 f;
-    f.type(1, QStringLiteral("120"));
-    QCOMPARE(f.label("Label31"), QStringLiteral("Pw =120 ton"));
-    f.type(7, QStringLiteral("4x"));
-    QCOMPARE(f.label("Label23"), QStringLiteral("4x"));
-    f.type(8, QStringLiteral("<b>"));
-    QCOMPARE(f.label("Label24"), QStringLiteral("<b>"));
 }
 
 void AxialFootingScreenTest::defaultDesignWritesEveryResult() {
@@ -150,19 +119,10 @@ void AxialFootingScreenTest::barPickWithoutAValidDesignOnlyRestoresCaptions() {
         f.tickCircular();
     }
     // Put something in the labels so a restore is visible.
-    f.scribbleOver(kCaptions);
+    f.scribbleOver(kAxialCaptions);
     pickFromPopup(f.combo(), 1);
     f.verifyCaptionsRestored();
     QVERIFY(!f.screen.designValid());
-}
-
-void AxialFootingScreenTest::typingIntoTheBarBoxComputesNothing() {
-    Form11 f;
-    QVERIFY(QTest::qWaitForWindowActive(&f.screen));
-    f.design();
-    f.typeIntoBarBox(1, QStringLiteral(" 22 mm"), 1);
-    QCOMPARE(f.label("Label37"), QStringLiteral(" 86.95  Kg steel"));
-    QCOMPARE(f.label("Label21"), QStringLiteral("use 8 bars/m"));
 }
 
 void AxialFootingScreenTest::thinSlabRaisesTheThicknessAndClearsResults() {
@@ -290,32 +250,5 @@ void AxialFootingScreenTest::inputErrorShowsTheRealMessageBox() {
 
 // A footing shorter than its column, and a +5 cm raise that would not change
 // the thickness shown, end as "input data error" with the boxes as typed.
-void AxialFootingScreenTest::footingThatCannotBeBuiltIsAnInputError_data() {
-    QTest::addColumn<QStringList>("typed");  // "box=text"
-    QTest::addColumn<bool>("circular");
-    const QStringList shortFooting = {"1=10", "2=60.5", "3=30", "4=250", "5=3600", "6=1.25", "7=40", "8=0.4", "9=0"};
-    QTest::newRow("slab under 1 cm: L 0.6 m under a 60.5 cm column") << shortFooting << false;
-    QTest::newRow("the same on a circular column") << shortFooting << true;
-    QTest::newRow("raise lost at 1E+17") << QStringList{"8=1e17", "9=2e17"} << false;
-}
-
-void AxialFootingScreenTest::footingThatCannotBeBuiltIsAnInputError() {
-    QFETCH(QStringList, typed);
-    QFETCH(bool, circular);
-    Form11 f;
-    f.design();
-    if (circular) f.tickCircular();  // writes "60" into Text2, so before the typing
-    for (const QString& entry : typed) f.type(entry.section(u'=', 0, 0).toInt(), entry.section(u'=', 1));
-    const QString thickness = f.text(8)->text();
-    f.design();
-    QCOMPARE(f.messages.entries.size(), 1);
-    QCOMPARE(f.messages.entries[0].prompt, kInputDataError);
-    QCOMPARE(f.text(8)->text(), thickness);
-    QCOMPARE(f.label("Label24"), thickness);
-    f.verifyCaptionsRestored();
-    QCOMPARE(f.labelWithAbsurdNumber(), QString());
-    QVERIFY(!f.screen.designValid());
-}
-
 QTEST_MAIN(AxialFootingScreenTest)
 #include "axial_footing_screen_test.moc"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/builtin_designs.h"
+#include "isolated_screens.h"
 #include "test_support.h"
 #include "ui/axial_footing_screen.h"
 #include "ui/moment_footing_screen.h"
@@ -29,18 +30,6 @@ std::map<std::string, QString> labelsOfColumns(const QString& form) {
             {"bars_L", "Label20"},       {"bars_B", "Label22"},          {"shear", "Label32"},
             {"punching", "Label33"},     {"bearing", "Label34"},         {"pc_volume", "Label35"},
             {"rc_volume", "Label36"},    {"steel_weight", "Label37"}};
-}
-
-template <class Check>
-void withScreen(const QString& form, Check&& check) {
-    if (form == u"Form11") {
-        ScreenDriver<AxialFootingScreen> driver;
-        check(driver);
-    } else {
-        ScreenDriver<MomentFootingScreen> driver(form == u"Form12" ? MomentFootingKind::UniformStress
-                                                                    : MomentFootingKind::NonUniformStress);
-        check(driver);
-    }
 }
 
 const char* designOf(const QString& form) {

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "sheet/sheet_html.h"
+#include "isolated_screens.h"
 #include "test_support.h"
 #include "ui/axial_footing_screen.h"
 #include "ui/calc_sheet_window.h"
@@ -27,19 +28,6 @@ QString run(const QString& program, const QStringList& arguments) {
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         qFatal("%s failed; poppler-utils is installed by scripts/install-deps.sh", qPrintable(program));
     return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// Runs `check` on a fresh, shown screen of `form`, driven as a user does.
-template <class Check>
-void withScreen(const QString& form, Check&& check) {
-    if (form == u"Form11") {
-        ScreenDriver<AxialFootingScreen> driver;
-        check(driver);
-    } else {
-        ScreenDriver<MomentFootingScreen> driver(form == u"Form12" ? MomentFootingKind::UniformStress
-                                                                   : MomentFootingKind::NonUniformStress);
-        check(driver);
-    }
 }
 
 template <class Driver>
@@ -95,11 +83,6 @@ QString textOf(const QString& shown) {
 }
 
 using Typed = QList<QPair<int, QString>>;
-
-void addForms() {
-    QTest::addColumn<QString>("form");
-    for (const char* form : {"Form11", "Form12", "Form13"}) QTest::newRow(form) << QString::fromLatin1(form);
-}
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 // Form12 and Form13 driven as a user drives them: typing into their boxes by
 // name, clicking "design", picking bars from the list, and reading the labels.
-#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
+#include "isolated_screens.h"
 #include "test_support.h"
 #include "ui/design_screen_factory.h"
 #include "ui/moment_footing_screen.h"
@@ -13,19 +13,6 @@ namespace {
 
 const QString kInputDataError = QStringLiteral("input data error");
 const QString kDepthUnsafe = QStringLiteral("depth is unsafe , please increase depth and redesign");
-
-// What a bar pick without a completed design writes back.
-const LabelText kResultCaptions[] = {
-    {"Label19", "As"}, {"Label21", "bars/m"}, {"Label20", "bars/L"}, {"Label22", "bars/B"},
-    {"Label32", "check of shear"}, {"Label33", "check of punch"}, {"Label34", "check of bearing"},
-    {"Label35", "Required PC"}, {"Label36", "Required RC"}, {"Label37", "Required steel"},
-};
-
-// What a stopped run or the circular option also clears in the tables and the sketch.
-const LabelText kResetOnly[] = {
-    {"Label43", ""}, {"Label44", ""}, {"Label45", ""}, {"Label46", ""}, {"Label47", ""}, {"Label48", ""},
-    {"Label28", "L1"}, {"Label27", "L"}, {"Label25", "B1"}, {"Label26", "B"}, {"Label50", ""}, {"Label51", ""},
-};
 
 MomentFootingKind kind_of(const QString& form) {
     return form == u"Form12" ? MomentFootingKind::UniformStress : MomentFootingKind::NonUniformStress;
@@ -37,20 +24,12 @@ public:
     void design() { click("Command1"); }
     void clickCircular() { click("Check1"); }
     void verifyReset() {
-        verify(kResultCaptions);
-        verify(kResetOnly);
+        verify(kMomentResultCaptions);
+        verify(kMomentResetOnly);
     }
     void scribbleOverResults() {
-        scribbleOver(kResultCaptions);
-        scribbleOver(kResetOnly);
-    }
-    // The name of a label that shows a negative number, "inf" or "nan"; empty when none does.
-    QString labelWithAbsurdNumber() {
-        static const QRegularExpression absurd(QStringLiteral("-\\s*\\.?\\d|inf|nan"),
-                                               QRegularExpression::CaseInsensitiveOption);
-        for (const QLabel* l : screen.findChildren<QLabel*>())
-            if (absurd.match(l->text()).hasMatch()) return l->objectName() + QStringLiteral(": ") + l->text();
-        return {};
+        scribbleOver(kMomentResultCaptions);
+        scribbleOver(kMomentResetOnly);
     }
 };
 
@@ -62,14 +41,13 @@ private slots:
     void bothFormsArePluggedIn();
     void startsWithDefaultsAndCaptions_data();
     void startsWithDefaultsAndCaptions();
-    void liveLabelsCopyTheTextAsTyped();
+    void momentLabelCopiesTheTextAsTyped();
     void defaultDesignWritesEveryResult_data();
     void defaultDesignWritesEveryResult();
     void barPickRecomputesOnlyTheBars_data();
     void barPickRecomputesOnlyTheBars();
     void barPickWithoutAValidDesignOnlyRestoresResultCaptions_data();
     void barPickWithoutAValidDesignOnlyRestoresResultCaptions();
-    void typingIntoTheBarBoxComputesNothing();
     void thinSlabRaisesTheThicknessThenTheNextRunPasses();
     void circularOptionSwapsTheColumn();
     void inputErrorsResetTheOutputs_data();
@@ -77,8 +55,6 @@ private slots:
     void enterRunsTheDesignAndEscEndsTheProgram();
     void depthFailureShowsTheRealMessageBox();
     void inputControlsStandAtTheirPlaces();
-    void footingThatCannotBeBuiltIsAnInputError_data();
-    void footingThatCannotBeBuiltIsAnInputError();
 };
 
 void MomentFootingScreenTest::bothFormsArePluggedIn() {
@@ -115,7 +91,7 @@ void MomentFootingScreenTest::startsWithDefaultsAndCaptions() {
         {"Label30", "t"}, {"Label29", "b"}, {"Label52", ""}, {"Label53", ""},
     };
     f.verify(captions);
-    f.verify(kResultCaptions);
+    f.verify(kMomentResultCaptions);
     QCOMPARE(f.screen.findChild<QLabel*>(stressLabel)->text(), stressCaption);
     QVERIFY(!f.screen.findChild<QLabel*>(otherStressLabel));
     QCOMPARE(f.screen.findChild<SketchItem*>(QStringLiteral("Shape30")) != nullptr, form == u"Form12");
@@ -128,18 +104,13 @@ void MomentFootingScreenTest::startsWithDefaultsAndCaptions() {
     QVERIFY(!f.screen.designValid());
 }
 
-void MomentFootingScreenTest::liveLabelsCopyTheTextAsTyped() {
+// The labels all three isolated screens copy are in isolated_footing_screens_test.
+void MomentFootingScreenTest::momentLabelCopiesTheTextAsTyped() {
     Screen f;
-    f.type(1, QStringLiteral("120"));
-    QCOMPARE(f.label("Label31"), QStringLiteral("Pw =120 ton"));
     f.type(10, QStringLiteral("25"));
     QCOMPARE(f.label("Label54"), QStringLiteral("Mw = 25 ton.m"));
     f.text(10)->clear();
     QCOMPARE(f.label("Label54"), QStringLiteral("Mw =  ton.m"));
-    f.type(7, QStringLiteral("4x"));
-    QCOMPARE(f.label("Label23"), QStringLiteral("4x"));
-    f.type(8, QStringLiteral("<b>"));
-    QCOMPARE(f.label("Label24"), QStringLiteral("<b>"));
 }
 
 void MomentFootingScreenTest::defaultDesignWritesEveryResult_data() {
@@ -229,19 +200,10 @@ void MomentFootingScreenTest::barPickWithoutAValidDesignOnlyRestoresResultCaptio
     QVERIFY(!f.screen.designValid());
     f.scribbleOverResults();
     pickFromPopup(f.combo(), 1);
-    f.verify(kResultCaptions);
+    f.verify(kMomentResultCaptions);
     // Unlike Form11, the tables and the sketch's labels are left alone.
-    for (const LabelText& e : kResetOnly) QCOMPARE(f.label(e.label), QStringLiteral("x"));
+    for (const LabelText& e : kMomentResetOnly) QCOMPARE(f.label(e.label), QStringLiteral("x"));
     QCOMPARE(f.combo()->currentText(), QStringLiteral(" 16 mm"));
-}
-
-void MomentFootingScreenTest::typingIntoTheBarBoxComputesNothing() {
-    Screen f;
-    QVERIFY(QTest::qWaitForWindowActive(&f.screen));
-    f.design();
-    f.typeIntoBarBox(1, QStringLiteral(" 28 mm"), 1);
-    QCOMPARE(f.label("Label37"), QStringLiteral(" 86.95  Kg steel"));
-    QCOMPARE(f.label("Label21"), QStringLiteral("use 8 bars/m"));
 }
 
 void MomentFootingScreenTest::thinSlabRaisesTheThicknessThenTheNextRunPasses() {
@@ -402,32 +364,5 @@ void MomentFootingScreenTest::inputControlsStandAtTheirPlaces() {
 
 // A footing shorter than its column, and a +5 cm raise that would not change
 // the thickness shown, end as "input data error" with the boxes as typed.
-void MomentFootingScreenTest::footingThatCannotBeBuiltIsAnInputError_data() {
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QStringList>("typed");  // "box=text"
-    const QStringList shortFooting = {"1=10", "10=0.001", "2=60.5", "3=30", "4=250", "5=3600",
-                                      "6=1.25",  "7=40",     "8=0.4",  "9=0"};
-    QTest::newRow("Form13, slab under 1 cm: L 0.6 m under a 60.5 cm column") << "Form13" << shortFooting;
-    QTest::newRow("Form12, raise lost at 1E+17") << "Form12" << QStringList{"8=1e17", "9=2e17"};
-    QTest::newRow("Form13, raise lost at 1E+17") << "Form13" << QStringList{"8=1e17", "9=2e17"};
-}
-
-void MomentFootingScreenTest::footingThatCannotBeBuiltIsAnInputError() {
-    QFETCH(QString, form);
-    QFETCH(QStringList, typed);
-    Screen f(kind_of(form));
-    f.design();
-    for (const QString& entry : typed) f.type(entry.section(u'=', 0, 0).toInt(), entry.section(u'=', 1));
-    const QString thickness = f.text(8)->text();
-    f.design();
-    QCOMPARE(f.messages.entries.size(), 1);
-    QCOMPARE(f.messages.entries[0].prompt, kInputDataError);
-    QCOMPARE(f.text(8)->text(), thickness);
-    QCOMPARE(f.label("Label24"), thickness);
-    f.verifyReset();
-    QCOMPARE(f.labelWithAbsurdNumber(), QString());
-    QVERIFY(!f.screen.designValid());
-}
-
 QTEST_MAIN(MomentFootingScreenTest)
 #include "moment_footing_screen_test.moc"
