@@ -12,19 +12,18 @@ RowVerdict first_failing(std::initializer_list<std::pair<bool, const char*>> che
     return {};
 }
 
-template <class Isolated>
-RowVerdict isolated_verdict(const Isolated& r) {
-    return first_failing({{r.shear_safe, "shear"}, {r.punching_safe, "punching"}});
+RowVerdict isolated_verdict(const OneWayShear& shear, const Punching& punching) {
+    return first_failing({{shear.safe, "shear"}, {punching.safe, "punching"}});
 }
 
 }  // namespace
 
-RowVerdict row_verdict(const AxialFootingResult& r) { return isolated_verdict(r); }
-RowVerdict row_verdict(const MomentFootingResult& r) { return isolated_verdict(r); }
+RowVerdict row_verdict(const AxialFootingResult& r) { return isolated_verdict(r.shear, r.punching); }
+RowVerdict row_verdict(const MomentFootingResult& r) { return isolated_verdict(r.shear, r.punching); }
 
 RowVerdict row_verdict(const StrapFootingResult& r) {
-    return first_failing({{r.footings.strip1.shear_safe, "footing 1 shear"},
-                          {r.footings.strip2.shear_safe, "footing 2 shear"},
+    return first_failing({{r.footings.strip1.shear.safe, "footing 1 shear"},
+                          {r.footings.strip2.shear.safe, "footing 2 shear"},
                           {r.shear.verdict != StrapShearVerdict::Unsafe, "strap shear"}});
 }
 
