@@ -49,8 +49,8 @@ std::optional<StripStop> design_slab_strip(const Rules& rules, SlabStrip& strip,
     const SectionDesign& section = strip.section;
     if (!section.adequate) {
         if (const std::optional<double> raised = raised_thickness(rules, tRC))
-            return DepthNotAdequate{DepthSection::Footing, section.depth_coefficient, tRC, *raised, section.failed_limit,
-                                    section.neutral_axis_ratio, section.xi_max};
+            return DepthNotAdequate{DepthSection::Footing, section.depth_coefficient, tRC, *raised,
+                                    section.failed_limit, section.neutral_axis_ratio, section.xi_max};
         return InputError{};  // a raise lost in rounding would repeat the same run
     }
     strip.minimum_steel_governs = strip.As_min > section.As_flexure;

@@ -25,11 +25,10 @@ void add_pc_plan(Sheet& sheet, const AxialFootingInput& in, const AxialFootingRe
            FixedNumber(r.plan.L1_first, 3) + " × " + FixedNumber(r.plan.B1_first, 3), "m");
     s.step("rounded up to 5 cm", "L1, B1 to whole 5 cm", "",
            FixedNumber(r.plan.L1_rounded, 2) + " × " + FixedNumber(r.plan.B1_rounded, 2), "m");
-    SheetRow& area = s.check("area check", "L1·B1 ≥ A",
-                             fill("{} × {} ≥ {}", {FixedNumber(r.plan.L1, 2), FixedNumber(r.plan.B1, 2),
-                                                  FixedNumber(r.plan.A, 2)}),
-                             compared(FixedNumber(r.plan.L1 * r.plan.B1, 3), FixedNumber(r.plan.A, 2)), "m²", true,
-                             kHolds);
+    SheetRow& area =
+        s.check("area check", "L1·B1 ≥ A",
+                fill("{} × {} ≥ {}", {FixedNumber(r.plan.L1, 2), FixedNumber(r.plan.B1, 2), FixedNumber(r.plan.A, 2)}),
+                compared(FixedNumber(r.plan.L1 * r.plan.B1, 3), FixedNumber(r.plan.A, 2)), "m²", true, kHolds);
     if (r.plan.growth_steps > 0)
         area.noted("both sides grown 5 cm " + std::to_string(r.plan.growth_steps) +
                    (r.plan.growth_steps == 1 ? " time" : " times") + " to carry A");
@@ -40,8 +39,8 @@ void add_rc_plan(Sheet& sheet, const AxialFootingInput& in, const AxialFootingRe
                  const IsolatedFootingTexts& texts) {
     SheetSection& s = sheet.section("Reinforced-concrete footing");
     s.step("plan inside the PC", "L = L1 − t1/50, B = B1 − t1/50",
-           fill("{} − {} / 50, {} − {} / 50", {FixedNumber(r.plan.L1, 2), ShortNumber(in.t1),
-                                              FixedNumber(r.plan.B1, 2), ShortNumber(in.t1)}),
+           fill("{} − {} / 50, {} − {} / 50",
+                {FixedNumber(r.plan.L1, 2), ShortNumber(in.t1), FixedNumber(r.plan.B1, 2), ShortNumber(in.t1)}),
            FixedNumber(r.L_inside_pc, 2) + " × " + FixedNumber(r.B_inside_pc, 2), "m");
     const std::string formula = "100·L ≥ t + tRC";
     const std::string with = fill("100 × {} vs {} + {}", {FixedNumber(r.L_inside_pc, 2), ShortNumber(in.t),

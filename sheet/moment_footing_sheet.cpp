@@ -36,8 +36,8 @@ void add_uniform_pc_plan(Sheet& sheet, const MomentFootingInput& in, const Momen
            r.plan.A, "m²", 2);
     const double half_difference = in.circular ? 0 : (in.t - in.b) / 200;
     s.step("first sides", "L1 = √A + (t − b)/200, B1 = √A − (t − b)/200",
-           fill("√{} ± {}", {FixedNumber(r.plan.A, 2), FixedNumber(half_difference, 3)}), pair(r.plan.L1_first, r.plan.B1_first, 3),
-           "m");
+           fill("√{} ± {}", {FixedNumber(r.plan.A, 2), FixedNumber(half_difference, 3)}),
+           pair(r.plan.L1_first, r.plan.B1_first, 3), "m");
     s.step("rounded up to 5 cm", "L1, B1 to whole 5 cm", "", pair(r.plan.L1_rounded, r.plan.B1_rounded, 2), "m");
     SheetRow& area =
         s.check("area check", "L1·B1 ≥ A", fill("{} × {}", {FixedNumber(r.plan.L1, 2), FixedNumber(r.plan.B1, 2)}),
@@ -76,8 +76,8 @@ void add_nonuniform_pc_plan(Sheet& sheet, const MomentFootingInput& in, const Mo
 void add_rc_plan(Sheet& sheet, Stress stress, const MomentFootingInput& in, const MomentFootingResult& r,
                  const IsolatedFootingTexts& texts) {
     SheetSection& s = sheet.section("Reinforced-concrete footing");
-    s.step("effective depth", "d = tRC − cover", fill("{} − {}", {ShortNumber(in.tRC), ShortNumber(in.cover)}), r.strip.d,
-           "cm", 2);
+    s.step("effective depth", "d = tRC − cover", fill("{} − {}", {ShortNumber(in.tRC), ShortNumber(in.cover)}),
+           r.strip.d, "cm", 2);
     s.step("plan inside the PC", "L = L1 − t1/50, B = B1 − t1/50",
            fill("{} − {} / 50, {} − {} / 50",
                 {FixedNumber(r.plan.L1, 2), ShortNumber(in.t1), FixedNumber(r.plan.B1, 2), ShortNumber(in.t1)}),
@@ -99,7 +99,8 @@ void add_rc_plan(Sheet& sheet, Stress stress, const MomentFootingInput& in, cons
         if (r.lengthened) {
             s.rule(what, formula, with, projection, "m", "footing lengthened");
             s.step("lengthened", "L = (t + 200·e + d + 10)/100, to 5 cm",
-                   fill("({} + 200 × {} + {} + 10) / 100", {ShortNumber(in.t), FixedNumber(r.e, 4), ShortNumber(r.strip.d)}),
+                   fill("({} + 200 × {} + {} + 10) / 100",
+                        {ShortNumber(in.t), FixedNumber(r.e, 4), ShortNumber(r.strip.d)}),
                    FixedNumber(r.L, 2), "m");
             SheetRow& width = s.step("width from the area", "B1 = A/L1, to 5 cm",
                                      fill("{} / {}", {FixedNumber(r.plan.A, 2), FixedNumber(r.L1, 2)}),
@@ -158,7 +159,8 @@ void add_edge_pressures(SheetSection& s, const MomentFootingInput& in, const Mom
     s.step("pressure taken for shear", "qd = q2u + (q1u − q2u)·(L − x + d/100)/(x + t/100)",
            fill("{} + ({} − {}) × ({} − {} + {}) / ({} + {})",
                 {FixedNumber(r.q2u, 3), FixedNumber(r.q1u, 3), FixedNumber(r.q2u, 3), ShortNumber(r.L),
-                 FixedNumber(r.x_long, 3), ShortNumber(r.strip.d / 100), FixedNumber(r.x_long, 3), ShortNumber(in.t / 100)}),
+                 FixedNumber(r.x_long, 3), ShortNumber(r.strip.d / 100), FixedNumber(r.x_long, 3),
+                 ShortNumber(in.t / 100)}),
            r.qd, "t/m²", 3);
 }
 

@@ -185,8 +185,8 @@ void add_strip(const Rules& rules, Sheet& sheet, int number, const StrapFootingS
                fill("{} × ({} − {}/200) / ({}/100) / 100", {f3(qu), f3(cantilever), num(strip.d), num(strip.d)}),
                strip.shear.qsu, "N/mm²", 3);
     } else {
-        s.step("one-way shear at d/2", "x ≤ d/200", fill("{} ≤ {}/200", {f3(cantilever), num(strip.d)}), strip.shear.qsu,
-               "N/mm²", 3)
+        s.step("one-way shear at d/2", "x ≤ d/200", fill("{} ≤ {}/200", {f3(cantilever), num(strip.d)}),
+               strip.shear.qsu, "N/mm²", 3)
             .noted("the section at d/2 lies beyond the footing: no shear");
     }
     const std::string coefficient = num(rules.slab_shear_coefficient);
@@ -194,8 +194,8 @@ void add_strip(const Rules& rules, Sheet& sheet, int number, const StrapFootingS
     const std::string gamma_c = num(rules.gamma_c);
     s.step("shear strength", "qcu = " + coefficient + "·√(fcu/" + unit + "/" + gamma_c + ")",
            fill("{} × √({}/{}/{})", {coefficient, num(in.fcu), unit, gamma_c}), strip.shear.qcu, "N/mm²", 3);
-    s.check("one-way shear check", "qsu < qcu", {},
-            compared(strip.shear.qsu, 3, strip.shear.qcu, 3), "N/mm²", strip.shear.safe);
+    s.check("one-way shear check", "qsu < qcu", {}, compared(strip.shear.qsu, 3, strip.shear.qcu, 3), "N/mm²",
+            strip.shear.safe);
     if (texts) s.item("shear as shown", texts->shear_verdict);
 }
 
