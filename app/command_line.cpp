@@ -10,9 +10,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
-#include <QPageSize>
-#include <QPdfWriter>
-#include <QTextDocument>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -77,19 +74,6 @@ std::optional<std::string> pdf_bytes(const std::function<bool(QIODevice&)>& writ
 // The PDF of a sheet document, laid out as the screen prints it.
 std::optional<std::string> sheet_pdf(const footing::Sheet& sheet) {
     return pdf_bytes([&](QIODevice& out) { return write_sheet_pdf(sheet, out); });
-}
-
-// The PDF of a sheet a design hands over as HTML only: the page typeset from the markup.
-std::optional<std::string> html_pdf(const std::string& html) {
-    return pdf_bytes([&](QIODevice& out) {
-        QPdfWriter writer(&out);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setResolution(300);
-        QTextDocument document;
-        document.setHtml(QString::fromStdString(html));
-        document.print(&writer);
-        return true;
-    });
 }
 
 int usage_error(const QString& message) {
@@ -271,7 +255,7 @@ int run(int argc, char* argv[], const footing::cli::DesignRegistry& designs) {
     arguments.screen_texts = parser.isSet(QStringLiteral("screen-texts"));
 
     footing::cli::BatchEnvironment environment{std::cout, std::cerr, isatty(STDERR_FILENO) != 0, {}};
-    if (qobject_cast<QGuiApplication*>(application.get())) environment.pdf = {html_pdf, sheet_pdf};
+    if (qobject_cast<QGuiApplication*>(application.get())) environment.pdf = {sheet_pdf};
     return footing::cli::run_batch(arguments, designs, environment);
 }
 

@@ -104,9 +104,8 @@ std::optional<std::string> SheetFiles::document(const DesignAdapter& design, con
         if (!pdf) return render_html(sheet);
         return pdf_.from_sheet(sheet);
     }
-    std::string html = design.html_sheet(request);
-    if (!pdf) return html;
-    return pdf_.from_html(html);
+    if (pdf) return std::nullopt;  // refused before the run: no document to lay out
+    return design.html_sheet(request);
 }
 
 bool SheetFiles::write(const DesignAdapter& design, std::string_view mark, std::size_t row, const RowRun& run,

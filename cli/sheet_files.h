@@ -1,6 +1,7 @@
 #pragma once
 // The calculation sheets of a batch: one file per row in the --sheets folder,
-// as HTML or PDF, from the design's sheet document or its HTML. They are
+// as HTML or PDF from the design's sheet document (HTML only from a design
+// that hands over nothing but its HTML). They are
 // written into a hidden folder of the run first and moved into place only
 // when the whole run succeeded; a file the run did not write is replaced only
 // with --overwrite, and the input or the schedule never.
@@ -21,23 +22,17 @@
 
 namespace footing::cli {
 
-// The PDF bytes of an HTML sheet; nothing when it cannot be printed. Empty
-// where the program has no PDF printer.
-using PdfPrinter = std::function<std::optional<std::string>(const std::string& html)>;
-
 // The PDF bytes of a sheet document, laid out as the screen prints it;
 // nothing when it cannot be written. Empty where the program has no PDF writer.
 using SheetPdfWriter = std::function<std::optional<std::string>(const Sheet& sheet)>;
 
-// What turns a design's sheet into PDF bytes. Both are called on several
-// threads at once under --jobs: each call paints its own document.
+// What turns a design's sheet into PDF bytes: only a sheet document is laid
+// out as a page. Called on several threads at once under --jobs: each call
+// paints its own document.
 struct PdfOutput {
-    PdfPrinter from_html;       // for designs that hand over HTML only
-    SheetPdfWriter from_sheet;  // for designs that hand over the sheet document
+    SheetPdfWriter from_sheet;
 
-    bool can_print(const DesignAdapter& design) const {
-        return design.sheet ? static_cast<bool>(from_sheet) : static_cast<bool>(from_html);
-    }
+    bool can_print(const DesignAdapter& design) const { return design.sheet && from_sheet; }
 };
 
 // The files of one kind a batch writes per row (sheets, drawings), under the

@@ -10,6 +10,7 @@
 
 #include "core/bars.h"
 #include "core/design_stop.h"
+#include "core/isolated_footing.h"
 #include "core/rules.h"
 #include "core/section.h"
 
@@ -28,14 +29,12 @@ struct AxialFootingInput {
     bool circular = false;
 };
 
-// Every value of a completed run, in the order the run finds them.
+// Every value of a completed run, in the order the run finds them: the
+// shared steps as their records, the axial footing's own figures flat.
 struct AxialFootingResult {
-    // PC blinding on the allowable soil pressure.
-    double A = 0;                           // m2, RoundEven(Pw/(10 qall), 2)
-    double L1_first = 0, B1_first = 0;      // m, sqrt(A) -+ (t - b)/200: equal projections beyond the column
-    double L1_rounded = 0, B1_rounded = 0;  // m, raised to whole 5 cm
-    int plan_growth_steps = 0;              // both sides grew 5 cm this many times until L1 B1 >= A
-    double L1_grown = 0, B1_grown = 0;      // m, the plan that carries A
+    // PC blinding on the allowable soil pressure: A = RoundEven(Pw/(10 qall), 2),
+    // sides sqrt(A) -+ (t - b)/200 raised to whole 5 cm and grown until L1 B1 >= A.
+    PcPlan plan;
 
     // RC footing inside the blinding, which projects t1 beyond it on every side.
     double L_inside_pc = 0, B_inside_pc = 0;  // m, L1 - t1/50, B1 - t1/50
@@ -45,54 +44,22 @@ struct AxialFootingResult {
     double t1 = 0, tRC = 0, cover = 0;        // cm, as typed
 
     // Bending of a 1 m strip at the column face, the same both ways.
-    double qu = 0;                        // ton/m2, ultimate pressure 1.5 Pw/(L B)
-    double x = 0;                         // m, cantilever beyond the column face, (L - t/100)/2
-    double Mu = 0;                        // ton.m/m, qu x^2/2
-    double d = 0;                         // cm, tRC - cover
-    double C1 = 0;                        // depth coefficient d/sqrt(1000 Mu/fcu), at least 2.2
-    double xi = 0;                        // neutral-axis ratio, not below 0.125
-    double jf = 0;                        // lever factor (1 - 0.4 xi)/1.15
-    double As_flexure = 0;                // cm2/m, 100000 Mu/(jf fy d)
-    double As_min = 0;                    // cm2/m, 0.15 d
-    bool minimum_steel_governs = false;   // As_min > As_flexure
-    double As = 0;                        // cm2/m, required both ways
+    double qu = 0;    // ton/m2, ultimate pressure 1.5 Pw/(L B)
+    double x = 0;     // m, cantilever beyond the column face, (L - t/100)/2
+    SlabStrip strip;  // Mu = qu x^2/2, d = tRC - cover, As_min = 0.15 d, As required both ways
 
-    // One-way shear at d/2 from the column face.
-    bool shear_section_beyond_edge = false;  // x - d/200 <= 0: qsu taken as 0
-    double Qu = 0;                           // ton/m, qu (x - d/200)
-    double qsu = 0;                          // N/mm2
-    double qcu = 0;                          // N/mm2, 0.24 sqrt(fcu/10/1.5)
-    bool shear_safe = false;                 // qsu < qcu
+    // One-way shear at d/2 from the column face under qu.
+    OneWayShear shear;
 
-    // Punching on the perimeter at d/2 from the column faces.
-    bool punching_section_beyond_edge = false;  // x - d/200 <= 0: qpu taken as 0
-    double Ap = 0;                              // cm2, (t + d)(b + d), or 22 r^2/7 with r = (t + d)/2
-    double p = 0;                               // cm, 2((t + d) + (b + d)), or 44 r/7
-    double Vp = 0;                              // ton, 1.5 Pw - qu Ap/10000
-    double qpu = 0;                             // N/mm2, 10 Vp/(p d/10000)/1000
-    double shape_factor = 0;                    // 0.5 + b/t, or 1.5 for a circular column, as written
-    double shape_factor_taken = 0;              // limited to 1
-    bool shape_factor_limited = false;          // the limit lowered the written factor
-    double qpcu = 0;                            // N/mm2, punching coefficient x factor x sqrt(fcu/10/gamma_c)
-    bool punching_safe = false;                 // qpu < qpcu
-    PunchingStrength punching_strength;         // the terms of qpcu and the one that governs
+    // Punching on the perimeter at d/2 from the column faces:
+    // Ap = (t + d)(b + d), or 22 r^2/7 with r = (t + d)/2; Vp = 1.5 Pw - qu Ap/10000.
+    Punching punching;
 
     // Bearing of the column on the footing, and dowels when it fails.
-    double A1 = 0;                       // cm2, t b, or t t for a circular column
-    double A2 = 0;                       // m2, L B
-    double fb = 0;                       // N/mm2, 150 Pw/A1
-    double bearing_ratio_root = 0;       // sqrt(A2/(A1/10000))
-    double bearing_ratio = 0;            // the root limited to 2
-    double fbu = 0;                      // N/mm2, bearing coefficient x fcu/10/gamma_c x ratio
-    bool bearing_safe = false;           // fb < fbu
-    double As_dowel_computed = 0;        // cm2, RoundEven((15000 Pw - 100 fbu A1)/(10 fy), 2); 0 when safe
-    double As_dowel_min = 0;             // cm2, dowel minimum ratio x A1; 0 when safe
-    bool dowel_minimum_governs = false;  // As_dowel_computed < As_dowel_min
-    double As_dowel = 0;                 // cm2, the dowels taken; 0 when safe
+    ColumnBearing bearing;
 
     // Quantities.
-    double V_pc = 0;  // m3, RoundEven(t1 B1 L1/100, 3)
-    double V_rc = 0;  // m3, RoundEven(tRC B L/100, 3)
+    FootingVolumes volumes;
 
     // The mesh in 12 mm bars (catalogue position 0).
     MeshBars bars;

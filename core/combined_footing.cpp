@@ -93,8 +93,6 @@ ColumnPunching punching_at(const Rules& rules, double P, double t, double b, dou
     p.qp = (p.Qp / (p.bo * d / 100)) / 100;
     const PunchingSides sides = p.perimeter == PunchingPerimeter::FourSided ? PunchingSides::Four : PunchingSides::Three;
     p.strength = punching_strength_of(rules, t, b, fcu, false, d, 100 * p.bo, sides);
-    p.shape_factor = p.strength.shape.written;
-    p.shape_factor_limited = p.strength.shape.taken;
     p.qpcu = p.strength.qpcu;
     p.safe = p.qp < p.qpcu;
     return p;

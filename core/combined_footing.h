@@ -113,11 +113,10 @@ struct ColumnPunching {
     double Ap = 0;                    // m2, area inside the perimeter
     double Qp = 0;                    // ton, punching load 1.5 P - qu Ap
     double qp = 0;                    // N/mm2, punching stress
-    double shape_factor = 0;          // 0.5 + b/t, as the column's sides give it
-    double shape_factor_limited = 0;  // the same taken up to 1, as the strength uses it
     double qpcu = 0;                  // N/mm2, punching strength
     bool safe = false;                // qp < qpcu
-    PunchingStrength strength;        // every term of qpcu and the one that governs
+    PunchingStrength strength;        // every term of qpcu and the one that governs; the shape factor
+                                      // 0.5 + b/t as the column's sides give it, and as taken up to 1
 };
 
 struct ColumnChecks {

@@ -32,19 +32,19 @@ double diameter_mm(int position) {
 
 bool in_catalogue(int position) { return position >= 0 && position < static_cast<int>(BarCatalogue.size()); }
 
-// The isolated results name their checks alike.
-template <class Result>
-DesignChecks isolated_checks(const Result& r, const std::optional<MeshBars>& mesh) {
+// The isolated footings' checks, from the step records they share.
+DesignChecks isolated_checks(const SlabStrip& strip, const OneWayShear& shear, const Punching& punching,
+                             const ColumnBearing& bearing, const std::optional<MeshBars>& mesh) {
     DesignChecks checks;
-    checks.push_back(depth(CheckMember::Footing, r.C1));
+    checks.push_back(depth(CheckMember::Footing, strip.section.depth_coefficient));
     checks.push_back(
-        check(CheckKind::OneWayShear, CheckMember::Footing, r.qsu, r.qcu, CheckUnit::NPerMm2, r.shear_safe));
-    checks.push_back(
-        check(CheckKind::Punching, CheckMember::Footing, r.qpu, r.qpcu, CheckUnit::NPerMm2, r.punching_safe));
-    DesignCheck bearing = check(CheckKind::Bearing, CheckMember::Footing, r.fb, r.fbu, CheckUnit::NPerMm2,
-                                r.bearing_safe);
-    bearing.remedied = !r.bearing_safe && r.As_dowel > 0;
-    checks.push_back(bearing);
+        check(CheckKind::OneWayShear, CheckMember::Footing, shear.qsu, shear.qcu, CheckUnit::NPerMm2, shear.safe));
+    checks.push_back(check(CheckKind::Punching, CheckMember::Footing, punching.qpu, punching.qpcu, CheckUnit::NPerMm2,
+                           punching.safe));
+    DesignCheck bearing_check =
+        check(CheckKind::Bearing, CheckMember::Footing, bearing.fb, bearing.fbu, CheckUnit::NPerMm2, bearing.safe);
+    bearing_check.remedied = !bearing.safe && bearing.As_dowel > 0;
+    checks.push_back(bearing_check);
     if (mesh) checks.push_back(slab_bar_check(CheckMember::Footing, mesh->counts.per_metre, 1, diameter_mm(mesh->position)));
     return checks;
 }
@@ -105,11 +105,11 @@ DesignCheck beam_bar_check(CheckMember member, double count, double diameter, do
 }
 
 DesignChecks axial_footing_checks(const AxialFootingResult& r, int position) {
-    return isolated_checks(r, axial_bar_choice(r, position));
+    return isolated_checks(r.strip, r.shear, r.punching, r.bearing, axial_bar_choice(r, position));
 }
 
 DesignChecks moment_footing_checks(const MomentFootingResult& r, int position) {
-    return isolated_checks(r, moment_bar_choice(r, position));
+    return isolated_checks(r.strip, r.shear, r.punching, r.bearing, moment_bar_choice(r, position));
 }
 
 DesignChecks strap_footing_checks(const StrapFootingInput& in, const StrapFootingResult& r, int footing1,
@@ -117,11 +117,11 @@ DesignChecks strap_footing_checks(const StrapFootingInput& in, const StrapFootin
     const StrapFootings& f = r.footings;
     DesignChecks checks;
     checks.push_back(depth(CheckMember::Footing1, f.strip1.steel.C1));
-    checks.push_back(check(CheckKind::OneWayShear, CheckMember::Footing1, f.strip1.qsu, f.strip1.qcu,
-                           CheckUnit::NPerMm2, f.strip1.shear_safe));
+    checks.push_back(check(CheckKind::OneWayShear, CheckMember::Footing1, f.strip1.shear.qsu, f.strip1.shear.qcu,
+                           CheckUnit::NPerMm2, f.strip1.shear.safe));
     checks.push_back(depth(CheckMember::Footing2, f.strip2.steel.C1));
-    checks.push_back(check(CheckKind::OneWayShear, CheckMember::Footing2, f.strip2.qsu, f.strip2.qcu,
-                           CheckUnit::NPerMm2, f.strip2.shear_safe));
+    checks.push_back(check(CheckKind::OneWayShear, CheckMember::Footing2, f.strip2.shear.qsu, f.strip2.shear.qcu,
+                           CheckUnit::NPerMm2, f.strip2.shear.safe));
     checks.push_back(depth(CheckMember::StrapBeam, r.flexure.steel.C1));
     DesignCheck shear = check(CheckKind::StrapShear, CheckMember::StrapBeam, r.shear.qu, r.shear.qumax,
                               CheckUnit::KgPerCm2, r.shear.verdict != StrapShearVerdict::Unsafe);

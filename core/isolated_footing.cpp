@@ -31,16 +31,49 @@ std::optional<PcPlan> pc_plan_on_allowable_pressure(const Rules& rules, double P
     return plan;
 }
 
+bool PcPlan::finite() const { return all_finite({A, L1_first, B1_first, L1_rounded, B1_rounded, L1, B1}); }
+
+double rc_side_inside_pc(double pc_side, double t1) { return pc_side - t1 / 50; }
+
 bool projection_reaches_past_column(double projection) { return projection >= 0; }
 
-OneWayShear one_way_shear(double q, double x, double d) {
+bool SlabStrip::finite() const {
+    return all_finite({Mu, d, As_min, section.depth_coefficient, section.neutral_axis_ratio, section.lever_factor,
+                       section.As_flexure, section.As});
+}
+
+std::optional<StripStop> design_slab_strip(const Rules& rules, SlabStrip& strip, double fcu, double fy, double tRC) {
+    strip.As_min = slab_minimum_steel(rules, 1, strip.d, fy);
+    strip.section = design_section(rules, strip.Mu, 100, strip.d, fcu, fy, strip.As_min);
+    if (!(strip.Mu > 0) || !std::isfinite(strip.Mu)) return InputError{};
+    const SectionDesign& section = strip.section;
+    if (!section.adequate) {
+        if (const std::optional<double> raised = raised_thickness(rules, tRC))
+            return DepthNotAdequate{DepthSection::Footing, section.depth_coefficient, tRC, *raised,
+                                    section.failed_limit, section.neutral_axis_ratio, section.xi_max};
+        return InputError{};  // a raise lost in rounding would repeat the same run
+    }
+    strip.minimum_steel_governs = strip.As_min > section.As_flexure;
+    return std::nullopt;
+}
+
+bool OneWayShear::finite() const { return all_finite({q, Qu, qsu, qcu}); }
+
+OneWayShear one_way_shear(const Rules& rules, double q, double x, double d, double fcu) {
     OneWayShear shear;
     shear.section_beyond_edge = x - d / 200 <= 0;
-    if (shear.section_beyond_edge) return shear;
-    shear.q = q;
-    shear.Qu = q * (x - d / 200);
-    shear.qsu = shear.Qu / (d / 100) / 100;
+    if (!shear.section_beyond_edge) {
+        shear.q = q;
+        shear.Qu = q * (x - d / 200);
+        shear.qsu = shear.Qu / (d / 100) / 100;
+    }
+    shear.qcu = slab_shear_strength(rules, fcu);
+    shear.safe = shear.qsu < shear.qcu;
     return shear;
+}
+
+bool Punching::finite() const {
+    return all_finite({Ap, p, Vp, qpu, qpcu, strength.shape.taken}) && strength.finite();
 }
 
 Punching punching_check(const Rules& rules, double Pw, double q, double x, double t, double b, double d, double fcu, bool circular,
@@ -63,12 +96,13 @@ Punching punching_check(const Rules& rules, double Pw, double q, double x, doubl
         punching.qpu = 10 * punching.Vp / (punching.p * d / 10000) / 1000;  // kN over mm2
     }
     punching.strength = punching_strength_of(rules, t, b, fcu, circular, d, punching.p, PunchingSides::Four);
-    punching.shape_factor = punching.strength.shape.written;
-    punching.shape_factor_taken = punching.strength.shape.taken;
-    punching.shape_factor_limited = punching.strength.shape.limited;
     punching.qpcu = punching.strength.qpcu;
     punching.safe = punching.qpu < punching.qpcu;
     return punching;
+}
+
+bool ColumnBearing::finite() const {
+    return all_finite({A1, A2, fb, ratio_root, ratio, fbu, As_dowel_computed, As_dowel_min, As_dowel});
 }
 
 ColumnBearing column_bearing(const Rules& rules, double Pw, double t, double b, bool circular, double L, double B, double fcu,
@@ -88,6 +122,12 @@ ColumnBearing column_bearing(const Rules& rules, double Pw, double t, double b, 
         bearing.As_dowel = bearing.dowel_minimum_governs ? bearing.As_dowel_min : bearing.As_dowel_computed;
     }
     return bearing;
+}
+
+bool FootingVolumes::finite() const { return all_finite({V_pc, V_rc}); }
+
+FootingVolumes footing_volumes(double L1, double B1, double t1, double L, double B, double tRC) {
+    return {RoundEven(t1 * (B1 * L1) / 100, 3), RoundEven(tRC * (B * L) / 100, 3)};
 }
 
 }  // namespace footing

@@ -19,16 +19,27 @@ bool check_moment_inputs(const MomentFootingInput& in) {
                          {in.tRC, InputRule::Positive}, {in.cover, InputRule::ZeroAllowed}});
 }
 
-// The eccentricity of the load and the effective depth, and the inputs the
-// bar choice keeps.
+// The eccentricity of the load and the strip's effective depth, and the
+// inputs the bar choice keeps.
 MomentFootingResult begin_result(const MomentFootingInput& in) {
     MomentFootingResult r;
     r.t1 = in.t1;
     r.tRC = in.tRC;
     r.cover = in.cover;
     r.e = in.Mw / in.Pw;
-    r.d = in.tRC - in.cover;
+    r.strip.d = in.tRC - in.cover;
     return r;
+}
+
+// The RC footing inside the grown PC plan, which projects t1 beyond it on
+// every side; the minimum length follows.
+void place_rc_inside_pc(const MomentFootingInput& in, MomentFootingResult& r) {
+    r.L1 = r.plan.L1;
+    r.B1 = r.plan.B1;
+    r.L_inside_pc = rc_side_inside_pc(r.L1, in.t1);
+    r.B_inside_pc = rc_side_inside_pc(r.B1, in.t1);
+    r.L = r.L_inside_pc;
+    r.B = r.B_inside_pc;
 }
 
 // Minimum length: a footing shorter than the column gets the column plus the slab thickness.
@@ -55,14 +66,7 @@ bool plan_is_sound(const MomentFootingResult& r) {
 bool size_uniform_plan(const Rules& rules, const MomentFootingInput& in, MomentFootingResult& r) {
     const std::optional<PcPlan> plan = pc_plan_on_allowable_pressure(rules, in.Pw, in.qall, in.t, in.b, in.circular);
     if (!plan) return false;
-    r.A = plan->A;
-    r.L1_first = plan->L1_first;
-    r.B1_first = plan->B1_first;
-    r.L1_rounded = plan->L1_rounded;
-    r.B1_rounded = plan->B1_rounded;
-    r.plan_growth_steps = plan->growth_steps;
-    r.L1_grown = plan->L1;
-    r.B1_grown = plan->B1;
+    r.plan = *plan;
     place_rc_inside_pc(in, r);
     apply_minimum_length(in, r);
     return true;
@@ -74,19 +78,20 @@ bool size_uniform_plan(const Rules& rules, const MomentFootingInput& in, MomentF
 bool lengthen_for_short_projection(const Rules& rules, const MomentFootingInput& in, MomentFootingResult& r) {
     r.x_short_first = (r.L - in.t / 100) / 2 - r.e;
     r.x_short = r.x_short_first;
-    r.lengthened = 100 * r.x_short_first < r.d / 2 + 5;
+    const double d = r.strip.d;
+    r.lengthened = 100 * r.x_short_first < d / 2 + 5;
     if (!r.lengthened) return true;
-    r.L = RoundUpTo5cm((in.t + 200 * r.e + r.d + 10) / 100);
+    r.L = RoundUpTo5cm((in.t + 200 * r.e + d + 10) / 100);
     r.L1 = r.L + in.t1 / 50;
-    r.B1_from_area = RoundUpTo5cm(r.A / r.L1);
+    r.B1_from_area = RoundUpTo5cm(r.plan.A / r.L1);
     r.B1 = r.B1_from_area;
-    for (; r.L1 * r.B1 < r.A; ++r.width_growth_steps) {
+    for (; r.L1 * r.B1 < r.plan.A; ++r.width_growth_steps) {
         if (r.width_growth_steps == kMaxPlanSteps) return false;
         r.B1 = r.B1 + rules.plan_step;
     }
     r.B = r.B1 - in.t1 / 50;
     const double w = in.circular ? in.t : in.b;
-    r.B_least = (w + r.d + 10) / 100;
+    r.B_least = (w + d + 10) / 100;
     r.widened = r.B < r.B_least;
     if (r.widened) {
         r.B = RoundUpTo5cm(r.B_least);
@@ -117,19 +122,20 @@ bool size_nonuniform_plan(const Rules& rules, const MomentFootingInput& in, Mome
         L1 = L1 - 0.1;
         B1 = width(L1);
     }
-    r.L1_first = L1;
-    r.B1_first = B1;
-    r.B1_rounded = RoundUpTo5cm(B1);
-    r.L1_rounded = RoundUpTo5cm(L1);
-    L1 = r.L1_rounded;
-    B1 = r.B1_rounded;
-    for (; edge_pressure(L1, B1) > 10 * in.qall; ++r.plan_growth_steps) {
-        if (r.plan_growth_steps == kMaxPlanSteps) return false;
+    PcPlan& plan = r.plan;
+    plan.L1_first = L1;
+    plan.B1_first = B1;
+    plan.B1_rounded = RoundUpTo5cm(B1);
+    plan.L1_rounded = RoundUpTo5cm(L1);
+    L1 = plan.L1_rounded;
+    B1 = plan.B1_rounded;
+    for (; edge_pressure(L1, B1) > 10 * in.qall; ++plan.growth_steps) {
+        if (plan.growth_steps == kMaxPlanSteps) return false;
         L1 = L1 + rules.plan_step;
         B1 = B1 + rules.plan_step;
     }
-    r.L1_grown = L1;
-    r.B1_grown = B1;
+    plan.L1 = L1;
+    plan.B1 = B1;
     place_rc_inside_pc(in, r);
     apply_minimum_length(in, r);
     return true;
@@ -149,7 +155,7 @@ bool footing_carries_column(const MomentFootingInput& in, const MomentFootingRes
 // and the moment of the strip over the longer projection.
 void load_uniform_strip(const Rules& rules, const MomentFootingInput& in, MomentFootingResult& r) {
     r.qu = rules.load_factor * in.Pw / (r.L * r.B);
-    r.Mu = r.qu * (r.x_long * r.x_long) / 2;
+    r.strip.Mu = r.qu * (r.x_long * r.x_long) / 2;
 }
 
 // Non-uniform stress: the linear pressure along L (a negative low-edge
@@ -161,8 +167,8 @@ void load_nonuniform_strip(const Rules& rules, const MomentFootingInput& in, Mom
     r.qu = (r.q1u + r.q2u) / 2;
     const double x = r.x_long;
     r.qf = r.q2u + (r.L - x) * (r.q1u - r.q2u) / (x + in.t / 100);
-    r.qd = r.q2u + (r.q1u - r.q2u) * (r.L - x + r.d / 100) / (x + in.t / 100);
-    r.Mu = r.qf * (x * x) / 2 + (r.q1u - r.qf) * (x * x) / 3;
+    r.qd = r.q2u + (r.q1u - r.q2u) * (r.L - x + r.strip.d / 100) / (x + in.t / 100);
+    r.strip.Mu = r.qf * (x * x) / 2 + (r.q1u - r.qf) * (x * x) / 3;
 }
 
 // Non-uniform stress, the pressure as it really is: linear from q1u to q2u
@@ -191,66 +197,33 @@ bool load_nonuniform_strip_as_distributed(const Rules& rules, const MomentFootin
     };
     const double x = r.x_long;
     r.qf = pressure_at(x);
-    r.qd = pressure_at(x - r.d / 200);
+    r.qd = pressure_at(x - r.strip.d / 200);
     r.qu = pressure_at(r.L / 2);
-    r.Mu = r.qf * (x * x) / 2 + (r.q1u - r.qf) * (x * x) / 3;
+    r.strip.Mu = r.qf * (x * x) / 2 + (r.q1u - r.qf) * (x * x) / 3;
     return true;
 }
 
 
-// One-way shear at d/2 from the column face on the long side, under the
-// pressure q taken on the strip beyond that section.
-void check_shear(const Rules& rules, const MomentFootingInput& in, MomentFootingResult& r, double q) {
-    const OneWayShear shear = one_way_shear(q, r.x_long, r.d);
-    r.shear_section_beyond_edge = shear.section_beyond_edge;
-    r.q_shear = shear.q;
-    r.Qu = shear.Qu;
-    r.qsu = shear.qsu;
-    r.qcu = slab_shear_strength(rules, in.fcu);
-    r.shear_safe = r.qsu < r.qcu;
-}
-
-// Punching on the perimeter at d/2 from the column faces, under qu.
-void check_punching(const Rules& rules, const MomentFootingInput& in, MomentFootingResult& r) {
-    const Punching punching = punching_check(rules, in.Pw, r.qu, r.x_long, in.t, in.b, r.d, in.fcu, in.circular,
-                                             PunchingLoadOrder::LeftToRight);
-    record_punching(punching, r);
-}
-
-// Bearing of the column on the footing, with dowels when it fails.
-void check_bearing(const Rules& rules, const MomentFootingInput& in, MomentFootingResult& r) {
-    const ColumnBearing bearing = column_bearing(rules, in.Pw, in.t, in.b, in.circular, r.L, r.B, in.fcu, in.fy);
-    record_bearing(bearing, r);
-}
-
-// Concrete volumes of the blinding and the footing.
-void measure_quantities(const MomentFootingInput& in, MomentFootingResult& r) {
-    r.V_pc = RoundEven(r.L1 * r.B1 * in.t1 / 100, 3);
-    r.V_rc = RoundEven(r.L * r.B * in.tRC / 100, 3);
-}
-
 // Inputs that pass the check can still overflow a value the sheet shows (a
 // column side next to 0 makes b/t infinite): such a run has no result.
 bool is_result_finite(const MomentFootingResult& r) {
-    return all_finite({r.e, r.d, r.A, r.L1_start, r.B1_start, r.L1_first, r.B1_first, r.L1_rounded,
-                       r.B1_rounded, r.L1_grown, r.B1_grown, r.L_inside_pc, r.B_inside_pc,
-                       r.x_short_first, r.B1_from_area, r.B_least, r.L1, r.B1, r.L, r.B, r.x_long, r.x_short,
-                       r.qu, r.q1u, r.q2u, r.qf, r.qd, r.Mu, r.C1, r.xi, r.jf, r.As_flexure, r.As_min, r.As,
-                       r.q_shear, r.Qu, r.qsu, r.qcu, r.Ap, r.p, r.Vp, r.qpu, r.shape_factor,
-                       r.shape_factor_taken, r.qpcu, r.A1, r.A2, r.fb, r.bearing_ratio_root, r.bearing_ratio,
-                       r.fbu, r.As_dowel_computed, r.As_dowel_min, r.As_dowel, r.V_pc, r.V_rc});
+    return r.plan.finite() &&
+           all_finite({r.e, r.L1_start, r.B1_start, r.L_inside_pc, r.B_inside_pc, r.x_short_first, r.B1_from_area,
+                       r.B_least, r.L1, r.B1, r.L, r.B, r.x_long, r.x_short, r.qu, r.q1u, r.q2u, r.qf, r.qd}) &&
+           r.strip.finite() && r.shear.finite() && r.punching.finite() && r.bearing.finite() && r.volumes.finite();
 }
 
 // The steps both runs end with: shear, punching under qu, bearing,
 // quantities and the 12 mm mesh.
 MomentFootingOutcome finish_run(const Rules& rules, const MomentFootingInput& in, MomentFootingResult& r, double shear_pressure) {
-    check_shear(rules, in, r, shear_pressure);
-    check_punching(rules, in, r);
-    check_bearing(rules, in, r);
-    measure_quantities(in, r);
+    r.shear = one_way_shear(rules, shear_pressure, r.x_long, r.strip.d, in.fcu);
+    r.punching = punching_check(rules, in.Pw, r.qu, r.x_long, in.t, in.b, r.strip.d, in.fcu, in.circular,
+                                PunchingLoadOrder::LeftToRight);
+    r.bearing = column_bearing(rules, in.Pw, in.t, in.b, in.circular, r.L, r.B, in.fcu, in.fy);
+    r.volumes = footing_volumes(r.L1, r.B1, in.t1, r.L, r.B, in.tRC);
     // The 12 mm bar gives the largest counts, so every later bar choice's counts fit too.
     const std::optional<MeshBars> bars = moment_bar_choice(r, 0);
-    if (!bars || !is_result_finite(r) || !r.punching_strength.finite()) return InputError{};
+    if (!bars || !is_result_finite(r)) return InputError{};
     r.bars = *bars;
     return r;
 }
@@ -269,7 +242,8 @@ MomentFootingOutcome design_uniform_stress_footing(const MomentFootingInput& in,
     if (!footing_carries_column(in, r)) return InputError{};
 
     load_uniform_strip(rules, in, r);
-    if (std::optional<MomentFootingOutcome> stop = design_footing_strip<MomentFootingOutcome>(rules, in, r)) return *stop;
+    if (const std::optional<StripStop> stop = design_slab_strip(rules, r.strip, in.fcu, in.fy, in.tRC))
+        return strip_stop_outcome<MomentFootingOutcome>(*stop);
     return finish_run(rules, in, r, r.qu);
 }
 
@@ -289,13 +263,14 @@ MomentFootingOutcome design_nonuniform_stress_footing(const MomentFootingInput& 
     } else {
         load_nonuniform_strip(rules, in, r);
     }
-    if (std::optional<MomentFootingOutcome> stop = design_footing_strip<MomentFootingOutcome>(rules, in, r)) return *stop;
+    if (const std::optional<StripStop> stop = design_slab_strip(rules, r.strip, in.fcu, in.fy, in.tRC))
+        return strip_stop_outcome<MomentFootingOutcome>(*stop);
     // Shear under the mean of the edge pressure and the pressure taken for shear.
     return finish_run(rules, in, r, (r.q1u + r.qd) / 2);
 }
 
 std::optional<MeshBars> moment_bar_choice(const MomentFootingResult& r, int position) {
-    return mesh_bars(r.As, position, r.L, r.B, r.cover, r.tRC);
+    return mesh_bars(r.strip.section.As, position, r.L, r.B, r.cover, r.tRC);
 }
 
 }  // namespace footing

@@ -14,6 +14,7 @@
 
 #include "core/bars.h"
 #include "core/design_stop.h"
+#include "core/isolated_footing.h"
 #include "core/rules.h"
 #include "core/section.h"
 
@@ -37,10 +38,6 @@ struct MomentFootingInput {
 // marked (uniform) or (non-uniform) stay 0 in the other design.
 struct MomentFootingResult {
     double e = 0;  // m, eccentricity Mw/Pw
-    double d = 0;  // cm, effective depth tRC - cover
-
-    // PC blinding, uniform stress: on the allowable pressure, as the axial footing.
-    double A = 0;  // m2, RoundEven(Pw/(10 qall), 2) (uniform)
 
     // PC blinding, non-uniform stress: the higher working edge pressure
     // Pw/(L1 B1)(1 + 6e/L1) within 10 qall, with the plan near a square.
@@ -48,12 +45,11 @@ struct MomentFootingResult {
     int lengthening_steps = 0;          // L1 grew 0.4 m while shorter than B1 (non-uniform)
     int squaring_steps = 0;             // L1 shrank 0.1 m while over 0.5 m longer than B1 (non-uniform)
 
-    // Both designs.
-    double L1_first = 0, B1_first = 0;      // m, the plan before rounding
-    double L1_rounded = 0, B1_rounded = 0;  // m, raised to whole 5 cm
-    int plan_growth_steps = 0;              // both sides grew 5 cm: until L1 B1 >= A (uniform), until the
-                                            // edge pressure is within 10 qall (non-uniform)
-    double L1_grown = 0, B1_grown = 0;      // m, the plan that carries the load
+    // The PC plan before rounding, raised to whole 5 cm, and grown 5 cm a
+    // side at a time: until L1 B1 >= A = RoundEven(Pw/(10 qall), 2) (uniform,
+    // as the axial footing), until the edge pressure is within 10 qall
+    // (non-uniform, A stays 0).
+    PcPlan plan;
 
     // RC footing inside the blinding, which projects t1 beyond it on every side.
     double L_inside_pc = 0, B_inside_pc = 0;  // m, L1 - t1/50, B1 - t1/50
@@ -73,64 +69,34 @@ struct MomentFootingResult {
     double x_long = 0;                  // m, the longer projection beyond the column face: the strip's cantilever
     double x_short = 0;                 // m, the shorter one (non-uniform: both are (L - t/100)/2)
 
-    // Pressures and the moment of a 1 m strip at the column face.
+    // Pressures at the column face.
     double qu = 0;   // ton/m2, 1.5 Pw/(L B) (uniform); the mean of q1u and q2u (non-uniform)
     double q1u = 0;  // ton/m2, 1.5 Pw/(L B)(1 + 6e/L) at the high edge (non-uniform)
     double q2u = 0;  // ton/m2, 1.5 Pw/(L B)(1 - 6e/L) at the low edge, negative in tension (non-uniform)
     double qf = 0;   // ton/m2, at the column face (non-uniform)
     double qd = 0;   // ton/m2, taken for one-way shear, d beyond the face (non-uniform)
-    double Mu = 0;   // ton.m/m: qu x_long^2/2; qf x^2/2 + (q1u - qf) x^2/3
     // The real distribution (rules with TrapezoidalPressure::RealDistribution):
     // qf, qd and qu (at the column axis) read off it, q2u 0 under partial contact.
     bool partial_contact = false;  // e > L/6: only a triangle of the footing presses on the soil
     double contact_length = 0;     // m, L, or 3 (L/2 - e) under partial contact
 
-    // Depth and steel.
-    double C1 = 0;                       // depth coefficient d/sqrt(1000 Mu/fcu), at least 2.2
-    double xi = 0;                       // neutral-axis ratio, not below 0.125
-    double jf = 0;                       // lever factor (1 - 0.4 xi)/1.15
-    double As_flexure = 0;               // cm2/m, 100000 Mu/(jf fy d)
-    double As_min = 0;                   // cm2/m, 0.15 d
-    bool minimum_steel_governs = false;  // As_min > As_flexure
-    double As = 0;                       // cm2/m, required both ways
+    // The 1 m strip at the column face over x_long: d = tRC - cover (known
+    // from the start), Mu = qu x_long^2/2 (uniform) or qf x^2/2 + (q1u - qf) x^2/3
+    // (non-uniform), its depth and steel As required both ways.
+    SlabStrip strip;
 
-    // One-way shear at d/2 from the column face on the long side.
-    bool shear_section_beyond_edge = false;  // x_long - d/200 <= 0: qsu taken as 0
-    double q_shear = 0;                      // ton/m2, qu (uniform); (q1u + qd)/2 (non-uniform)
-    double Qu = 0;                           // ton/m, q_shear (x_long - d/200)
-    double qsu = 0;                          // N/mm2, Qu/(d/100)/100
-    double qcu = 0;                          // N/mm2, 0.24 sqrt(fcu/10/1.5)
-    bool shear_safe = false;                 // qsu < qcu
+    // One-way shear at d/2 from the column face on the long side, under
+    // q = qu (uniform) or (q1u + qd)/2 (non-uniform).
+    OneWayShear shear;
 
     // Punching on the perimeter at d/2 from the column faces, under qu.
-    bool punching_section_beyond_edge = false;  // x_long - d/200 <= 0: qpu taken as 0
-    double Ap = 0;                              // cm2, (t + d)(b + d), or 22 r^2/7 with r = (t + d)/2
-    double p = 0;                               // cm, 2((t + d) + (b + d)), or 44 r/7
-    double Vp = 0;                              // ton, 1.5 Pw - qu Ap/10000
-    double qpu = 0;                             // N/mm2, 10 Vp/(p d/10000)/1000
-    double shape_factor = 0;                    // 0.5 + b/t, or 1.5 for a circular column, as written
-    double shape_factor_taken = 0;              // limited to 1
-    bool shape_factor_limited = false;          // the limit lowered the written factor
-    double qpcu = 0;                            // N/mm2, punching coefficient x factor x sqrt(fcu/10/gamma_c)
-    bool punching_safe = false;                 // qpu < qpcu
-    PunchingStrength punching_strength;         // the terms of qpcu and the one that governs
+    Punching punching;
 
     // Bearing of the column on the footing, and dowels when it fails.
-    double A1 = 0;                       // cm2, t b, or t t for a circular column
-    double A2 = 0;                       // m2, L B
-    double fb = 0;                       // N/mm2, 150 Pw/A1
-    double bearing_ratio_root = 0;       // sqrt(A2/(A1/10000))
-    double bearing_ratio = 0;            // the root limited to 2
-    double fbu = 0;                      // N/mm2, bearing coefficient x fcu/10/gamma_c x ratio
-    bool bearing_safe = false;           // fb < fbu
-    double As_dowel_computed = 0;        // cm2, RoundEven((15000 Pw - 100 fbu A1)/(10 fy), 2); 0 when safe
-    double As_dowel_min = 0;             // cm2, dowel minimum ratio x A1; 0 when safe
-    bool dowel_minimum_governs = false;  // As_dowel_computed < As_dowel_min
-    double As_dowel = 0;                 // cm2, the dowels taken; 0 when safe
+    ColumnBearing bearing;
 
     // Quantities.
-    double V_pc = 0;  // m3, RoundEven(L1 B1 t1/100, 3)
-    double V_rc = 0;  // m3, RoundEven(L B tRC/100, 3)
+    FootingVolumes volumes;
 
     // The mesh in 12 mm bars (catalogue position 0).
     MeshBars bars;

@@ -16,6 +16,7 @@
 
 #include "core/bars.h"
 #include "core/design_stop.h"
+#include "core/isolated_footing.h"
 
 namespace footing {
 
@@ -116,10 +117,7 @@ struct StrapFootingStrip {
     double d = 0;                   // cm, thickness - cover
     double Mu = 0;                  // ton.m/m, qu*cantilever^2/2
     StrapSectionSteel steel;        // b = 100 cm, As_min = 0.15*d (cm2/m)
-    bool shear_section_on_footing = false;  // the cantilever reaches d/2 beyond the column face
-    double qsu = 0;                 // N/mm2, qu*(cantilever - d/200)/(d/100)/100; 0 off the footing
-    double qcu = 0;                 // N/mm2, 0.24*sqrt(fcu/10/1.5)
-    bool shear_safe = false;        // qsu < qcu
+    OneWayShear shear;              // at d/2 from the column face under qu, as an isolated footing's
     FootingBars bars;               // 12 mm bars: per metre, over rc_L, over rc_B
 };
 

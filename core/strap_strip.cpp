@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/numbers.h"
+#include "core/isolated_footing.h"
 #include "core/section.h"
 #include "core/strap_steps.h"
 
@@ -71,13 +72,9 @@ DesignedStrip design_footing_strip(const Rules& rules, double thickness, double 
 
     // One-way shear at d/2 from the column face; a cantilever that does not
     // reach that section carries none.
-    s.shear_section_on_footing = !(cantilever <= s.d / 200);
-    if (s.shear_section_on_footing)
-        s.qsu = (qu * (cantilever - s.d / 200)) / (s.d / 100) / 100;
-    s.qcu = slab_shear_strength(rules, fcu);
-    s.shear_safe = s.qsu < s.qcu;
+    s.shear = one_way_shear(rules, qu, cantilever, s.d, fcu);
     // A thickness not above the cover fails the depth check before this.
-    if (!all_finite({s.qsu, s.qcu})) out.check = BendingCheck::OutOfDomain;
+    if (!all_finite({s.shear.qsu, s.shear.qcu})) out.check = BendingCheck::OutOfDomain;
     return out;
 }
 

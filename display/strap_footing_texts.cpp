@@ -18,7 +18,7 @@ StrapFootingPlanTexts plan_texts(const Sizes& s) {
 
 StrapFootingFrameTexts frame_texts(const StrapFootingPlanTexts& plan, const StrapFootingStrip& strip) {
     return {plan, rounded_area(strip.steel.As), strap_footing_bar_texts(strip.bars),
-            strip.shear_safe ? "shear stress is safe " : "shear stress is unsafe ", strip.shear_safe};
+            strip.shear.safe ? "shear stress is safe " : "shear stress is unsafe ", strip.shear.safe};
 }
 
 const char* verdict_text(StrapShearVerdict verdict) {

@@ -14,11 +14,13 @@ namespace fuzz {
 template <class Result>
 void require_isolated_sizes(const Result& r) {
 #define FUZZ_SIZE(field) require_not_negative(static_cast<double>(r.field), #field)
-    FUZZ_SIZE(L1); FUZZ_SIZE(B1); FUZZ_SIZE(L); FUZZ_SIZE(B); FUZZ_SIZE(L1_grown); FUZZ_SIZE(B1_grown);
+    FUZZ_SIZE(L1); FUZZ_SIZE(B1); FUZZ_SIZE(L); FUZZ_SIZE(B); FUZZ_SIZE(plan.L1); FUZZ_SIZE(plan.B1);
     FUZZ_SIZE(t1); FUZZ_SIZE(tRC); FUZZ_SIZE(cover);
-    FUZZ_SIZE(d); FUZZ_SIZE(As_flexure); FUZZ_SIZE(As_min); FUZZ_SIZE(As); FUZZ_SIZE(Ap); FUZZ_SIZE(p);
-    FUZZ_SIZE(A1); FUZZ_SIZE(A2); FUZZ_SIZE(As_dowel); FUZZ_SIZE(As_dowel_min); FUZZ_SIZE(V_pc); FUZZ_SIZE(V_rc);
-    FUZZ_SIZE(plan_growth_steps);
+    FUZZ_SIZE(strip.d); FUZZ_SIZE(strip.section.As_flexure); FUZZ_SIZE(strip.As_min); FUZZ_SIZE(strip.section.As);
+    FUZZ_SIZE(punching.Ap); FUZZ_SIZE(punching.p);
+    FUZZ_SIZE(bearing.A1); FUZZ_SIZE(bearing.A2); FUZZ_SIZE(bearing.As_dowel); FUZZ_SIZE(bearing.As_dowel_min);
+    FUZZ_SIZE(volumes.V_pc); FUZZ_SIZE(volumes.V_rc);
+    FUZZ_SIZE(plan.growth_steps);
 #undef FUZZ_SIZE
 }
 
@@ -28,11 +30,15 @@ void require_isolated_sizes(const Result& r) {
 template <class Result>
 void require_isolated_finite(const Result& r) {
 #define FUZZ_FINITE(field) require_finite(static_cast<double>(r.field), #field)
-    FUZZ_FINITE(qu); FUZZ_FINITE(Mu); FUZZ_FINITE(C1); FUZZ_FINITE(xi); FUZZ_FINITE(jf); FUZZ_FINITE(Qu);
-    FUZZ_FINITE(qsu); FUZZ_FINITE(qcu); FUZZ_FINITE(Vp); FUZZ_FINITE(qpu); FUZZ_FINITE(shape_factor);
-    FUZZ_FINITE(shape_factor_taken); FUZZ_FINITE(qpcu); FUZZ_FINITE(fb); FUZZ_FINITE(bearing_ratio_root);
-    FUZZ_FINITE(bearing_ratio); FUZZ_FINITE(fbu); FUZZ_FINITE(As_dowel_computed);
-    FUZZ_FINITE(L_inside_pc); FUZZ_FINITE(B_inside_pc); FUZZ_FINITE(L1_first); FUZZ_FINITE(B1_first); FUZZ_FINITE(L1_rounded); FUZZ_FINITE(B1_rounded);
+    FUZZ_FINITE(qu); FUZZ_FINITE(strip.Mu); FUZZ_FINITE(strip.section.depth_coefficient);
+    FUZZ_FINITE(strip.section.neutral_axis_ratio); FUZZ_FINITE(strip.section.lever_factor);
+    FUZZ_FINITE(shear.Qu); FUZZ_FINITE(shear.qsu); FUZZ_FINITE(shear.qcu);
+    FUZZ_FINITE(punching.Vp); FUZZ_FINITE(punching.qpu); FUZZ_FINITE(punching.strength.shape.written);
+    FUZZ_FINITE(punching.strength.shape.taken); FUZZ_FINITE(punching.qpcu);
+    FUZZ_FINITE(bearing.fb); FUZZ_FINITE(bearing.ratio_root); FUZZ_FINITE(bearing.ratio); FUZZ_FINITE(bearing.fbu);
+    FUZZ_FINITE(bearing.As_dowel_computed);
+    FUZZ_FINITE(L_inside_pc); FUZZ_FINITE(B_inside_pc); FUZZ_FINITE(plan.L1_first); FUZZ_FINITE(plan.B1_first);
+    FUZZ_FINITE(plan.L1_rounded); FUZZ_FINITE(plan.B1_rounded);
 #undef FUZZ_FINITE
 }
 

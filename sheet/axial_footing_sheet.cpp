@@ -19,21 +19,20 @@ CommonInput common(const AxialFootingInput& in) {
 void add_pc_plan(Sheet& sheet, const AxialFootingInput& in, const AxialFootingResult& r) {
     SheetSection& s = sheet.section("Plain-concrete footing");
     s.step("required area", "A = Pw / (10·qall)", fill("{} / (10 × {})", {ShortNumber(in.Pw), ShortNumber(in.qall)}),
-           r.A, "m²", 2);
+           r.plan.A, "m²", 2);
     const double half_difference = in.circular ? 0 : (in.t - in.b) / 200;
     s.step("first sides", "L1 = √A + (t − b)/200, B1 = √A − (t − b)/200",
-           fill("√{} ± {}", {FixedNumber(r.A, 2), FixedNumber(half_difference, 3)}),
-           FixedNumber(r.L1_first, 3) + " × " + FixedNumber(r.B1_first, 3), "m");
+           fill("√{} ± {}", {FixedNumber(r.plan.A, 2), FixedNumber(half_difference, 3)}),
+           FixedNumber(r.plan.L1_first, 3) + " × " + FixedNumber(r.plan.B1_first, 3), "m");
     s.step("rounded up to 5 cm", "L1, B1 to whole 5 cm", "",
-           FixedNumber(r.L1_rounded, 2) + " × " + FixedNumber(r.B1_rounded, 2), "m");
-    SheetRow& area = s.check("area check", "L1·B1 ≥ A",
-                             fill("{} × {} ≥ {}", {FixedNumber(r.L1_grown, 2), FixedNumber(r.B1_grown, 2),
-                                                  FixedNumber(r.A, 2)}),
-                             compared(FixedNumber(r.L1_grown * r.B1_grown, 3), FixedNumber(r.A, 2)), "m²", true,
-                             kHolds);
-    if (r.plan_growth_steps > 0)
-        area.noted("both sides grown 5 cm " + std::to_string(r.plan_growth_steps) +
-                   (r.plan_growth_steps == 1 ? " time" : " times") + " to carry A");
+           FixedNumber(r.plan.L1_rounded, 2) + " × " + FixedNumber(r.plan.B1_rounded, 2), "m");
+    SheetRow& area =
+        s.check("area check", "L1·B1 ≥ A",
+                fill("{} × {} ≥ {}", {FixedNumber(r.plan.L1, 2), FixedNumber(r.plan.B1, 2), FixedNumber(r.plan.A, 2)}),
+                compared(FixedNumber(r.plan.L1 * r.plan.B1, 3), FixedNumber(r.plan.A, 2)), "m²", true, kHolds);
+    if (r.plan.growth_steps > 0)
+        area.noted("both sides grown 5 cm " + std::to_string(r.plan.growth_steps) +
+                   (r.plan.growth_steps == 1 ? " time" : " times") + " to carry A");
 }
 
 // The RC slab sits inside the blinding, which projects t1 beyond it.
@@ -41,8 +40,8 @@ void add_rc_plan(Sheet& sheet, const AxialFootingInput& in, const AxialFootingRe
                  const IsolatedFootingTexts& texts) {
     SheetSection& s = sheet.section("Reinforced-concrete footing");
     s.step("plan inside the PC", "L = L1 − t1/50, B = B1 − t1/50",
-           fill("{} − {} / 50, {} − {} / 50", {FixedNumber(r.L1_grown, 2), ShortNumber(in.t1),
-                                              FixedNumber(r.B1_grown, 2), ShortNumber(in.t1)}),
+           fill("{} − {} / 50, {} − {} / 50",
+                {FixedNumber(r.plan.L1, 2), ShortNumber(in.t1), FixedNumber(r.plan.B1, 2), ShortNumber(in.t1)}),
            FixedNumber(r.L_inside_pc, 2) + " × " + FixedNumber(r.B_inside_pc, 2), "m");
     const std::string formula = "100·L ≥ t + tRC";
     const std::string with = fill("100 × {} vs {} + {}", {FixedNumber(r.L_inside_pc, 2), ShortNumber(in.t),
@@ -67,16 +66,16 @@ void add_bending(Sheet& sheet, const Rules& rules, const AxialFootingInput& in, 
            r.x, "m", 3);
     s.item("projection beyond the column, both sides", texts.long_projection, "m");
     s.step("moment per metre", "Mu = qu·x²/2", fill("{} × {}² / 2", {FixedNumber(r.qu, 3), FixedNumber(r.x, 3)}),
-           r.Mu, "t.m/m", 3);
-    add_depth_and_steel(s, rules, common(in), r, texts);
+           r.strip.Mu, "t.m/m", 3);
+    add_depth_and_steel(s, rules, common(in), r.strip, texts);
 }
 
 void add_checks(Sheet& sheet, const Rules& rules, const AxialFootingInput& in, const AxialFootingResult& r,
                 const IsolatedFootingTexts& texts) {
     SheetSection& s = sheet.section("Checks");
-    add_shear(s, rules, common(in), r, r.x, r.qu, "qu", texts);
-    add_punching(s, rules, common(in), r, texts);
-    add_bearing(s, common(in), r, texts);
+    add_shear(s, rules, common(in), r.shear, r.strip.d, r.x, r.qu, "qu", texts);
+    add_punching(s, rules, common(in), r.punching, r.strip.d, r.qu, texts);
+    add_bearing(s, common(in), r.bearing, r.L, r.B, texts);
 }
 
 }  // namespace

@@ -208,12 +208,12 @@ void write_punching(const Rules& rules, SheetSection& section, const std::string
         const std::string limit = S(rules.punching_shape_factor_limit);
         const std::string divisor = rule_rows::strength_divisor(rules);
         SheetRow& factor = section.step(column + ": shape factor", base + " + b/t, limited to " + limit,
-                                        fill("{} + {} / {} = {}", {base, S(b), S(t), F(p.shape_factor)}),
-                                        p.shape_factor_limited, "", 3);
-        if (p.shape_factor_limited < p.shape_factor) factor.noted("limited to " + limit);
+                                        fill("{} + {} / {} = {}", {base, S(b), S(t), F(p.strength.shape.written)}),
+                                        p.strength.shape.taken, "", 3);
+        if (p.strength.shape.taken < p.strength.shape.written) factor.noted("limited to " + limit);
         section.step(column + ": punching strength",
                      "qpcu = " + S(rules.punching_coefficient) + "·factor·√(fcu/" + divisor + ")",
-                     fill("{} × {} × √({} / {})", {S(rules.punching_coefficient), F(p.shape_factor_limited), S(fcu), divisor}),
+                     fill("{} × {} × √({} / {})", {S(rules.punching_coefficient), F(p.strength.shape.taken), S(fcu), divisor}),
                      p.qpcu, "N/mm²");
     }
     section.check(column + ": punching", "qp < qpcu", fill("{} vs {}", {F(p.qp), F(p.qpcu)}), less_than(p.qp, p.qpcu),

@@ -75,4 +75,126 @@ void add_clear_spacing(SheetSection& s, const DesignCheck& fit) {
 
 std::string sides(const std::string& L, const std::string& B) { return L + " × " + B; }
 
+// The depth check and the steel of a 1 m strip, the moment found before;
+// the effective depth too unless an earlier section gave it.
+void add_depth_and_steel(SheetSection& s, const Rules& rules, const CommonInput& in, const SlabStrip& strip,
+                         const IsolatedFootingTexts& texts, bool depth_shown_before) {
+    const SectionDesign& section = strip.section;
+    if (!depth_shown_before)
+        s.step("effective depth", "d = tRC − cover", fill("{} − {}", {ShortNumber(in.tRC), ShortNumber(in.cover)}),
+               strip.d, "cm", 2);
+    s.check("depth check", "C1 = d / √(1000·Mu/fcu) ≥ " + rule_rows::depth_limit(rules),
+            fill("{} / √(1000 × {} / {})", {ShortNumber(strip.d), FixedNumber(strip.Mu, 3), ShortNumber(in.fcu)}),
+            compared(FixedNumber(section.depth_coefficient, 2), rule_rows::depth_limit(rules)), "", true, kAdequacy);
+    rule_rows::add_ductility(s, rules, section.neutral_axis_ratio, in.fy);
+    SheetRow& lever = s.step("lever factor", "jf = (1 − 0.4·ξ)/1.15",
+                             fill("(1 − 0.4 × {}) / 1.15", {FixedNumber(section.neutral_axis_ratio, 4)}),
+                             section.lever_factor, "", 4);
+    if (section.neutral_axis_ratio <= 0.125) lever.noted("neutral-axis ratio ξ at its minimum 0.125");
+    s.step("steel", "As = 100000·Mu / (fy·d·jf)",
+           fill("100000 × {} / ({} × {} × {})", {FixedNumber(strip.Mu, 3), ShortNumber(in.fy), ShortNumber(strip.d),
+                                                 FixedNumber(section.lever_factor, 4)}),
+           section.As_flexure, "cm²/m", 2);
+    SheetRow& minimum = s.step("minimum steel", rule_rows::slab_minimum_formula(rules),
+                               rule_rows::slab_minimum_numbers(rules, strip.d, in.fy), strip.As_min, "cm²/m", 2);
+    if (strip.minimum_steel_governs) minimum.noted("minimum steel governs");
+    s.step("steel both ways", "As = max(As, As,min)",
+           fill("max({}, {})", {FixedNumber(section.As_flexure, 2), FixedNumber(strip.As_min, 2)}), texts.steel_area,
+           "cm²/m");
+}
+
+// One-way shear at d/2 from the column face over the cantilever x (m) under q.
+// Under the classic rules the strength's formula alone, as the screens' worked
+// examples; under rules of their own the numbers put into it too.
+void add_shear(SheetSection& s, const Rules& rules, const CommonInput& in, const OneWayShear& shear, double d, double x,
+               double q, const std::string& q_symbol, const IsolatedFootingTexts& texts) {
+    s.step("shear force at d/2", "Qu = " + q_symbol + "·(x − d/200)",
+           fill("{} × ({} − {} / 200)", {FixedNumber(q, 3), FixedNumber(x, 3), ShortNumber(d)}), shear.Qu, "t/m", 3);
+    std::string numbers = fill("{} / {} / 100", {FixedNumber(shear.Qu, 3), FixedNumber(d / 100, 2)});
+    if (rules.id != RuleSet::Classic) numbers += "; qcu = " + rule_rows::slab_shear_numbers(rules, in.fcu);
+    SheetRow& row =
+        s.check("one-way shear at d/2", "qsu = Qu/(d/100)/100 < qcu = " + rule_rows::slab_shear_formula(rules), numbers,
+                compared(shear.qsu, 3, shear.qcu, 3), "N/mm²", shear.safe);
+    if (shear.section_beyond_edge) row.noted("the section at d/2 lies off the footing: qsu taken as 0");
+    s.item("shear verdict", texts.shear);
+}
+
+void add_punching(SheetSection& s, const Rules& rules, const CommonInput& in, const Punching& punching, double d,
+                  double qu, const IsolatedFootingTexts& texts) {
+    if (in.circular) {
+        s.step("punching area", "Ap = 22·r²/7, r = (t + d)/2",
+               fill("r = ({} + {}) / 2", {ShortNumber(in.t), ShortNumber(d)}), punching.Ap, "cm²", 1);
+        s.step("punching perimeter", "p = 44·r/7", fill("r = ({} + {}) / 2", {ShortNumber(in.t), ShortNumber(d)}),
+               punching.p, "cm", 1);
+    } else {
+        s.step("punching area", "Ap = (t + d)·(b + d)",
+               fill("({} + {}) × ({} + {})", {ShortNumber(in.t), ShortNumber(d), ShortNumber(in.b), ShortNumber(d)}),
+               punching.Ap, "cm²", 1);
+        s.step(
+            "punching perimeter", "p = 2·((t + d) + (b + d))",
+            fill("2 × (({} + {}) + ({} + {}))", {ShortNumber(in.t), ShortNumber(d), ShortNumber(in.b), ShortNumber(d)}),
+            punching.p, "cm", 1);
+    }
+    s.step("punching load", "Vp = 1.5·Pw − qu·Ap/10⁴",
+           fill("1.5 × {} − {} × {} / 10000", {ShortNumber(in.Pw), FixedNumber(qu, 3), FixedNumber(punching.Ap, 1)}),
+           punching.Vp, "t", 3);
+    if (rules.punching_rule == PunchingRule::LeastOfThreeTerms) {
+        rule_rows::add_punching_terms(s, rules, punching.strength, in.t, in.b, in.circular, in.fcu, d, punching.p);
+        SheetRow& row = s.check("punching at d/2", "qpu = 10·Vp/(p·d/10⁴)/1000 < qpcu",
+                                fill("10 × {} / ({} × {} / 10000) / 1000",
+                                     {FixedNumber(punching.Vp, 3), FixedNumber(punching.p, 1), ShortNumber(d)}),
+                                compared(punching.qpu, 3, punching.qpcu, 3), "N/mm²", punching.safe);
+        if (punching.section_beyond_edge) row.noted("the perimeter reaches past the edge: qpu taken as 0");
+        s.item("punching verdict", texts.punching);
+        return;
+    }
+    const std::string limit = ShortNumber(rules.punching_shape_factor_limit);
+    const std::string circular_factor = ShortNumber(rules.circular_punching_shape_factor);
+    SheetRow& factor = s.step(
+        "shape factor",
+        in.circular ? "circular column: " + circular_factor + ", limited to " + limit
+                    : ShortNumber(rules.punching_shape_base) + " + b/t, limited to " + limit,
+        in.circular
+            ? circular_factor
+            : fill("{} + {} / {}", {ShortNumber(rules.punching_shape_base), ShortNumber(in.b), ShortNumber(in.t)}),
+        FixedNumber(punching.strength.shape.written, 3) + " → " + FixedNumber(punching.strength.shape.taken, 3));
+    if (punching.strength.shape.limited) factor.noted("limited to " + limit);
+    SheetRow& row = s.check(
+        "punching at d/2",
+        "qpu = 10·Vp/(p·d/10⁴)/1000 < qpcu = " + ShortNumber(rules.punching_coefficient) + "·factor·√(fcu/" +
+            rule_rows::strength_divisor(rules) + ")",
+        fill("10 × {} / ({} × {} / 10000) / 1000; factor {} limited to {}: {}",
+             {FixedNumber(punching.Vp, 3), FixedNumber(punching.p, 1), ShortNumber(d),
+              FixedNumber(punching.strength.shape.written, 3), limit, FixedNumber(punching.strength.shape.taken, 3)}),
+        compared(punching.qpu, 3, punching.qpcu, 3), "N/mm²", punching.safe);
+    if (punching.section_beyond_edge) row.noted("the perimeter reaches past the edge: qpu taken as 0");
+    s.item("punching verdict", texts.punching);
+}
+
+void add_bearing(SheetSection& s, const CommonInput& in, const ColumnBearing& bearing, double L, double B,
+                 const IsolatedFootingTexts& texts) {
+    s.step("column area", in.circular ? "A1 = t·t" : "A1 = t·b",
+           fill("{} × {}", {ShortNumber(in.t), ShortNumber(in.circular ? in.t : in.b)}), bearing.A1, "cm²", 1);
+    s.step("footing area", "A2 = L·B", fill("{} × {}", {ShortNumber(L), ShortNumber(B)}), bearing.A2, "m²", 3);
+    s.step("bearing stress", "fb = 150·Pw/A1", fill("150 × {} / {}", {ShortNumber(in.Pw), FixedNumber(bearing.A1, 1)}),
+           bearing.fb, "N/mm²", 3);
+    SheetRow& ratio = s.step("area ratio", "r = √(A2/(A1/10⁴)) ≤ 2",
+                             fill("√({} / ({} / 10000))", {FixedNumber(bearing.A2, 3), FixedNumber(bearing.A1, 1)}),
+                             FixedNumber(bearing.ratio_root, 3) + " → " + FixedNumber(bearing.ratio, 3));
+    if (bearing.ratio < bearing.ratio_root) ratio.noted("limited to 2");
+    s.check("bearing", "fb < fbu = 0.67·fcu/15·r",
+            fill("fbu = 0.67 × {} / 15 × {}", {ShortNumber(in.fcu), FixedNumber(bearing.ratio, 3)}),
+            compared(bearing.fb, 3, bearing.fbu, 3), "N/mm²", bearing.safe);
+    if (!bearing.safe) {
+        s.step("dowels", "As = (15000·Pw − 100·fbu·A1)/(10·fy)",
+               fill("(15000 × {} − 100 × {} × {}) / (10 × {})",
+                    {ShortNumber(in.Pw), FixedNumber(bearing.fbu, 3), FixedNumber(bearing.A1, 1), ShortNumber(in.fy)}),
+               bearing.As_dowel_computed, "cm²", 2);
+        SheetRow& minimum = s.step("minimum dowels", "As,min = 0.005·A1",
+                                   fill("0.005 × {}", {FixedNumber(bearing.A1, 1)}), bearing.As_dowel_min, "cm²", 2);
+        if (bearing.dowel_minimum_governs) minimum.noted("minimum dowels govern");
+    }
+    s.item("bearing verdict", texts.bearing);
+}
+
 }  // namespace footing::isolated_sheet

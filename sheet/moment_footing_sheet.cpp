@@ -34,16 +34,16 @@ void add_uniform_pc_plan(Sheet& sheet, const MomentFootingInput& in, const Momen
     SheetSection& s = sheet.section("Plain-concrete footing");
     add_eccentricity(s, in, r);
     s.step("required area", "A = Pw / (10·qall)", fill("{} / (10 × {})", {ShortNumber(in.Pw), ShortNumber(in.qall)}),
-           r.A, "m²", 2);
+           r.plan.A, "m²", 2);
     const double half_difference = in.circular ? 0 : (in.t - in.b) / 200;
     s.step("first sides", "L1 = √A + (t − b)/200, B1 = √A − (t − b)/200",
-           fill("√{} ± {}", {FixedNumber(r.A, 2), FixedNumber(half_difference, 3)}), pair(r.L1_first, r.B1_first, 3),
-           "m");
-    s.step("rounded up to 5 cm", "L1, B1 to whole 5 cm", "", pair(r.L1_rounded, r.B1_rounded, 2), "m");
+           fill("√{} ± {}", {FixedNumber(r.plan.A, 2), FixedNumber(half_difference, 3)}),
+           pair(r.plan.L1_first, r.plan.B1_first, 3), "m");
+    s.step("rounded up to 5 cm", "L1, B1 to whole 5 cm", "", pair(r.plan.L1_rounded, r.plan.B1_rounded, 2), "m");
     SheetRow& area =
-        s.check("area check", "L1·B1 ≥ A", fill("{} × {}", {FixedNumber(r.L1_grown, 2), FixedNumber(r.B1_grown, 2)}),
-                compared(FixedNumber(r.L1_grown * r.B1_grown, 3), FixedNumber(r.A, 2)), "m²", true, kHolds);
-    if (r.plan_growth_steps > 0) area.noted("both sides grown 5 cm " + times(r.plan_growth_steps) + " to carry A");
+        s.check("area check", "L1·B1 ≥ A", fill("{} × {}", {FixedNumber(r.plan.L1, 2), FixedNumber(r.plan.B1, 2)}),
+                compared(FixedNumber(r.plan.L1 * r.plan.B1, 3), FixedNumber(r.plan.A, 2)), "m²", true, kHolds);
+    if (r.plan.growth_steps > 0) area.noted("both sides grown 5 cm " + times(r.plan.growth_steps) + " to carry A");
 }
 
 // Non-uniform stress: the higher working edge pressure within the allowable one.
@@ -57,31 +57,31 @@ void add_nonuniform_pc_plan(Sheet& sheet, const MomentFootingInput& in, const Mo
                  FixedNumber(r.L1_start, 3)}),
            r.B1_start, "m", 3);
     SheetRow& near_square = s.step("plan near a square", "L1 + 0.4 while L1 < B1; L1 − 0.1 while L1 − B1 > 0.5", "",
-                                   pair(r.L1_first, r.B1_first, 3), "m");
+                                   pair(r.plan.L1_first, r.plan.B1_first, 3), "m");
     std::string changes;
     if (r.lengthening_steps > 0) changes = "L1 lengthened 0.4 m " + times(r.lengthening_steps);
     if (r.squaring_steps > 0)
         changes += (changes.empty() ? "" : ", then ") + ("L1 shortened 0.1 m " + times(r.squaring_steps));
     if (!changes.empty()) near_square.noted(changes);
-    s.step("rounded up to 5 cm", "L1, B1 to whole 5 cm", "", pair(r.L1_rounded, r.B1_rounded, 2), "m");
-    const double edge = in.Pw / (r.L1_grown * r.B1_grown) * (1 + 6 * r.e / r.L1_grown);
+    s.step("rounded up to 5 cm", "L1, B1 to whole 5 cm", "", pair(r.plan.L1_rounded, r.plan.B1_rounded, 2), "m");
+    const double edge = in.Pw / (r.plan.L1 * r.plan.B1) * (1 + 6 * r.e / r.plan.L1);
     SheetRow& pressure = s.check("edge pressure", "Pw/(L1·B1)·(1 + 6·e/L1) ≤ 10·qall",
                                  fill("{} / ({} × {}) × (1 + 6 × {} / {})",
-                                      {ShortNumber(in.Pw), FixedNumber(r.L1_grown, 2), FixedNumber(r.B1_grown, 2),
-                                       FixedNumber(r.e, 4), FixedNumber(r.L1_grown, 2)}),
+                                      {ShortNumber(in.Pw), FixedNumber(r.plan.L1, 2), FixedNumber(r.plan.B1, 2),
+                                       FixedNumber(r.e, 4), FixedNumber(r.plan.L1, 2)}),
                                  compared(edge, 3, 10 * in.qall, 3), "t/m²", true, kHolds);
-    if (r.plan_growth_steps > 0)
-        pressure.noted("both sides grown 5 cm " + times(r.plan_growth_steps) + " to bring the pressure within");
+    if (r.plan.growth_steps > 0)
+        pressure.noted("both sides grown 5 cm " + times(r.plan.growth_steps) + " to bring the pressure within");
 }
 
 void add_rc_plan(Sheet& sheet, Stress stress, const MomentFootingInput& in, const MomentFootingResult& r,
                  const IsolatedFootingTexts& texts) {
     SheetSection& s = sheet.section("Reinforced-concrete footing");
-    s.step("effective depth", "d = tRC − cover", fill("{} − {}", {ShortNumber(in.tRC), ShortNumber(in.cover)}), r.d,
-           "cm", 2);
+    s.step("effective depth", "d = tRC − cover", fill("{} − {}", {ShortNumber(in.tRC), ShortNumber(in.cover)}),
+           r.strip.d, "cm", 2);
     s.step("plan inside the PC", "L = L1 − t1/50, B = B1 − t1/50",
            fill("{} − {} / 50, {} − {} / 50",
-                {FixedNumber(r.L1_grown, 2), ShortNumber(in.t1), FixedNumber(r.B1_grown, 2), ShortNumber(in.t1)}),
+                {FixedNumber(r.plan.L1, 2), ShortNumber(in.t1), FixedNumber(r.plan.B1, 2), ShortNumber(in.t1)}),
            pair(r.L_inside_pc, r.B_inside_pc, 2), "m");
     const std::string length = compared(FixedNumber(100 * r.L_inside_pc, 1), ShortNumber(in.t));
     const std::string length_with = fill("100 × {}", {FixedNumber(r.L_inside_pc, 2)});
@@ -95,19 +95,20 @@ void add_rc_plan(Sheet& sheet, Stress stress, const MomentFootingInput& in, cons
         const std::string formula = "x' = (L − t/100)/2 − e ≥ (d/2 + 5)/100";
         const std::string with =
             fill("({} − {}) / 2 − {}", {FixedNumber(r.L_inside_pc, 2), ShortNumber(in.t / 100), FixedNumber(r.e, 4)});
-        const std::string projection = compared(r.x_short_first, 3, (r.d / 2 + 5) / 100, 3);
+        const std::string projection = compared(r.x_short_first, 3, (r.strip.d / 2 + 5) / 100, 3);
         if (!r.lengthened) s.check(what, formula, with, projection, "m", true, kHolds);
         if (r.lengthened) {
             s.rule(what, formula, with, projection, "m", "footing lengthened");
             s.step("lengthened", "L = (t + 200·e + d + 10)/100, to 5 cm",
-                   fill("({} + 200 × {} + {} + 10) / 100", {ShortNumber(in.t), FixedNumber(r.e, 4), ShortNumber(r.d)}),
+                   fill("({} + 200 × {} + {} + 10) / 100",
+                        {ShortNumber(in.t), FixedNumber(r.e, 4), ShortNumber(r.strip.d)}),
                    FixedNumber(r.L, 2), "m");
             SheetRow& width = s.step("width from the area", "B1 = A/L1, to 5 cm",
-                                     fill("{} / {}", {FixedNumber(r.A, 2), FixedNumber(r.L1, 2)}),
+                                     fill("{} / {}", {FixedNumber(r.plan.A, 2), FixedNumber(r.L1, 2)}),
                                      FixedNumber(r.B1_from_area, 2), "m");
             if (r.width_growth_steps > 0) width.noted("B1 grown 5 cm " + times(r.width_growth_steps) + " to carry A");
             const std::string w = ShortNumber(in.circular ? in.t : in.b);
-            const std::string least_with = fill("({} + {} + 10) / 100", {w, ShortNumber(r.d)});
+            const std::string least_with = fill("({} + {} + 10) / 100", {w, ShortNumber(r.strip.d)});
             if (r.widened)
                 s.rule("least width", "B ≥ (b + d + 10)/100", least_with, FixedNumber(r.B_least, 3), "m",
                        "widened: B = " + FixedNumber(r.B, 2) + " m");
@@ -135,8 +136,8 @@ void add_uniform_bending(Sheet& sheet, const Rules& rules, const MomentFootingIn
     s.step("ultimate pressure", "qu = 1.5·Pw / (L·B)",
            fill("1.5 × {} / ({} × {})", {ShortNumber(in.Pw), ShortNumber(r.L), ShortNumber(r.B)}), r.qu, "t/m²", 3);
     s.step("moment per metre", "Mu = qu·x²/2", fill("{} × {}² / 2", {FixedNumber(r.qu, 3), FixedNumber(r.x_long, 3)}),
-           r.Mu, "t.m/m", 3);
-    add_depth_and_steel(s, rules, common(in), r, texts, true);
+           r.strip.Mu, "t.m/m", 3);
+    add_depth_and_steel(s, rules, common(in), r.strip, texts, true);
 }
 
 // The classic run: the face pressure from the straight line through both
@@ -159,7 +160,8 @@ void add_edge_pressures(SheetSection& s, const MomentFootingInput& in, const Mom
     s.step("pressure taken for shear", "qd = q2u + (q1u − q2u)·(L − x + d/100)/(x + t/100)",
            fill("{} + ({} − {}) × ({} − {} + {}) / ({} + {})",
                 {FixedNumber(r.q2u, 3), FixedNumber(r.q1u, 3), FixedNumber(r.q2u, 3), ShortNumber(r.L),
-                 FixedNumber(r.x_long, 3), ShortNumber(r.d / 100), FixedNumber(r.x_long, 3), ShortNumber(in.t / 100)}),
+                 FixedNumber(r.x_long, 3), ShortNumber(r.strip.d / 100), FixedNumber(r.x_long, 3),
+                 ShortNumber(in.t / 100)}),
            r.qd, "t/m²", 3);
 }
 
@@ -174,7 +176,7 @@ void add_distributed_pressures(SheetSection& s, const Rules& rules, const Moment
     const std::string q2 = FixedNumber(r.q2u, 3);
     const std::string e = FixedNumber(r.e, 4);
     const std::string L = ShortNumber(r.L);
-    const std::string d = ShortNumber(r.d);
+    const std::string d = ShortNumber(r.strip.d);
     if (!r.partial_contact) {
         s.item("pressure distribution", "linear from q1u to q2u over L (e ≤ L/6)");
         const std::string base = fill(factor + " × {} / ({} × {})", {ShortNumber(in.Pw), L, ShortNumber(r.B)});
@@ -217,8 +219,8 @@ void add_nonuniform_bending(Sheet& sheet, const Rules& rules, const MomentFootin
            fill("{} × {}² / 2 + ({} − {}) × {}² / 3",
                 {FixedNumber(r.qf, 3), FixedNumber(r.x_long, 3), FixedNumber(r.q1u, 3), FixedNumber(r.qf, 3),
                  FixedNumber(r.x_long, 3)}),
-           r.Mu, "t.m/m", 3);
-    add_depth_and_steel(s, rules, common(in), r, texts, true);
+           r.strip.Mu, "t.m/m", 3);
+    add_depth_and_steel(s, rules, common(in), r.strip, texts, true);
 }
 
 void add_checks(Sheet& sheet, const Rules& rules, Stress stress, const MomentFootingInput& in, const MomentFootingResult& r,
@@ -226,10 +228,10 @@ void add_checks(Sheet& sheet, const Rules& rules, Stress stress, const MomentFoo
     SheetSection& s = sheet.section("Checks");
     if (stress == Stress::NonUniform)
         s.step("shear pressure", "q = (q1u + qd)/2",
-               fill("({} + {}) / 2", {FixedNumber(r.q1u, 3), FixedNumber(r.qd, 3)}), r.q_shear, "t/m²", 3);
-    add_shear(s, rules, common(in), r, r.x_long, r.q_shear, "q", texts);
-    add_punching(s, rules, common(in), r, texts);
-    add_bearing(s, common(in), r, texts);
+               fill("({} + {}) / 2", {FixedNumber(r.q1u, 3), FixedNumber(r.qd, 3)}), r.shear.q, "t/m²", 3);
+    add_shear(s, rules, common(in), r.shear, r.strip.d, r.x_long, r.shear.q, "q", texts);
+    add_punching(s, rules, common(in), r.punching, r.strip.d, r.qu, texts);
+    add_bearing(s, common(in), r.bearing, r.L, r.B, texts);
 }
 
 Sheet moment_footing_sheet(Stress stress, const MomentFootingInput& in, const MomentFootingOutcome& outcome,

@@ -13,11 +13,12 @@
 //   bending.step("ultimate pressure", "qu = 1.5·Pw/(L·B)",
 //                fill("1.5 × {} / ({} × {})", {ShortNumber(in.Pw), FixedNumber(r.L, 2), FixedNumber(r.B, 2)}),
 //                r.qu, "t/m²", 3);
-//   bending.step("minimum steel", "As,min = 0.15·d", fill("0.15 × {}", {ShortNumber(r.d)}), r.As_min, "cm²/m", 2)
+//   bending.step("minimum steel", "As,min = 0.15·d", fill("0.15 × {}", {ShortNumber(r.strip.d)}), r.strip.As_min,
+//                "cm²/m", 2)
 //       .noted("minimum steel governs");
 //   SheetSection& checks = sheet.section("Checks");
 //   checks.check("one-way shear at d/2", "qsu ≤ qcu", "…",
-//                FixedNumber(r.qsu, 3) + " < " + FixedNumber(r.qcu, 3), "N/mm²", r.shear_safe);
+//                FixedNumber(r.shear.qsu, 3) + " < " + FixedNumber(r.shear.qcu, 3), "N/mm²", r.shear.safe);
 //   sheet.figure("elevation and plan");
 #include <deque>
 #include <optional>

@@ -157,22 +157,22 @@ void add_strip(const Rules& rules, Sheet& sheet, int number, const StrapFootingS
     add_bending(rules, s, strip.steel, adequate, "Mu", strip.Mu, 100, strip.d, in.fcu, in.fy, "cm²/m");
     if (!adequate) return;
     if (texts) s.item("As as shown", texts->As, "cm²/m");
-    if (strip.shear_section_on_footing) {
+    if (!strip.shear.section_beyond_edge) {
         s.step("one-way shear at d/2", "qsu = qu" + n + "·(x − d/200)/(d/100)/100",
                fill("{} × ({} − {}/200) / ({}/100) / 100", {f3(qu), f3(cantilever), num(strip.d), num(strip.d)}),
-               strip.qsu, "N/mm²", 3);
+               strip.shear.qsu, "N/mm²", 3);
     } else {
-        s.step("one-way shear at d/2", "x ≤ d/200", fill("{} ≤ {}/200", {f3(cantilever), num(strip.d)}), strip.qsu,
-               "N/mm²", 3)
+        s.step("one-way shear at d/2", "x ≤ d/200", fill("{} ≤ {}/200", {f3(cantilever), num(strip.d)}),
+               strip.shear.qsu, "N/mm²", 3)
             .noted("the section at d/2 lies beyond the footing: no shear");
     }
     const std::string coefficient = num(rules.slab_shear_coefficient);
     const std::string unit = num(kKgPerCm2InNPerMm2);
     const std::string gamma_c = num(rules.gamma_c);
     s.step("shear strength", "qcu = " + coefficient + "·√(fcu/" + unit + "/" + gamma_c + ")",
-           fill("{} × √({}/{}/{})", {coefficient, num(in.fcu), unit, gamma_c}), strip.qcu, "N/mm²", 3);
-    s.check("one-way shear check", "qsu < qcu", {},
-            compared(strip.qsu, 3, strip.qcu, 3), "N/mm²", strip.shear_safe);
+           fill("{} × √({}/{}/{})", {coefficient, num(in.fcu), unit, gamma_c}), strip.shear.qcu, "N/mm²", 3);
+    s.check("one-way shear check", "qsu < qcu", {}, compared(strip.shear.qsu, 3, strip.shear.qcu, 3), "N/mm²",
+            strip.shear.safe);
     if (texts) s.item("shear as shown", texts->shear_verdict);
 }
 

@@ -5,29 +5,15 @@
 // tables never split a row and repeat their head row on a new page; the
 // sketch is drawn in vectors. Needs a QGuiApplication (the offscreen
 // platform is enough, so the batch runs without a display); fonts are DejaVu.
-#include <QSizeF>
-#include <functional>
+#include "sheet_pdf/sheet_sketch.h"
 
 class QIODevice;
 class QPagedPaintDevice;
-class QPainter;
 class QString;
 
 namespace footing {
 class Sheet;
 }
-
-// The screen's sketch as a drawing: `paint` draws it into the rectangle
-// (0, 0, size) in its own units (e.g. the canvas's logical pixels); the sheet
-// scales it to fit, in vectors. Fonts are resolved for the painter's device,
-// so draw text in pixel-sized fonts, or render widgets with QWidget::render,
-// which keeps their on-screen font sizes. An empty sketch leaves the figure out.
-struct SheetSketch {
-    QSizeF size;
-    std::function<void(QPainter& painter)> paint;
-
-    bool isEmpty() const { return !paint || size.isEmpty(); }
-};
 
 // A4 portrait with the sheet's margins; call before painting on a printer.
 void set_sheet_page(QPagedPaintDevice& device);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "sheet_pdf/page_flow.h"
-#include "sheet_pdf/sheet_pdf.h"
+#include "sheet_pdf/sheet_sketch.h"
 
 class QPaintDevice;
 

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if constexpr (std::is_same_v<Stop, footing::AxialFootingResult>) {
                 fuzz::require_isolated_sizes(stop);
                 fuzz::require_isolated_finite(stop);
-                fuzz::require_finite(stop.A, "A");
+                fuzz::require_finite(stop.plan.A, "plan.A");
                 fuzz::require_finite(stop.x, "x");
                 fuzz::require_mesh(stop.bars);
                 fuzz::require_every_bar_choice(stop, footing::axial_bar_choice);

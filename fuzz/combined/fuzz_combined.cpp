@@ -33,7 +33,7 @@ void check_section(const footing::SectionDesign& s, const char* what) {
 }
 
 void check_punching(const footing::ColumnPunching& p, const char* what) {
-    for (double v : {p.s_interior, p.s_edge, p.side, p.bo, p.Ap, p.shape_factor, p.shape_factor_limited, p.qpcu})
+    for (double v : {p.s_interior, p.s_edge, p.side, p.bo, p.Ap, p.strength.shape.written, p.strength.shape.taken, p.qpcu})
         fuzz::require_not_negative(v, what);
     fuzz::require_finite(p.Qp, what);
     fuzz::require_finite(p.qp, what);

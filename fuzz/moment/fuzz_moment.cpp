@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if constexpr (std::is_same_v<Stop, footing::MomentFootingResult>) {
                 fuzz::require_isolated_sizes(stop);
                 fuzz::require_isolated_finite(stop);
-                fuzz::require_finite(stop.A, "A");
+                fuzz::require_finite(stop.plan.A, "plan.A");
                 fuzz::require_finite(stop.e, "e");
                 fuzz::require_finite(stop.x_long, "x_long");
                 fuzz::require_finite(stop.x_short, "x_short");

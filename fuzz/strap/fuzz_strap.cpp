@@ -88,8 +88,8 @@ void check_strip(const StrapFootingStrip& s) {
     length(s.d, "strip.d");
     finite(s.Mu, "strip.Mu");
     check_section_steel(s.steel);
-    finite(s.qsu, "strip.qsu");
-    finite(s.qcu, "strip.qcu");
+    finite(s.shear.qsu, "strip.shear.qsu");
+    finite(s.shear.qcu, "strip.shear.qcu");
     check_footing_bars(s.bars);
 }
 

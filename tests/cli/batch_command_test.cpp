@@ -22,7 +22,7 @@ protected:
     int run(BatchArguments arguments) {
         out.str("");
         err.str("");
-        BatchEnvironment environment{out, err, terminal, {pdf, sheet_pdf}, [] { return 0.0; }};  // no progress line
+        BatchEnvironment environment{out, err, terminal, {sheet_pdf}, [] { return 0.0; }};  // no progress line
         return run_batch(arguments, designs, environment);
     }
 
@@ -38,7 +38,6 @@ protected:
     std::ostringstream out;
     std::ostringstream err;
     bool terminal = false;
-    PdfPrinter pdf;
     SheetPdfWriter sheet_pdf;
 };
 
@@ -287,15 +286,6 @@ TEST_F(BatchCommand, SheetsNeverTakeTheNameOfTheInputOrTheSchedule) {
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"F1-2.html", "F1.html", "SCHEDULE.html", "schedule-2.html"}));
 }
 
-TEST_F(BatchCommand, PdfSheetsArePrintedFromTheHtmlSheet) {
-    const auto input = folder.write("in.csv", kOneRow);
-    pdf = [](const std::string& html) { return std::optional<std::string>("%PDF " + std::to_string(html.size())); };
-    BatchArguments arguments = batch(input);
-    arguments.sheets = (folder / "sheets").string();
-    EXPECT_EQ(run(arguments), kExitAllCompleted);
-    EXPECT_EQ(TempFolder::read(folder / "sheets" / "F1.pdf").rfind("%PDF ", 0), 0u);
-}
-
 TEST_F(BatchCommand, ADesignsSheetDocumentGivesBothItsHtmlAndItsPdf) {
     designs.add(testing::fake_pad_sheet_design());
     const auto input = folder.write("in.csv", kOneRow);
@@ -307,7 +297,7 @@ TEST_F(BatchCommand, ADesignsSheetDocumentGivesBothItsHtmlAndItsPdf) {
 
     arguments.sheet_format = "pdf";
     arguments.sheets = (folder / "pdf").string();
-    EXPECT_EQ(run(arguments), kExitUnusable);  // only an HTML printer: the document cannot be laid out
+    EXPECT_EQ(run(arguments), kExitUnusable);  // no PDF writer: the document cannot be laid out
     EXPECT_EQ(err.str(), "vellumor: this build cannot print PDF sheets; use --sheet-format html\n");
     sheet_pdf = [](const Sheet& sheet) { return std::optional<std::string>("%PDF " + sheet.title.design); };
     EXPECT_EQ(run(arguments), kExitAllCompleted);
@@ -426,8 +416,9 @@ TEST_F(OutputFiles, SheetsReplaceAFileTheRunDidNotWriteOnlyWithOverwriteAndNever
 
 TEST_F(OutputFiles, ASheetThatFailsHalfwayLeavesNoScheduleAndNoSheet) {
     const auto input = folder.write("in.csv", std::string(kAll) + "F1,100,1.25,25,5,no\nF2,100,1.25,25,5,no\n");
+    designs.add(testing::fake_pad_sheet_design());
     int printed = 0;
-    pdf = [&](const std::string&) { return ++printed == 2 ? std::nullopt : std::optional<std::string>("%PDF"); };
+    sheet_pdf = [&](const Sheet&) { return ++printed == 2 ? std::nullopt : std::optional<std::string>("%PDF"); };
     BatchArguments arguments = batch(input);
     arguments.output = (folder / "schedule.csv").string();
     arguments.sheets = (folder / "sheets").string();

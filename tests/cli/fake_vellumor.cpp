@@ -8,10 +8,5 @@
 int main(int argc, char* argv[]) {
     footing::cli::DesignRegistry designs;
     designs.add(footing::cli::testing::fake_pad_sheet_design());
-    designs.add([] {
-        footing::cli::DesignAdapter html_only = footing::cli::testing::fake_pad_design();
-        html_only.name = "fake-pad-html";
-        return html_only;
-    }());
     return run_command_line(argc, argv, designs);
 }

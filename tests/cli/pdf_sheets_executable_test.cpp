@@ -32,7 +32,7 @@ TEST(PdfSheets, EveryRowGetsAReadablePdfWithoutADisplay) {
         const char* design;
         const char* marker;  // a text only that design's sheet holds
     };
-    for (const Case& c : {Case{"fake-pad", "Stand-in pad footing"}, Case{"fake-pad-html", "pad F2"}}) {
+    for (const Case& c : {Case{"fake-pad", "Stand-in pad footing"}}) {
         SCOPED_TRACE(c.design);
         TempFolder folder;
         const auto input = folder.write("in.csv", "mark;P;t\nF1;100;40\nF2;100;25\n");

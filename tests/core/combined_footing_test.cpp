@@ -53,8 +53,8 @@ std::map<std::string, double> numbers_of(const CombinedFootingResult& r) {
         n[p + "Ap"] = k.Ap;
         n[p + "Qp"] = k.Qp;
         n[p + "qp"] = k.qp;
-        n[p + "shape_factor"] = k.shape_factor;
-        n[p + "shape_factor_limited"] = k.shape_factor_limited;
+        n[p + "strength.shape.written"] = k.strength.shape.written;
+        n[p + "strength.shape.taken"] = k.strength.shape.taken;
         n[p + "qpcu"] = k.qpcu;
     };
     punching("punching1.", c.punching1);
@@ -117,12 +117,12 @@ TEST(CombinedDesign, DefaultRecordHoldsTheWholeWorking) {
         // Column 1: a three-sided perimeter (its overhang is short); 0.5 + 30/50 limited to 1.
         {"punching1.s_interior", 1.10, 9}, {"punching1.s_edge", 0.90, 9}, {"punching1.side", 0.90, 9},
         {"punching1.bo", 2.70, 9}, {"punching1.Ap", 0.81, 9}, {"punching1.Qp", 99.04, 2},
-        {"punching1.qp", 0.611, 3}, {"punching1.shape_factor", 1.1, 9}, {"punching1.shape_factor_limited", 1, 9},
+        {"punching1.qp", 0.611, 3}, {"punching1.strength.shape.written", 1.1, 9}, {"punching1.strength.shape.taken", 1, 9},
         {"punching1.qpcu", 1.286, 3},
         // Column 2: four-sided; 0.5 + 30/75 stays below the limit.
         {"punching2.s_interior", 1.35, 9}, {"punching2.s_edge", 2.375, 9}, {"punching2.side", 1.35, 9},
         {"punching2.bo", 4.50, 9}, {"punching2.Ap", 1.215, 9}, {"punching2.Qp", 208.57, 2},
-        {"punching2.qp", 0.772, 3}, {"punching2.shape_factor", 0.9, 9}, {"punching2.shape_factor_limited", 0.9, 9},
+        {"punching2.qp", 0.772, 3}, {"punching2.strength.shape.written", 0.9, 9}, {"punching2.strength.shape.taken", 0.9, 9},
         {"punching2.qpcu", 1.157, 3},
         // Bearing: A2 limited to rc_B squared, the factor 4.85 to 2; no dowels.
         {"A1_1", 1500, 9}, {"A1_2", 2250, 9}, {"fb1", 8.0, 9}, {"fbu1", 11.17, 2}, {"fb2", 10.67, 2},
@@ -163,7 +163,7 @@ TEST(CombinedDesign, WorkedExampleRecords) {
          with([](auto& in) { in.t1 = 20; in.b1 = 20; }),
          {{"fb1", 30, 9}, {"fbu1", 11.17, 2}, {"D1", 20.93, 9}, {"D2", -72.92, 9}, {"D", 20.93, 9},
           {"dowel_minimum1", 2.0, 9}, {"dowel_minimum2", 11.25, 9}, {"dowel_minimum", 11.25, 9},
-          {"dowel_area", 20.93, 9}, {"punching1.shape_factor", 1.5, 9}, {"punching1.shape_factor_limited", 1, 9}}},
+          {"dowel_area", 20.93, 9}, {"punching1.strength.shape.written", 1.5, 9}, {"punching1.strength.shape.taken", 1, 9}}},
         // Flush with column 1: the PC projects at the far end only.
         {"ex 0",
          with([](auto& in) { in.ex = 0; }),
@@ -182,7 +182,7 @@ TEST(CombinedDesign, WorkedExampleRecords) {
          with([](auto& in) { in.qall = 10; in.b2 = 60; in.t2 = 100; }),
          {{"width_minimum2", 135, 9}, {"rc_B", 1.35, 9}, {"pc_B", 2.15, 9}, {"A2", 1.8225, 9},
           {"area_factor_exact", 1.7428, 4}, {"area_factor", 1.7428, 4}, {"fbu2", 19.46, 2},
-          {"punching2.shape_factor", 1.1, 9}}},
+          {"punching2.strength.shape.written", 1.1, 9}}},
         // Column 2 just fails bearing: its demand (under 1 cm2) is below 0.5 % of the larger column.
         {"dowel minimum governs",
          with([](auto& in) { in.P2 = 430; in.t2 = 100; in.qall = 10; }),
@@ -252,7 +252,7 @@ TEST(CombinedDesign, RulesAndVerdicts) {
         EXPECT_EQ(r.columns.bearing_safe, c.bearing_safe);
         // The punching strength takes the limited shape factor the record shows.
         for (const ColumnPunching* p : {&r.columns.punching1, &r.columns.punching2})
-            EXPECT_EQ(p->qpcu, 0.315 * p->shape_factor_limited * std::sqrt(c.in.fcu / 15));
+            EXPECT_EQ(p->qpcu, 0.315 * p->strength.shape.taken * std::sqrt(c.in.fcu / 15));
     }
 }
 

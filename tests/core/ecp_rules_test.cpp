@@ -84,7 +84,7 @@ TEST(EcpRules, WorkedDefaultsUnderTheCurrentCode) {
     // Axial defaults: As,min 9.17 cm2/m governs, 9 bars of 12 mm per metre.
     const AxialFootingInput axial{100, 60, 30, 250, 3600, 1.25, 40, 60, 5, false};
     const AxialFootingResult a = std::get<AxialFootingResult>(design_axial_footing(axial, ecp()));
-    EXPECT_NEAR(a.As, 9.17, 0.005);
+    EXPECT_NEAR(a.strip.section.As, 9.17, 0.005);
     EXPECT_EQ(a.bars.counts.per_metre, 9);
     const AxialFootingResult a0 = std::get<AxialFootingResult>(design_axial_footing(axial, classic_rules()));
     EXPECT_EQ(a0.L, a.L);  // plans do not change between the rule sets
@@ -131,7 +131,7 @@ TEST(EcpRules, TrapezoidalPressureAsItIs) {
     const MomentFootingResult r = std::get<MomentFootingResult>(design_nonuniform_stress_footing(in, ecp()));
     const double slope = (r.q1u - r.q2u) / r.L;
     EXPECT_NEAR(r.qf, r.q1u - slope * r.x_long, 1e-9);
-    EXPECT_NEAR(r.qd, r.q1u - slope * (r.x_long - r.d / 200), 1e-9);
+    EXPECT_NEAR(r.qd, r.q1u - slope * (r.x_long - r.strip.d / 200), 1e-9);
     EXPECT_FALSE(r.partial_contact);
 
     // Mw 60 leaves the low edge in tension under the classic rules: partial contact here,

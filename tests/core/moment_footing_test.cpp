@@ -36,7 +36,7 @@ MomentFootingInput with(const Change& change) {
 
 // The depth coefficient a run reached, completed or stopped at the depth check.
 double C1_of(const MomentFootingOutcome& outcome) {
-    if (const auto* r = std::get_if<R>(&outcome)) return r->C1;
+    if (const auto* r = std::get_if<R>(&outcome)) return r->strip.section.depth_coefficient;
     if (const auto* stop = std::get_if<DepthNotAdequate>(&outcome)) return stop->C1;
     return std::nan("");
 }
@@ -57,33 +57,49 @@ struct Case {
 const std::vector<Case>& worked_footings() {
     static const std::vector<Case> cases = {
         {"uniform, defaults: the plan of the axial footing stands", design_uniform_stress_footing, [](auto&) {},
-         {{"e", &R::e, "0.1"}, {"d", &R::d, "55"}, {"A", &R::A, "8"}, {"L1_first", &R::L1_first, "~2.978"},
-          {"B1_first", &R::B1_first, "~2.678"}, {"L1_rounded", &R::L1_rounded, "3"},
-          {"B1_rounded", &R::B1_rounded, "2.7"}, {"plan_growth_steps", &R::plan_growth_steps, "0"},
-          {"L1_grown", &R::L1_grown, "3"}, {"B1_grown", &R::B1_grown, "2.7"},
+         {{"e", &R::e, "0.1"}, {"d", &R::strip, &SlabStrip::d, "55"}, {"A", &R::plan, &PcPlan::A, "8"},
+          {"L1_first", &R::plan, &PcPlan::L1_first, "~2.978"},
+          {"B1_first", &R::plan, &PcPlan::B1_first, "~2.678"}, {"L1_rounded", &R::plan, &PcPlan::L1_rounded, "3"},
+          {"B1_rounded", &R::plan, &PcPlan::B1_rounded, "2.7"},
+          {"plan_growth_steps", &R::plan, &PcPlan::growth_steps, "0"},
+          {"L1_grown", &R::plan, &PcPlan::L1, "3"}, {"B1_grown", &R::plan, &PcPlan::B1, "2.7"},
           {"L_inside_pc", &R::L_inside_pc, "2.2"}, {"B_inside_pc", &R::B_inside_pc, "1.9"},
           {"minimum_length_applied", &R::minimum_length_applied, "false"},
           {"x_short_first", &R::x_short_first, "0.7"}, {"lengthened", &R::lengthened, "false"},
           {"widened", &R::widened, "false"}, {"L1", &R::L1, "3"}, {"B1", &R::B1, "2.7"}, {"L", &R::L, "2.2"},
           {"B", &R::B, "1.9"}, {"x_long", &R::x_long, "0.9"}, {"x_short", &R::x_short, "0.7"},
-          {"qu", &R::qu, "~35.885"}, {"q1u", &R::q1u, "0"}, {"qd", &R::qd, "0"}, {"Mu", &R::Mu, "~14.533"},
-          {"C1", &R::C1, "~7.21"}, {"xi", &R::xi, "0.125"}, {"jf", &R::jf, "~0.8261"},
-          {"As_flexure", &R::As_flexure, "~8.885"}, {"As_min", &R::As_min, "8.25"},
-          {"minimum_steel_governs", &R::minimum_steel_governs, "false"}, {"As", &R::As, "~8.885"},
-          {"q_shear", &R::q_shear, "~35.885"}, {"Qu", &R::Qu, "~22.43"}, {"qsu", &R::qsu, "~0.408"},
-          {"qcu", &R::qcu, "~0.980"}, {"shear_safe", &R::shear_safe, "true"}, {"Ap", &R::Ap, "9775"},
-          {"p", &R::p, "400"}, {"Vp", &R::Vp, "~114.92"}, {"qpu", &R::qpu, "~0.522"},
-          {"shape_factor", &R::shape_factor, "1"}, {"qpcu", &R::qpcu, "~1.286"},
-          {"punching_safe", &R::punching_safe, "true"}, {"A1", &R::A1, "1800"}, {"fb", &R::fb, "~8.33"},
-          {"bearing_ratio", &R::bearing_ratio, "2"}, {"fbu", &R::fbu, "~22.33"},
-          {"bearing_safe", &R::bearing_safe, "true"}, {"V_pc", &R::V_pc, "3.24"}, {"V_rc", &R::V_rc, "2.508"},
+          {"qu", &R::qu, "~35.885"}, {"q1u", &R::q1u, "0"}, {"qd", &R::qd, "0"},
+          {"Mu", &R::strip, &SlabStrip::Mu, "~14.533"},
+          {"C1", &R::strip, &SlabStrip::section, &SectionDesign::depth_coefficient, "~7.21"},
+          {"xi", &R::strip, &SlabStrip::section, &SectionDesign::neutral_axis_ratio, "0.125"},
+          {"jf", &R::strip, &SlabStrip::section, &SectionDesign::lever_factor, "~0.8261"},
+          {"As_flexure", &R::strip, &SlabStrip::section, &SectionDesign::As_flexure, "~8.885"},
+          {"As_min", &R::strip, &SlabStrip::As_min, "8.25"},
+          {"minimum_steel_governs", &R::strip, &SlabStrip::minimum_steel_governs, "false"},
+          {"As", &R::strip, &SlabStrip::section, &SectionDesign::As, "~8.885"},
+          {"q_shear", &R::shear, &OneWayShear::q, "~35.885"}, {"Qu", &R::shear, &OneWayShear::Qu, "~22.43"},
+          {"qsu", &R::shear, &OneWayShear::qsu, "~0.408"},
+          {"qcu", &R::shear, &OneWayShear::qcu, "~0.980"}, {"shear_safe", &R::shear, &OneWayShear::safe, "true"},
+          {"Ap", &R::punching, &Punching::Ap, "9775"},
+          {"p", &R::punching, &Punching::p, "400"}, {"Vp", &R::punching, &Punching::Vp, "~114.92"},
+          {"qpu", &R::punching, &Punching::qpu, "~0.522"},
+          {"shape_factor", [](const R& r) { return double(r.punching.strength.shape.written); }, "1"},
+          {"qpcu", &R::punching, &Punching::qpcu, "~1.286"},
+          {"punching_safe", &R::punching, &Punching::safe, "true"}, {"A1", &R::bearing, &ColumnBearing::A1, "1800"},
+          {"fb", &R::bearing, &ColumnBearing::fb, "~8.33"},
+          {"bearing_ratio", &R::bearing, &ColumnBearing::ratio, "2"},
+          {"fbu", &R::bearing, &ColumnBearing::fbu, "~22.33"},
+          {"bearing_safe", &R::bearing, &ColumnBearing::safe, "true"},
+          {"V_pc", &R::volumes, &FootingVolumes::V_pc, "3.24"}, {"V_rc", &R::volumes, &FootingVolumes::V_rc, "2.508"},
           per_metre("8"), over_L("17"), over_B("15"), weight("~86.95")}},
         {"uniform, circular column: shape factor 1.5 limited to 1", design_uniform_stress_footing,
          [](auto& in) { in.circular = true; },
          {{"L1", &R::L1, "2.85"}, {"B1", &R::B1, "2.85"}, {"L", &R::L, "2.05"}, {"B", &R::B, "2.05"},
-          {"x_long", &R::x_long, "0.825"}, {"As", &R::As, "8.25"},
-          {"minimum_steel_governs", &R::minimum_steel_governs, "true"}, {"shape_factor", &R::shape_factor, "1.5"},
-          {"shape_factor_taken", &R::shape_factor_taken, "1"}, {"shape_factor_limited", &R::shape_factor_limited, "true"},
+          {"x_long", &R::x_long, "0.825"}, {"As", &R::strip, &SlabStrip::section, &SectionDesign::As, "8.25"},
+          {"minimum_steel_governs", &R::strip, &SlabStrip::minimum_steel_governs, "true"},
+          {"shape_factor", [](const R& r) { return double(r.punching.strength.shape.written); }, "1.5"},
+          {"shape_factor_taken", [](const R& r) { return double(r.punching.strength.shape.taken); }, "1"},
+          {"shape_factor_limited", [](const R& r) { return double(r.punching.strength.shape.limited); }, "true"},
           per_metre("8"), over_L("16"), over_B("16"), weight("~86.69")}},
         {"uniform, Mw 60: lengthened for the short projection", design_uniform_stress_footing,
          [](auto& in) { in.Mw = 60; },
@@ -91,54 +107,70 @@ const std::vector<Case>& worked_footings() {
           {"L", &R::L, "2.45"}, {"L1", &R::L1, "3.25"}, {"B1_from_area", &R::B1_from_area, "2.5"},
           {"width_growth_steps", &R::width_growth_steps, "0"}, {"B1", &R::B1, "2.5"}, {"B", &R::B, "1.7"},
           {"B_least", &R::B_least, "0.95"}, {"widened", &R::widened, "false"}, {"x_long", &R::x_long, "1.525"},
-          {"x_short", &R::x_short, "~0.325"}, {"As", &R::As, "~26.05"}, per_metre("24"), over_L("57"),
+          {"x_short", &R::x_short, "~0.325"},
+          {"As", &R::strip, &SlabStrip::section, &SectionDesign::As, "~26.05"}, per_metre("24"), over_L("57"),
           over_B("39")}},
         {"uniform, qall 50: minimum length, then lengthened and widened", design_uniform_stress_footing,
          [](auto& in) { in.qall = 50; },
-         {{"A", &R::A, "0.2"}, {"plan_growth_steps", &R::plan_growth_steps, "1"}, {"L1_grown", &R::L1_grown, "0.65"},
-          {"B1_grown", &R::B1_grown, "0.35"}, {"minimum_length_applied", &R::minimum_length_applied, "true"},
+         {{"A", &R::plan, &PcPlan::A, "0.2"}, {"plan_growth_steps", &R::plan, &PcPlan::growth_steps, "1"},
+          {"L1_grown", &R::plan, &PcPlan::L1, "0.65"},
+          {"B1_grown", &R::plan, &PcPlan::B1, "0.35"}, {"minimum_length_applied", &R::minimum_length_applied, "true"},
           {"x_short_first", &R::x_short_first, "~0.2"}, {"lengthened", &R::lengthened, "true"},
           {"B1_from_area", &R::B1_from_area, "0.1"}, {"widened", &R::widened, "true"}, {"L", &R::L, "1.45"},
           {"B", &R::B, "0.95"}, {"L1", &R::L1, "2.25"}, {"B1", &R::B1, "1.75"}}},
         {"non-uniform, defaults", design_nonuniform_stress_footing, [](auto&) {},
-         {{"A", &R::A, "0"}, {"L1_start", &R::L1_start, "1.4"}, {"B1_start", &R::B1_start, "~8.163"},
+         {{"A", &R::plan, &PcPlan::A, "0"}, {"L1_start", &R::L1_start, "1.4"}, {"B1_start", &R::B1_start, "~8.163"},
           {"lengthening_steps", &R::lengthening_steps, "5"}, {"squaring_steps", &R::squaring_steps, "1"},
-          {"L1_first", &R::L1_first, "~3.3"}, {"B1_first", &R::B1_first, "~2.865"},
-          {"L1_rounded", &R::L1_rounded, "3.3"}, {"B1_rounded", &R::B1_rounded, "2.9"},
-          {"plan_growth_steps", &R::plan_growth_steps, "0"}, {"L1", &R::L1, "3.3"}, {"B1", &R::B1, "2.9"},
+          {"L1_first", &R::plan, &PcPlan::L1_first, "~3.3"}, {"B1_first", &R::plan, &PcPlan::B1_first, "~2.865"},
+          {"L1_rounded", &R::plan, &PcPlan::L1_rounded, "3.3"}, {"B1_rounded", &R::plan, &PcPlan::B1_rounded, "2.9"},
+          {"plan_growth_steps", &R::plan, &PcPlan::growth_steps, "0"}, {"L1", &R::L1, "3.3"}, {"B1", &R::B1, "2.9"},
           {"L", &R::L, "2.5"}, {"B", &R::B, "2.1"}, {"lengthened", &R::lengthened, "false"},
           {"q1u", &R::q1u, "~35.43"}, {"q2u", &R::q2u, "~21.71"}, {"qu", &R::qu, "~28.57"},
           {"x_long", &R::x_long, "0.95"}, {"x_short", &R::x_short, "0.95"}, {"qf", &R::qf, "~35.43"},
-          {"qd", &R::qd, "~40.29"}, {"Mu", &R::Mu, "~15.99"}, {"C1", &R::C1, "~6.88"}, {"As", &R::As, "~9.77"},
-          {"q_shear", &R::q_shear, "~37.86"}, {"shear_safe", &R::shear_safe, "true"}, {"qpu", &R::qpu, "~0.555"},
-          {"punching_safe", &R::punching_safe, "true"}, {"bearing_safe", &R::bearing_safe, "true"},
-          {"V_pc", &R::V_pc, "3.828"}, {"V_rc", &R::V_rc, "3.15"}, per_metre("9"), over_L("22"), over_B("18"),
+          {"qd", &R::qd, "~40.29"}, {"Mu", &R::strip, &SlabStrip::Mu, "~15.99"},
+          {"C1", &R::strip, &SlabStrip::section, &SectionDesign::depth_coefficient, "~6.88"},
+          {"As", &R::strip, &SlabStrip::section, &SectionDesign::As, "~9.77"},
+          {"q_shear", &R::shear, &OneWayShear::q, "~37.86"}, {"shear_safe", &R::shear, &OneWayShear::safe, "true"},
+          {"qpu", &R::punching, &Punching::qpu, "~0.555"},
+          {"punching_safe", &R::punching, &Punching::safe, "true"},
+          {"bearing_safe", &R::bearing, &ColumnBearing::safe, "true"},
+          {"V_pc", &R::volumes, &FootingVolumes::V_pc, "3.828"},
+          {"V_rc", &R::volumes, &FootingVolumes::V_rc, "3.15"}, per_metre("9"), over_L("22"), over_B("18"),
           weight("~117.95")}},
         {"non-uniform, circular column keeps plan and steel", design_nonuniform_stress_footing,
          [](auto& in) { in.circular = true; },
-         {{"L", &R::L, "2.5"}, {"B", &R::B, "2.1"}, {"As", &R::As, "~9.77"}, {"fb", &R::fb, "~4.17"},
-          {"qpu", &R::qpu, "~0.605"}, {"qpcu", &R::qpcu, "~1.286"}, per_metre("9"), over_L("22"), over_B("18")}},
+         {{"L", &R::L, "2.5"}, {"B", &R::B, "2.1"}, {"As", &R::strip, &SlabStrip::section, &SectionDesign::As, "~9.77"},
+          {"fb", &R::bearing, &ColumnBearing::fb, "~4.17"},
+          {"qpu", &R::punching, &Punching::qpu, "~0.605"},
+          {"qpcu", &R::punching, &Punching::qpcu, "~1.286"}, per_metre("9"), over_L("22"), over_B("18")}},
         {"non-uniform, Mw 60 with tension at the low edge", design_nonuniform_stress_footing,
          [](auto& in) { in.Mw = 60; },
          {{"L1_start", &R::L1_start, "4.4"}, {"B1_start", &R::B1_start, "~3.31"},
           {"lengthening_steps", &R::lengthening_steps, "0"}, {"squaring_steps", &R::squaring_steps, "3"},
-          {"B1_first", &R::B1_first, "~3.66"}, {"L1", &R::L1, "4.1"}, {"B1", &R::B1, "3.7"}, {"L", &R::L, "3.3"},
-          {"B", &R::B, "2.9"}, {"q2u", &R::q2u, "~-1.42"}, {"Mu", &R::Mu, "~29.86"}, {"As", &R::As, "~18.26"},
+          {"B1_first", &R::plan, &PcPlan::B1_first, "~3.66"}, {"L1", &R::L1, "4.1"}, {"B1", &R::B1, "3.7"},
+          {"L", &R::L, "3.3"},
+          {"B", &R::B, "2.9"}, {"q2u", &R::q2u, "~-1.42"}, {"Mu", &R::strip, &SlabStrip::Mu, "~29.86"},
+          {"As", &R::strip, &SlabStrip::section, &SectionDesign::As, "~18.26"},
           per_metre("17"), over_L("55"), over_B("48")}},
         {"non-uniform, qall 50: minimum length", design_nonuniform_stress_footing, [](auto& in) { in.qall = 50; },
-         {{"L1_grown", &R::L1_grown, "0.8"}, {"B1_grown", &R::B1_grown, "0.45"},
+         {{"L1_grown", &R::plan, &PcPlan::L1, "0.8"}, {"B1_grown", &R::plan, &PcPlan::B1, "0.45"},
           {"L_inside_pc", &R::L_inside_pc, "~0.000"}, {"minimum_length_applied", &R::minimum_length_applied, "true"},
           {"L", &R::L, "1.2"}, {"B", &R::B, "0.9"}, {"L1", &R::L1, "2"}, {"B1", &R::B1, "1.7"},
-          {"As", &R::As, "8.25"}, {"minimum_steel_governs", &R::minimum_steel_governs, "true"}}},
+          {"As", &R::strip, &SlabStrip::section, &SectionDesign::As, "8.25"},
+          {"minimum_steel_governs", &R::strip, &SlabStrip::minimum_steel_governs, "true"}}},
         {"uniform, failed bearing gives dowels", design_uniform_stress_footing,
          [](auto& in) { in.fcu = 150; in.Pw = 200; in.qall = 2; in.tRC = 100; },
-         {{"fb", &R::fb, "~16.67"}, {"fbu", &R::fbu, "~13.4"}, {"bearing_safe", &R::bearing_safe, "false"},
-          {"As_dowel_computed", &R::As_dowel_computed, "16.33"}, {"As_dowel", &R::As_dowel, "16.33"},
-          {"As", &R::As, "14.25"}}},
+         {{"fb", &R::bearing, &ColumnBearing::fb, "~16.67"}, {"fbu", &R::bearing, &ColumnBearing::fbu, "~13.4"},
+          {"bearing_safe", &R::bearing, &ColumnBearing::safe, "false"},
+          {"As_dowel_computed", &R::bearing, &ColumnBearing::As_dowel_computed, "16.33"},
+          {"As_dowel", &R::bearing, &ColumnBearing::As_dowel, "16.33"},
+          {"As", &R::strip, &SlabStrip::section, &SectionDesign::As, "14.25"}}},
         {"non-uniform, failed bearing gives dowels", design_nonuniform_stress_footing,
          [](auto& in) { in.fcu = 150; in.Pw = 200; in.qall = 2; in.tRC = 100; },
-         {{"fb", &R::fb, "~16.67"}, {"fbu", &R::fbu, "~13.4"}, {"bearing_safe", &R::bearing_safe, "false"},
-          {"As_dowel", &R::As_dowel, "16.33"}, {"As", &R::As, "14.25"}}},
+         {{"fb", &R::bearing, &ColumnBearing::fb, "~16.67"}, {"fbu", &R::bearing, &ColumnBearing::fbu, "~13.4"},
+          {"bearing_safe", &R::bearing, &ColumnBearing::safe, "false"},
+          {"As_dowel", &R::bearing, &ColumnBearing::As_dowel, "16.33"},
+          {"As", &R::strip, &SlabStrip::section, &SectionDesign::As, "14.25"}}},
     };
     return cases;
 }
@@ -178,7 +210,7 @@ TEST(MomentFooting, DepthCoefficientOfExactly2Point2Passes) {
         MomentFootingInput in = defaults();
         const R first = std::get<R>(design(in, classic_rules()));
         // fcu does not move the moment, only the coefficient: walk it to the edge.
-        double fcu = 1000 * first.Mu * (2.2 / first.d) * (2.2 / first.d);
+        double fcu = 1000 * first.strip.Mu * (2.2 / first.strip.d) * (2.2 / first.strip.d);
         in.fcu = fcu;
         for (int step = 0; step < 40 && C1_of(design(in, classic_rules())) < 2.2; ++step) in.fcu = fcu = std::nextafter(fcu, 1e9);
         for (int step = 0; step < 40 && C1_of(design(in, classic_rules())) > 2.2; ++step) in.fcu = fcu = std::nextafter(fcu, 0.0);
@@ -222,8 +254,8 @@ TEST(MomentFooting, PunchingVerdictAtTheLastDigit) {
         const MomentFootingOutcome outcome = c.design(with(c.change), classic_rules());
         ASSERT_TRUE(std::holds_alternative<R>(outcome));
         const R& r = std::get<R>(outcome);
-        EXPECT_NEAR(r.qpu, r.qpcu, 1e-15);  // on the edge
-        EXPECT_EQ(r.punching_safe, c.safe);
+        EXPECT_NEAR(r.punching.qpu, r.punching.qpcu, 1e-15);  // on the edge
+        EXPECT_EQ(r.punching.safe, c.safe);
     }
 }
 
@@ -238,15 +270,15 @@ TEST(MomentFooting, CircularPunchingAsWritten) {
             const MomentFootingOutcome outcome = design(in, classic_rules());
             ASSERT_TRUE(std::holds_alternative<R>(outcome));
             const R& r = std::get<R>(outcome);
-            const double radius = (t + r.d) / 2;
+            const double radius = (t + r.strip.d) / 2;
             const double Ap = 22 * (radius * radius) / 7;
             const double p = 44 * radius / 7;
-            EXPECT_EQ(r.Ap, Ap);
-            EXPECT_EQ(r.p, p);
-            EXPECT_EQ(r.qpu, 10 * (1.5 * in.Pw - r.qu * Ap / 10000) / (p * r.d / 10000) / 1000);
+            EXPECT_EQ(r.punching.Ap, Ap);
+            EXPECT_EQ(r.punching.p, p);
+            EXPECT_EQ(r.punching.qpu, 10 * (1.5 * in.Pw - r.qu * Ap / 10000) / (p * r.strip.d / 10000) / 1000);
             // The axial footing's order gives the same for a circle.
-            EXPECT_EQ(punching_check(classic_rules(), in.Pw, r.qu, r.x_long, t, in.b, r.d, in.fcu, true, PunchingLoadOrder::AreaFirst).qpu,
-                      r.qpu);
+            EXPECT_EQ(punching_check(classic_rules(), in.Pw, r.qu, r.x_long, t, in.b, r.strip.d, in.fcu, true, PunchingLoadOrder::AreaFirst).qpu,
+                      r.punching.qpu);
         }
     }
 }

@@ -24,6 +24,17 @@ struct Field {
     template <class T>
     Field(const char* field, T Result::*member, const char* text)
         : name(field), value([member](const Result& r) { return static_cast<double>(r.*member); }), printed(text) {}
+    // A field of a step record the result holds: Field("A", &R::plan, &PcPlan::A, "8").
+    template <class Record, class T>
+    Field(const char* field, Record Result::*record, T Record::*member, const char* text)
+        : name(field),
+          value([record, member](const Result& r) { return static_cast<double>((r.*record).*member); }),
+          printed(text) {}
+    template <class Record, class Inner, class T>
+    Field(const char* field, Record Result::*record, Inner Record::*inner, T Inner::*member, const char* text)
+        : name(field),
+          value([record, inner, member](const Result& r) { return static_cast<double>(((r.*record).*inner).*member); }),
+          printed(text) {}
     Field(const char* field, std::function<double(const Result&)> get, const char* text)
         : name(field), value(std::move(get)), printed(text) {}
 };

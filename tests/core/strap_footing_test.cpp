@@ -91,10 +91,10 @@ void add_strip(Record& r, const std::string& at, const StrapFootingStrip& s) {
     r[at + "d"] = s.d;
     r[at + "Mu"] = s.Mu;
     add_steel(r, at + "steel.", s.steel);
-    r[at + "shear_section_on_footing"] = s.shear_section_on_footing;
-    r[at + "qsu"] = s.qsu;
-    r[at + "qcu"] = s.qcu;
-    r[at + "shear_safe"] = s.shear_safe;
+    r[at + "shear_section_on_footing"] = !s.shear.section_beyond_edge;
+    r[at + "qsu"] = s.shear.qsu;
+    r[at + "qcu"] = s.shear.qcu;
+    r[at + "shear_safe"] = s.shear.safe;
     r[at + "bars.per_metre"] = s.bars.per_metre;
     r[at + "bars.over_L"] = s.bars.over_L;
     r[at + "bars.over_B"] = s.bars.over_B;

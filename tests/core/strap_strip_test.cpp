@@ -56,11 +56,12 @@ TEST(StrapFootingStrip, MomentDepthSteelAndShear) {
         EXPECT_NEAR(s.steel.As_calculated, c.As_calculated, 0.005);
         EXPECT_NEAR(s.steel.As, c.As, 1e-9);
         EXPECT_EQ(s.steel.minimum_governs, c.check == adequate && c.As > c.As_calculated);
-        EXPECT_NEAR(s.qsu, c.qsu, 0.005);
-        EXPECT_EQ(s.shear_section_on_footing, c.shear_section_on_footing);
-        EXPECT_EQ(s.shear_safe, c.shear_safe);
+        EXPECT_NEAR(s.shear.qsu, c.qsu, 0.005);
+        // The shear is looked at only once the strip's bending is adequate.
+        EXPECT_EQ(designed.check == adequate && !s.shear.section_beyond_edge, c.shear_section_on_footing);
+        EXPECT_EQ(s.shear.safe, c.shear_safe);
         if (c.check == adequate) {
-            EXPECT_NEAR(s.qcu, 0.98, 0.0005);
+            EXPECT_NEAR(s.shear.qcu, 0.98, 0.0005);
         }
     }
 }
@@ -69,9 +70,9 @@ TEST(StrapFootingStrip, ShearStressEqualToItsStrengthIsUnsafe) {
     // fcu 240 gives qcu = 0.24*4; d = 100 cm with a cantilever reaching 1 m
     // past d/2 gives a stress of qu/100 = 0.96 as well.
     const StrapFootingStrip at_limit = design_footing_strip(classic_rules(), 100, 1.5, 96, 0, 240, 3600).strip;
-    ASSERT_EQ(at_limit.qsu, at_limit.qcu);
-    EXPECT_FALSE(at_limit.shear_safe);
-    EXPECT_TRUE(design_footing_strip(classic_rules(), 100, 1.5, 95.99, 0, 240, 3600).strip.shear_safe);
+    ASSERT_EQ(at_limit.shear.qsu, at_limit.shear.qcu);
+    EXPECT_FALSE(at_limit.shear.safe);
+    EXPECT_TRUE(design_footing_strip(classic_rules(), 100, 1.5, 95.99, 0, 240, 3600).strip.shear.safe);
 }
 
 TEST(StrapBending, DepthCoefficientOf22IsAdequate) {

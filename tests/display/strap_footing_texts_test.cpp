@@ -55,7 +55,7 @@ TEST(StrapFootingTexts, FootingBarsAndVerdicts) {
     EXPECT_EQ(bars(strap_footing_bar_texts({12, 100, 9})), (std::vector<std::string>{"12 /m'", " 100 /L", " 9 /B"}));
 
     StrapFootings footings = completed(default_input()).footings;
-    footings.strip1.shear_safe = false;
+    footings.strip1.shear.safe = false;
     footings.strip2.steel.As = 3.41666;
     const StrapFootingsTexts texts = strap_footings_texts(footings);
     EXPECT_EQ(texts.footing1.shear_verdict, "shear stress is unsafe ");
