@@ -76,7 +76,9 @@ TEST(RowVerdict, TheScheduleSaysWhatTheSheetsPageOneSays) {
         const auto governing = std::find_if(sheet.summary->checks.begin(), sheet.summary->checks.end(),
                                             [](const SummaryCheck& row) { return row.governing; });
         ASSERT_NE(governing, sheet.summary->checks.end());
-        EXPECT_EQ(run.governing, governing->name + " " + governing->ratio);
+        // A check with no ratio to print (bars that overlap) is named alone.
+        const bool has_ratio = governing->ratio != "\u2014";
+        EXPECT_EQ(run.governing, has_ratio ? governing->name + " " + governing->ratio : governing->name);
     }
 }
 
