@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto sink = csv_schedule(schedule, table.separator, mark);
     const ScheduleLayout layout(columns, {registry.find(design.name)}, {bool(data[0] & 1), false, mark});
     sink->header(layout.header());
-    ScheduleRow cells;  // reused row by row, as the batch does
+    ScheduleRow shown;  // reused row by row, as the batch does
     for (std::size_t row = 1; row < table.records.size(); ++row) {
         const CsvRecord& record = table.records[row];
         if (columns.check_row(record)) continue;  // the whole file is refused; nothing to design
@@ -85,8 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         RowNotes notes;
         notes.rules = footing::rule_set_id(rules);
         notes.warnings = plausibility_warnings(design, run.inputs, mark);
-        layout.row(record, design, run, notes, cells);
-        sink->row(cells);
+        layout.row(record, design, run, notes, shown);
+        sink->row(shown);
     }
     std::string error;
     sink->finish(error);
