@@ -1,8 +1,6 @@
 #pragma once
-// Writes Form11's outputs: a design outcome, a bar pick's mesh, and the
+// Writes Form11's outputs: a completed design, a bar pick's mesh, and the
 // captions a pick without a completed design restores.
-#include <optional>
-
 #include "core/axial_footing.h"
 #include "ui/isolated_footing_presenter.h"
 
@@ -10,11 +8,11 @@ class AxialFootingPresenter : public IsolatedFootingPresenter {
 public:
     using IsolatedFootingPresenter::IsolatedFootingPresenter;
 
-    // A stop's message and reset, or every result.
-    void show(const footing::AxialFootingOutcome& outcome) const;
+    // Every result of a completed design.
+    void showResult(const footing::AxialFootingResult& result) const;
     // The bar texts of a pick.
     void showBarChoice(const footing::MeshBars& bars) const;
     // A pick with no completed design behind it: the steel, check, quantity
     // and sketch captions back; the tables keep what they show.
-    void showNoDesign() const;
+    void restoreCaptions() const;
 };

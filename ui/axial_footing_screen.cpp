@@ -36,13 +36,25 @@ footing::AxialFootingInput AxialFootingScreen::readInput() const {
 }
 
 void AxialFootingScreen::designRun() {
-    lastResult_.reset();
     lastInput_ = readInput();
     lastOutcome_ = footing::design_axial_footing(lastInput_, rulesBox_->rules());
-    if (const auto* result = std::get_if<footing::AxialFootingResult>(&lastOutcome_)) lastResult_ = *result;
-    presenter_.show(lastOutcome_);
+    if (const auto* result = std::get_if<footing::AxialFootingResult>(&lastOutcome_)) {
+        lastResult_ = *result;
+        presenter_.showResult(*result);
+    } else {
+        lastResult_.reset();
+        showStop(lastOutcome_);
+    }
     // A design shows its mesh in 12 mm bars.
     showSheet(0);
+}
+
+void AxialFootingScreen::showStop(const footing::AxialFootingOutcome& outcome) {
+    if (const auto* depth = std::get_if<footing::DepthNotAdequate>(&outcome))
+        presenter_.showStopMessage(*depth);
+    else
+        presenter_.showStopMessage(std::get<footing::InputError>(outcome));
+    presenter_.resetOutputs();
 }
 
 void AxialFootingScreen::circularOption(bool ticked) {
@@ -64,7 +76,7 @@ void AxialFootingScreen::barChoice(int position) {
         // No completed design, or a bar whose mesh no label can show: the
         // screen stands as after a stopped run's captions.
         lastResult_.reset();
-        presenter_.showNoDesign();
+        presenter_.restoreCaptions();
         return;
     }
     presenter_.showBarChoice(*bars);

@@ -31,6 +31,8 @@ private:
     void barChoice(int position);
 
     footing::AxialFootingInput readInput() const;
+    // A stopped run: its message, then the outputs back to their captions.
+    void showStop(const footing::AxialFootingOutcome& outcome);
     // The calculation sheet of the last run with the bar now shown.
     void showSheet(int barPosition);
 

@@ -76,18 +76,14 @@ void CombinedFootingPresenter::showResult(const footing::CombinedFootingResult& 
     show_sketch_layout(sketch_, result.sizes.flush_with_column1 ? SketchLayout::Edge : SketchLayout::Overhang);
 }
 
-void CombinedFootingPresenter::showStop() const {
-    showCaptions();
+void CombinedFootingPresenter::resetOutputs() const {
+    restoreCaptions();
     showDimensions(false);
 }
 
-void CombinedFootingPresenter::showBarPick(const footing::CombinedFootingResult* result, footing::CombinedBarBox box,
+void CombinedFootingPresenter::showBarPick(const footing::CombinedFootingResult& result, footing::CombinedBarBox box,
                                            int position) const {
-    if (!result) {
-        showCaptions();  // the dimensions are hidden already: no design stands
-        return;
-    }
-    const std::optional<footing::CombinedBarTexts> texts = footing::combined_bar_texts(*result, box, position);
+    const std::optional<footing::CombinedBarTexts> texts = footing::combined_bar_texts(result, box, position);
     if (!texts) return;
     switch (box) {
         case footing::CombinedBarBox::Top:
@@ -109,7 +105,7 @@ void CombinedFootingPresenter::showBarPick(const footing::CombinedFootingResult*
     }
 }
 
-void CombinedFootingPresenter::showCaptions() const {
+void CombinedFootingPresenter::restoreCaptions() const {
     write(out_.topSteel, footing::kCombinedSteelCaption);
     write(out_.topBars, footing::kCombinedBarsCaption);
     write(out_.bottomSteel, footing::kCombinedSteelCaption);

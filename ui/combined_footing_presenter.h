@@ -48,16 +48,18 @@ public:
     // shown, and the drawing's end at column 1.
     void showResult(const footing::CombinedFootingResult& result) const;
 
-    // After a stopped run: the captions back and the dimensions hidden; the
-    // colours, the bar boxes and the drawing's layout stay.
-    void showStop() const;
+    // After a stopped run or other rules: the captions back and the
+    // dimensions hidden; the colours, the bar boxes and the drawing's layout
+    // stay.
+    void resetOutputs() const;
 
-    // A bar pick rewrites that box's two bar texts only; with no completed
-    // design standing it writes the captions back instead.
-    void showBarPick(const footing::CombinedFootingResult* result, footing::CombinedBarBox box, int position) const;
+    // A bar pick on a completed design rewrites that box's two bar texts only.
+    void showBarPick(const footing::CombinedFootingResult& result, footing::CombinedBarBox box, int position) const;
+    // A bar pick with no completed design standing: the captions back (the
+    // dimensions are hidden already).
+    void restoreCaptions() const;
 
 private:
-    void showCaptions() const;
     void showDimensions(bool shown) const;
 
     CombinedFootingOutputs out_;

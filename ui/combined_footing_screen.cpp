@@ -234,16 +234,14 @@ QLineEdit* CombinedFootingScreen::box(std::string_view field) const {
 }
 
 void CombinedFootingScreen::designRun() {
-    const footing::CombinedFootingInput input = readInput();
-    const footing::CombinedFootingOutcome outcome = footing::design_combined_footing(input, rulesBox_->rules());
-    lastInput_ = input;
-    lastOutcome_ = outcome;
-    if (const auto* result = std::get_if<footing::CombinedFootingResult>(&outcome)) {
+    lastInput_ = readInput();
+    lastOutcome_ = footing::design_combined_footing(*lastInput_, rulesBox_->rules());
+    if (const auto* result = std::get_if<footing::CombinedFootingResult>(&*lastOutcome_)) {
         lastResult_ = *result;
         presenter_->showResult(*result);
     } else {
         lastResult_.reset();
-        showStop(outcome);
+        showStop(*lastOutcome_);
     }
     showSheet(0);
 }
@@ -266,7 +264,7 @@ void CombinedFootingScreen::showStop(const footing::CombinedFootingOutcome& outc
     // Through the box's Change, so a raised thickness reaches Label99 too.
     if (const std::optional<footing::CombinedCorrection> correction = footing::combined_correction(outcome))
         correctedBox(correction->box)->setText(text_of(correction->text));
-    presenter_->showStop();
+    presenter_->resetOutputs();
 }
 
 QLineEdit* CombinedFootingScreen::correctedBox(footing::CombinedInputBox box) const {
@@ -276,10 +274,13 @@ QLineEdit* CombinedFootingScreen::correctedBox(footing::CombinedInputBox box) co
 // Other rules: the shown design no longer stands.
 void CombinedFootingScreen::rulesChoice() {
     lastResult_.reset();
-    presenter_->showStop();
+    presenter_->resetOutputs();
 }
 
 void CombinedFootingScreen::barChoice(CombinedBarBox box, int position) {
-    presenter_->showBarPick(lastResult_ ? &*lastResult_ : nullptr, box, position);
+    if (lastResult_)
+        presenter_->showBarPick(*lastResult_, box, position);
+    else
+        presenter_->restoreCaptions();
     showSheet(position);
 }

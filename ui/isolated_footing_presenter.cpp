@@ -55,15 +55,13 @@ void IsolatedFootingPresenter::showBars(const footing::IsolatedBarTexts& texts) 
     outputs_.steelWeight->setText(text_of(texts.weight));
 }
 
-void IsolatedFootingPresenter::showInputError(const footing::InputError& error) const {
+void IsolatedFootingPresenter::showStopMessage(const footing::InputError& error) const {
     show_message(screen_, footing::isolated_stop_message(error));
-    resetOutputs();
 }
 
-void IsolatedFootingPresenter::showDepthNotAdequate(const footing::DepthNotAdequate& stop) const {
+void IsolatedFootingPresenter::showStopMessage(const footing::DepthNotAdequate& stop) const {
     show_message(screen_, footing::isolated_stop_message(stop));
     rcThicknessBox_->setText(text_of(footing::raised_thickness_text(stop)));
-    resetOutputs();
 }
 
 void IsolatedFootingPresenter::resetOutputs() const {

@@ -25,13 +25,13 @@ public:
     void showResults(const footing::IsolatedFootingTexts& texts) const;
     // The bars per metre, over L, over B and the steel weight.
     void showBars(const footing::IsolatedBarTexts& texts) const;
-    // "input data error", then the outputs reset.
-    void showInputError(const footing::InputError& error) const;
+    // "input data error".
+    void showStopMessage(const footing::InputError& error) const;
     // The depth message, then the raised thickness into its box (whose
-    // Change updates the sketch), then the outputs reset.
-    void showDepthNotAdequate(const footing::DepthNotAdequate& stop) const;
+    // Change updates the sketch).
+    void showStopMessage(const footing::DepthNotAdequate& stop) const;
 
-    // After a stopped run or a change of the column shape: the tables
+    // After a stopped run, other rules or a change of the column shape: the tables
     // emptied and every caption back, the sketch's included.
     void resetOutputs() const;
     // The steel, check and quantity labels back to their captions.

@@ -1,5 +1,5 @@
 #pragma once
-// Writes the outputs of Form12 and Form13: a design outcome, a bar pick's
+// Writes the outputs of Form12 and Form13: a completed design, a bar pick's
 // mesh, and the captions a pick without a completed design restores.
 #include "core/moment_footing.h"
 #include "ui/isolated_footing_presenter.h"
@@ -8,11 +8,11 @@ class MomentFootingPresenter : public IsolatedFootingPresenter {
 public:
     using IsolatedFootingPresenter::IsolatedFootingPresenter;
 
-    // A stop's message and reset, or every result of the run on `in`.
-    void show(const footing::MomentFootingInput& in, const footing::MomentFootingOutcome& outcome) const;
+    // Every result of the completed design on `in`.
+    void showResult(const footing::MomentFootingInput& in, const footing::MomentFootingResult& result) const;
     // The bar texts of a pick.
     void showBarChoice(const footing::MeshBars& bars) const;
     // A pick with no completed design behind it: the steel, check and
     // quantity captions back; the tables and the sketch keep what they show.
-    void showNoDesign() const;
+    void restoreCaptions() const;
 };

@@ -52,14 +52,26 @@ footing::MomentFootingInput MomentFootingScreen::readInput() const {
 }
 
 void MomentFootingScreen::designRun() {
-    lastResult_.reset();
     lastInput_ = readInput();
     lastOutcome_ = kind_ == MomentFootingKind::UniformStress ? footing::design_uniform_stress_footing(lastInput_, rulesBox_->rules())
                                                              : footing::design_nonuniform_stress_footing(lastInput_, rulesBox_->rules());
-    if (const auto* result = std::get_if<footing::MomentFootingResult>(&lastOutcome_)) lastResult_ = *result;
-    presenter_.show(lastInput_, lastOutcome_);
+    if (const auto* result = std::get_if<footing::MomentFootingResult>(&lastOutcome_)) {
+        lastResult_ = *result;
+        presenter_.showResult(lastInput_, *result);
+    } else {
+        lastResult_.reset();
+        showStop(lastOutcome_);
+    }
     // A design shows its mesh in 12 mm bars.
     showSheet(0);
+}
+
+void MomentFootingScreen::showStop(const footing::MomentFootingOutcome& outcome) {
+    if (const auto* depth = std::get_if<footing::DepthNotAdequate>(&outcome))
+        presenter_.showStopMessage(*depth);
+    else
+        presenter_.showStopMessage(std::get<footing::InputError>(outcome));
+    presenter_.resetOutputs();
 }
 
 void MomentFootingScreen::circularOption(bool ticked) {
@@ -81,7 +93,7 @@ void MomentFootingScreen::barChoice(int position) {
         // No completed design, or a bar whose mesh no label can show: the
         // captions come back as after a stopped run.
         lastResult_.reset();
-        presenter_.showNoDesign();
+        presenter_.restoreCaptions();
         return;
     }
     presenter_.showBarChoice(*bars);

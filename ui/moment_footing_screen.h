@@ -33,6 +33,8 @@ private:
     void barChoice(int position);
 
     footing::MomentFootingInput readInput() const;
+    // A stopped run: its message, then the outputs back to their captions.
+    void showStop(const footing::MomentFootingOutcome& outcome);
     // The calculation sheet of the last run with the bar now shown.
     void showSheet(int barPosition);
 

@@ -247,19 +247,17 @@ footing::StrapFootingInput StrapFootingScreen::readInput() const {
 
 void StrapFootingScreen::designRun() {
     lastInput_ = readInput();
-    const footing::StrapFootingOutcome outcome = footing::design_strap_footing(lastInput_, rulesBox_->rules());
-    lastOutcome_ = outcome;
+    lastOutcome_ = footing::design_strap_footing(lastInput_, rulesBox_->rules());
     // Every run shows its bars in the first catalogue bar.
     barPositions_ = {};
-    if (const auto* stop = std::get_if<footing::StrapFootingStop>(&outcome)) {
-        showStop(*stop);
-        showSheet();
-        return;
+    if (const auto* result = std::get_if<footing::StrapFootingResult>(&*lastOutcome_)) {
+        lastResult_ = *result;
+        bentBarChoiceOffered_ = result->web && result->web->bent_bars;
+        presenter_->showResult(*result);
+    } else {
+        lastResult_.reset();
+        showStop(std::get<footing::StrapFootingStop>(*lastOutcome_));
     }
-    lastResult_ = std::get<footing::StrapFootingResult>(outcome);
-    const std::optional<footing::StrapWebSteel>& web = lastResult_->web;
-    bentBarChoiceOffered_ = web && web->bent_bars;
-    presenter_->showResult(*lastResult_);
     showSheet();
 }
 
@@ -270,7 +268,6 @@ void StrapFootingScreen::showSheet() {
 }
 
 void StrapFootingScreen::showStop(const footing::StrapFootingStop& stop) {
-    lastResult_.reset();
     // A stop after the strap's shear verdict leaves no bent bars to choose.
     if (stop.shear) bentBarChoiceOffered_ = false;
     // The results reached stay on screen under the message.
@@ -290,12 +287,11 @@ void StrapFootingScreen::rulesChoice() {
     presenter_->resetOutputs();
 }
 
-// A pick without a completed run only restores that box's captions; a bar
-// whose counts no label can show changes nothing.
+// A bar whose counts no label can show changes nothing.
 void StrapFootingScreen::barChoice(BarBoxOf box, int position) {
     if (box == BarBoxOf::BentBars && !bentBarChoiceOffered_) return;
-    const auto pick = [&](auto restore, auto count, auto show, int& shownPosition) {
-        if (!lastResult_) return restore();
+    if (!lastResult_) return restoreCaptions(box);
+    const auto pick = [&](auto count, auto show, int& shownPosition) {
         if (const auto bars = count(*lastResult_, position)) {
             show(*bars);
             shownPosition = position;
@@ -305,16 +301,30 @@ void StrapFootingScreen::barChoice(BarBoxOf box, int position) {
     StrapFootingPresenter& p = *presenter_;
     switch (box) {
     case BarBoxOf::Footing1:
-        return pick([&] { p.restoreFootingCaptions(); }, footing::strap_footing1_bars,
-                    [&](const footing::FootingBars& bars) { p.showFooting1Bars(bars); }, barPositions_.footing1);
+        return pick(footing::strap_footing1_bars, [&](const footing::FootingBars& bars) { p.showFooting1Bars(bars); },
+                    barPositions_.footing1);
     case BarBoxOf::Footing2:
-        return pick([&] { p.restoreFootingCaptions(); }, footing::strap_footing2_bars,
-                    [&](const footing::FootingBars& bars) { p.showFooting2Bars(bars); }, barPositions_.footing2);
+        return pick(footing::strap_footing2_bars, [&](const footing::FootingBars& bars) { p.showFooting2Bars(bars); },
+                    barPositions_.footing2);
     case BarBoxOf::BentBars:
-        return pick([&] { p.clearBentBars(); }, footing::strap_bent_bars,
+        return pick(footing::strap_bent_bars,
                     [&](double count) { p.showBentBars(count, lastResult_->web->bent_angle); }, barPositions_.bent);
     case BarBoxOf::Strap:
-        return pick([&] { p.restoreStrapCaptions(); }, footing::strap_beam_bars,
-                    [&](const footing::StrapBars& bars) { p.showStrapBars(bars); }, barPositions_.strap);
+        return pick(footing::strap_beam_bars, [&](const footing::StrapBars& bars) { p.showStrapBars(bars); },
+                    barPositions_.strap);
+    }
+}
+
+// Either footing box restores footing 1's headers; the bent-bar box empties
+// its text.
+void StrapFootingScreen::restoreCaptions(BarBoxOf box) {
+    switch (box) {
+    case BarBoxOf::Footing1:
+    case BarBoxOf::Footing2:
+        return presenter_->restoreFootingCaptions();
+    case BarBoxOf::Strap:
+        return presenter_->restoreStrapCaptions();
+    case BarBoxOf::BentBars:
+        return presenter_->clearBentBars();
     }
 }

@@ -53,6 +53,8 @@ private:
     // The four bar boxes, each recounting its own bars.
     enum class BarBoxOf { Footing1, Footing2, Strap, BentBars };
     void barChoice(BarBoxOf box, int position);
+    // A pick without a completed run: that box's captions back.
+    void restoreCaptions(BarBoxOf box);
     // The calculation sheet of the last run with the bars now shown.
     void showSheet();
 
