@@ -137,8 +137,10 @@ Drawing draw_strap_at(const StrapFootingInput& in, const StrapFootingResult& r, 
     // Stirrups between the column faces.
     if (in.stirrups_per_metre > 0 && span > 0) {
         const double step = 1 / in.stirrups_per_metre;
-        const int n = static_cast<int>(std::floor(span / step));
-        if (n >= 1 && n <= 400) {
+        // Counted in double first: a huge stirrup count would not fit an int.
+        const double count = std::floor(span / step);
+        const int n = count >= 1 && count <= 400 ? static_cast<int>(count) : 0;
+        if (n >= 1) {
             // Stirrups closer than 1.2 mm on paper would fill the strap:
             // then three at each end stand for the row the mark states.
             const bool dense = step < s.mm(1.2);

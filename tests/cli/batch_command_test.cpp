@@ -417,8 +417,10 @@ TEST_F(OutputFiles, SheetsReplaceAFileTheRunDidNotWriteOnlyWithOverwriteAndNever
 TEST_F(OutputFiles, ASheetThatFailsHalfwayLeavesNoScheduleAndNoSheet) {
     const auto input = folder.write("in.csv", std::string(kAll) + "F1,100,1.25,25,5,no\nF2,100,1.25,25,5,no\n");
     designs.add(testing::fake_pad_sheet_design());
-    int printed = 0;
-    sheet_pdf = [&](const Sheet&) { return ++printed == 2 ? std::nullopt : std::optional<std::string>("%PDF"); };
+    // F2's sheet fails whichever worker prints it first.
+    sheet_pdf = [](const Sheet& sheet) {
+        return sheet.title.footing_mark == "F2" ? std::nullopt : std::optional<std::string>("%PDF");
+    };
     BatchArguments arguments = batch(input);
     arguments.output = (folder / "schedule.csv").string();
     arguments.sheets = (folder / "sheets").string();
