@@ -48,8 +48,13 @@ void hatch_family(const Hatch& h, double dir, std::vector<Segment>& out) {
     const double c_a = h.box.y0 - dir * (dir > 0 ? h.box.x1 : h.box.x0);
     const double c_b = h.box.y1 - dir * (dir > 0 ? h.box.x0 : h.box.x1);
     const double c_lo = std::min(c_a, c_b), c_hi = std::max(c_a, c_b);
-    if ((c_hi - c_lo) / step > 100000) return;
-    for (double c = std::ceil(c_lo / step) * step; c <= c_hi; c += step) {
+    // Lines counted by an integer: far from the origin `c += step` may not
+    // move c at all, and the loop would never end.
+    const double first = std::ceil(c_lo / step), last = std::floor(c_hi / step);
+    if (!(last - first <= 100000)) return;
+    const long lines = last >= first ? static_cast<long>(last - first) + 1 : 0;
+    for (long k = 0; k < lines; ++k) {
+        const double c = (first + static_cast<double>(k)) * step;
         if (h.radius > 0) {
             const double cx = (h.box.x0 + h.box.x1) / 2, cy = (h.box.y0 + h.box.y1) / 2;
             // Distance of the centre from the line dir*x - y + c = 0.

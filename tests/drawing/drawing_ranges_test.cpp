@@ -108,5 +108,21 @@ TEST(DrawingRanges, CombinedFootings) {
     }
 }
 
+// A hatch far from the origin (a huge footing's section) must end: there a
+// step added to the line offset may not change it.
+TEST(DrawingRanges, AHatchFarFromTheOriginEndsWithItsLinesCounted) {
+    Hatch far;
+    far.box = {1e17, 1e17, 1e17 + 64, 1e17 + 64};
+    far.spacing = 0.01;
+    EXPECT_LE(hatch_lines(far).size(), 100001u);
+    Hatch near;
+    near.box = {0, 0, 1, 1};
+    near.spacing = 0.1;
+    near.pattern = HatchPattern::Cross;
+    const std::size_t lines = hatch_lines(near).size();
+    EXPECT_GE(lines, 26u);  // about 14 a way over a unit square at 0.1 m
+    EXPECT_LE(lines, 30u);
+}
+
 }  // namespace
 }  // namespace footing
