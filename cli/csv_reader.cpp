@@ -104,7 +104,13 @@ bool CsvStream::fill() {
 }
 
 bool CsvStream::start() {
-    while (!holds_header_line(buffer_) && fill()) {
+    // The byte-order mark is no cell text: past it, blank lines may still come
+    // before the header the separator is read from.
+    const auto without_mark = [](std::string_view text) {
+        return text.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark ? text.substr(kUtf8ByteOrderMark.size())
+                                                                             : text;
+    };
+    while (!holds_header_line(without_mark(buffer_)) && fill()) {
     }
     if (!read_error_.empty()) return false;
     head_ = buffer_.substr(0, 4);

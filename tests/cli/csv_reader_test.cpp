@@ -91,6 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {1, 2, 3}},
         ReadCase{"lone_cr", "Pw,t\r100,60\r", ',', {{"Pw", "t"}, {"100", "60"}}, {1, 2}},
         ReadCase{"byte_order_mark", "\xEF\xBB\xBFPw;t\n100;60\n", ';', {{"Pw", "t"}, {"100", "60"}}, {1, 2}},
+        ReadCase{"byte_order_mark_then_blank_line", "\xEF\xBB\xBF\nPw;t\n100;60\n", ';', {{"Pw", "t"}, {"100", "60"}},
+                 {2, 3}},
         ReadCase{"blank_lines_and_empty_spreadsheet_rows", "\n\nPw;t\n\n  \n;;\n100;60\n\n", ';',
                  {{"Pw", "t"}, {"100", "60"}}, {3, 7}},
         ReadCase{"doubled_quotes", "mark,note\n\"F\"\"1\",\"say \"\"hi\"\"\"\n", ',',
