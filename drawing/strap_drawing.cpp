@@ -149,6 +149,11 @@ Drawing draw_strap_at(const StrapFootingInput& in, const StrapFootingResult& r, 
                 if (!dense || i < 3 || i >= n - 3)
                     s.line(Layer::Reinforcement, {{first + i * step, y0 + c}, {first + i * step, y_strap_top - c}});
         }
+        // The stirrup data is used as typed: a value a detailer could not
+        // write (not finite, or so large it takes an exponent) gets no mark.
+        const auto plain = [](double v) { return std::isfinite(v) && PlainNumber(v).find_first_of("Ee") == std::string::npos; };
+        const bool showable = plain(in.stirrup_branches) && plain(in.stirrup_diameter) && plain(in.stirrups_per_metre) &&
+                              plain(std::floor(1000 / in.stirrups_per_metre));
         const double x_st = span0 + 0.25 * span;
         BarLine stirrups;
         stirrups.leader = {{x_st, y_strap_top - c}, {x_st, y_strap_top + s.mm(8)}};
@@ -156,7 +161,7 @@ Drawing draw_strap_at(const StrapFootingInput& in, const StrapFootingResult& r, 
                                PlainNumber(in.stirrup_branches) + "-leg stirrups Ø" +
                                    PlainNumber(in.stirrup_diameter) + " @ " +
                                    PlainNumber(std::floor(1000 / in.stirrups_per_metre)));
-        s.bar(stirrups);
+        if (showable) s.bar(stirrups);
     }
     // Bent bars at the face where the shear governs.
     if (r.web && r.web->bent_bars) {

@@ -73,6 +73,8 @@ TEST(DrawingRanges, StrapFootings) {
         {"heavy columns", [](auto& in) { in.P1 = 400; in.P2 = 600; in.footing1_thickness = 140;
                                          in.footing2_thickness = 140; in.strap_thickness = 250; in.strap_width = 60; }},
         {"no cover", [](auto& in) { in.cover = 0; }},
+        // The stirrup data is used as typed; what cannot be shown gets no mark.
+        {"stirrup legs past showing", [](auto& in) { in.stirrup_branches = 1e300; }},
     };
     for (const auto& [name, change] : changes) {
         StrapFootingInput in = test::strap_example();
