@@ -21,6 +21,7 @@
 #include "sheet/sheet_html.h"
 #include "sheet/sheet_summary.h"
 #include "sheet/strap_footing_sheet.h"
+#include "../core/strap_defaults.h"
 
 namespace footing {
 namespace {
@@ -28,16 +29,7 @@ namespace {
 AxialFootingInput axial() { return {100, 60, 30, 250, 3600, 1.25, 40, 60, 5, false}; }
 MomentFootingInput moment() { return {10, 100, 60, 30, 250, 3600, 1.25, 40, 60, 5, false}; }
 CombinedFootingInput combined() { return {80, 50, 30, 160, 75, 30, 3600, 1.137, 250, 4, 65, 40, 50, 5}; }
-StrapFootingInput strap() {
-    StrapFootingInput in;
-    in.P1 = 70, in.t1 = 70, in.b1 = 30, in.P2 = 90, in.t2 = 90, in.b2 = 30;
-    in.fy = 3600, in.fy_stirrups = 2800, in.qall = 1.5, in.fcu = 250;
-    in.spacing = 6, in.strap_thickness = 120, in.strap_width = 30;
-    in.footing1_thickness = 60, in.footing2_thickness = 60, in.pc_extension = 30;
-    in.eccentricity = 100, in.cover = 5;
-    in.stirrups_per_metre = 6, in.stirrup_diameter = 8, in.stirrup_branches = 2;
-    return in;
-}
+StrapFootingInput strap() { return test::default_strap_input(); }
 
 template <class In>
 In with(In in, const std::function<void(In&)>& change) {
