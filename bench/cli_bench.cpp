@@ -13,6 +13,8 @@
 #include "cli/builtin_designs.h"
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
+#include "core/numbers.h"
+#include "display/number_texts.h"
 #include "fake_design.h"
 
 namespace {
@@ -130,5 +132,28 @@ std::string varied_schedule(const DesignAdapter& design, std::int64_t rows) {
     }
     return true;
 }();
+
+
+// The least a row of CSV to CSV must convert, whatever the layers around it:
+// every input cell read as the screens read a box (read_number) and every
+// result number written as the screens write it (PlainNumber). Arguments: the
+// input cells and the result numbers of a row (axial 10 and 20, strap 22 and 30).
+// Beside the design's own time (design_bench) this is the floor under the
+// batch's time per row.
+void BM_RowNumberConversions(benchmark::State& state) {
+    static const char* const kCells[] = {"100", "60", "30", "250", "3600", "1.25", "40", "60", "5", "0.35", "12.5"};
+    static const double kResults[] = {2.35, 2.05, 0.4, 3.5, 3.2, 0.6, 9.17, 86.95, 3.24, 2.508, 0.725, 14, 17, 1.95};
+    const auto inputs = static_cast<std::size_t>(state.range(0));
+    const auto results = static_cast<std::size_t>(state.range(1));
+    for (auto _ : state) {
+        double sum = 0;
+        for (std::size_t k = 0; k < inputs; ++k) sum += footing::read_number(kCells[k % std::size(kCells)]);
+        std::size_t written = 0;
+        for (std::size_t k = 0; k < results; ++k) written += footing::PlainNumber(kResults[k % std::size(kResults)] + sum * 0).size();
+        benchmark::DoNotOptimize(written);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RowNumberConversions)->Args({10, 20})->Args({22, 30});
 
 }  // namespace

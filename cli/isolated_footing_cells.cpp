@@ -41,14 +41,18 @@ std::vector<ScheduleColumn> schedule_columns() {
             {"steel_weight", "kg", Number, kSteelWeight}};
 }
 
-PressOutcome completed(const IsolatedFootingTexts& t, const std::optional<MeshBars>& mesh, RowVerdict verdict) {
-    const IsolatedBarTexts bars = mesh ? isolated_bar_texts(*mesh) : IsolatedBarTexts{};
-    const std::string bar = mesh ? bar_entry_text(*mesh) : std::string();
-    return completed_press({t.pc_length, t.pc_width, t.pc_thickness, t.rc_length, t.rc_width, t.rc_thickness,
-                            t.pc_thickness_cm, t.rc_thickness_cm, t.short_projection, t.long_projection, t.steel_area,
-                            bar, bars.per_metre, bars.over_L, bars.over_B, t.shear, t.punching, t.bearing, t.pc_volume,
-                            t.rc_volume, bars.weight},
-                           std::move(verdict));
+PressOutcome completed(IsolatedFootingTexts&& t, const std::optional<MeshBars>& mesh, RowVerdict verdict) {
+    IsolatedBarTexts bars = mesh ? isolated_bar_texts(*mesh) : IsolatedBarTexts{};
+    std::string bar = mesh ? bar_entry_text(*mesh) : std::string();
+    // Moved, not copied: a batch presses this once or more for every row.
+    std::vector<std::string> cells;
+    cells.reserve(kSteelWeight + 1);
+    for (std::string* text : {&t.pc_length, &t.pc_width, &t.pc_thickness, &t.rc_length, &t.rc_width, &t.rc_thickness,
+                              &t.pc_thickness_cm, &t.rc_thickness_cm, &t.short_projection, &t.long_projection,
+                              &t.steel_area, &bar, &bars.per_metre, &bars.over_L, &bars.over_B, &t.shear, &t.punching,
+                              &t.bearing, &t.pc_volume, &t.rc_volume, &bars.weight})
+        cells.push_back(std::move(*text));
+    return completed_press(std::move(cells), std::move(verdict));
 }
 
 PressOutcome stopped(const InputError& stop) { return {false, isolated_stop_message(stop).prompt, {}, {}}; }

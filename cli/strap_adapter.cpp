@@ -64,35 +64,36 @@ std::size_t thickness_column(DepthSection section) {
 }
 
 // A pick the design cannot count leaves the run's 12 mm texts, as on the screen.
-StrapFootingBarTexts footing_bars(const std::optional<FootingBars>& picked, const StrapFootingBarTexts& shown) {
-    return picked ? strap_footing_bar_texts(*picked) : shown;
+StrapFootingBarTexts footing_bars(const std::optional<FootingBars>& picked, StrapFootingBarTexts& shown) {
+    return picked ? strap_footing_bar_texts(*picked) : std::move(shown);
 }
 
-void add_footing(std::vector<std::string>& cells, const StrapFootingFrameTexts& texts,
-                 const StrapFootingBarTexts& bars) {
-    const StrapFootingPlanTexts& p = texts.plan;
-    for (const std::string* text : {&p.pc_L, &p.pc_B, &p.pc_t, &p.rc_L, &p.rc_B, &p.rc_t, &texts.As,
-                                    &bars.per_metre, &bars.over_L, &bars.over_B, &texts.shear_verdict})
-        cells.push_back(*text);
+// The texts are moved, not copied: a batch presses this once or more for every row.
+void add_footing(std::vector<std::string>& cells, StrapFootingFrameTexts& texts, StrapFootingBarTexts&& bars) {
+    StrapFootingPlanTexts& p = texts.plan;
+    for (std::string* text : {&p.pc_L, &p.pc_B, &p.pc_t, &p.rc_L, &p.rc_B, &p.rc_t, &texts.As, &bars.per_metre,
+                              &bars.over_L, &bars.over_B, &texts.shear_verdict})
+        cells.push_back(std::move(*text));
 }
 
 std::vector<std::string> result_cells(const StrapFootingResult& r, int bar_position) {
-    const StrapFootingsTexts footings = strap_footings_texts(r.footings);
+    StrapFootingsTexts footings = strap_footings_texts(r.footings);
     std::vector<std::string> cells;
+    cells.reserve(30);
     add_footing(cells, footings.footing1, footing_bars(strap_footing1_bars(r, bar_position), footings.footing1.bars));
     add_footing(cells, footings.footing2, footing_bars(strap_footing2_bars(r, bar_position), footings.footing2.bars));
 
-    const StrapBeamTexts beam = strap_beam_texts(r.flexure);
+    StrapBeamTexts beam = strap_beam_texts(r.flexure);
     const std::optional<StrapBars> strap_bars = strap_beam_bars(r, bar_position);
-    const StrapBeamBarTexts bars = strap_bars ? strap_beam_bar_texts(*strap_bars) : beam.bars;
-    const StrapShearTexts shear = strap_shear_texts(r.shear, r.web);
-    const std::string bent = [&] {
+    StrapBeamBarTexts bars = strap_bars ? strap_beam_bar_texts(*strap_bars) : std::move(beam.bars);
+    StrapShearTexts shear = strap_shear_texts(r.shear, r.web);
+    std::string bent = [&] {
         const std::optional<double> count = strap_bent_bars(r, bar_position);
-        return count ? strap_bent_bar_text(*count, r.web->bent_angle) : shear.bent_bars;
+        return count ? strap_bent_bar_text(*count, r.web->bent_angle) : std::move(shear.bent_bars);
     }();
-    for (const std::string* text :
+    for (std::string* text :
          {&beam.thickness, &beam.width, &beam.As, &bars.top, &bars.bottom, &shear.verdict, &shear.advice, &bent})
-        cells.push_back(*text);
+        cells.push_back(std::move(*text));
     return cells;
 }
 
