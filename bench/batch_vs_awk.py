@@ -2,7 +2,7 @@
 """The batch end to end, beside the I/O anchor: for each design, a schedule of
 ROWS rows (CSV to CSV, no sheets) run by the real program and the same file
 passed once through awk (every line written back with one more cell), in turn,
-RUNS times each; medians of wall and CPU (user + system) seconds and the
+RUNS times each, after the start-up of a one-row run; medians of wall and CPU (user + system) seconds and the
 ratio, and the time per row. Then the peak memory of one run over BIG_ROWS
 axial rows beside awk's, and SHEET_ROWS axial rows with PDF sheets at
 --jobs 1 and at --jobs 2 (medians of RUNS, in turn).
@@ -73,6 +73,13 @@ def main():
     program = os.path.abspath(options.program)
 
     with tempfile.TemporaryDirectory(prefix="vellumor-e2e-") as folder:
+        # What every run pays before its first row: loading the program and its libraries.
+        one_row = os.path.join(folder, "one.csv")
+        write_schedule(one_row, columns_of(program, "axial"), 1)
+        start_up = [timed([program, "batch", "--design", "axial", one_row, "--output", os.path.join(folder, "one-out.csv"),
+                           "--quiet"], os.devnull) for _ in range(options.runs)]
+        print("start-up (one axial row): wall %.3f s, cpu %.3f s" % (statistics.median(r[0] for r in start_up),
+                                                                     statistics.median(r[1] for r in start_up)))
         print("%d rows, CSV to CSV, median of %d (wall and CPU seconds); awk: the same file passed through once"
               % (options.rows, options.runs))
         print("%-18s %9s %9s %9s %9s %8s %8s %9s" % ("design", "wall", "cpu", "awk wall", "awk cpu", "x wall", "x cpu",
