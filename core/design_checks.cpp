@@ -116,13 +116,13 @@ DesignChecks strap_footing_checks(const StrapFootingInput& in, const StrapFootin
                                   int footing2, int strap) {
     const StrapFootings& f = r.footings;
     DesignChecks checks;
-    checks.push_back(depth(CheckMember::Footing1, f.strip1.steel.C1));
+    checks.push_back(depth(CheckMember::Footing1, f.strip1.steel.section.depth_coefficient));
     checks.push_back(check(CheckKind::OneWayShear, CheckMember::Footing1, f.strip1.shear.qsu, f.strip1.shear.qcu,
                            CheckUnit::NPerMm2, f.strip1.shear.safe));
-    checks.push_back(depth(CheckMember::Footing2, f.strip2.steel.C1));
+    checks.push_back(depth(CheckMember::Footing2, f.strip2.steel.section.depth_coefficient));
     checks.push_back(check(CheckKind::OneWayShear, CheckMember::Footing2, f.strip2.shear.qsu, f.strip2.shear.qcu,
                            CheckUnit::NPerMm2, f.strip2.shear.safe));
-    checks.push_back(depth(CheckMember::StrapBeam, r.flexure.steel.C1));
+    checks.push_back(depth(CheckMember::StrapBeam, r.flexure.steel.section.depth_coefficient));
     DesignCheck shear = check(CheckKind::StrapShear, CheckMember::StrapBeam, r.shear.qu, r.shear.qumax,
                               CheckUnit::KgPerCm2, r.shear.verdict != StrapShearVerdict::Unsafe);
     shear.web_steel = r.shear.verdict == StrapShearVerdict::WebSteel;

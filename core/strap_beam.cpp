@@ -64,7 +64,7 @@ DesignedFlexure design_strap_flexure(const Rules& rules, const StrapFootingInput
     f.steel = bending.steel;
     out.check = bending.check;
     if (out.check != BendingCheck::Adequate) return out;
-    f.bars = strap_bar_counts(f.steel.As, 0);
+    f.bars = strap_bar_counts(f.steel.section.As, 0);
     if (!bar_count_in_range(f.bars.top) || !bar_count_in_range(f.bars.bottom)) out.check = BendingCheck::OutOfDomain;
     return out;
 }

@@ -22,8 +22,8 @@ StrapStopReason depth_stop(const Rules& rules, DepthSection section, const Strap
                            double thickness) {
     const std::optional<double> raised = raised_thickness(rules, thickness);
     if (!raised) return InputError{};
-    return DepthNotAdequate{section, steel.C1, thickness, *raised, steel.failed_limit, steel.neutral_axis_ratio,
-                            steel.xi_max};
+    return DepthNotAdequate{section, steel.section.depth_coefficient, thickness, *raised, steel.section.failed_limit, steel.section.neutral_axis_ratio,
+                            steel.section.xi_max};
 }
 
 // The check of a designed section as a stop, if it is one.
@@ -59,8 +59,8 @@ std::variant<StrapStopReason, StrapFootings> design_footings(const Rules& rules,
 
     StrapFootings footings{*reactions, *sizes1, strip1.strip, *sizes2, strip2.strip};
     // Bottom mesh of each footing in 12 mm bars, over its own RC sides.
-    footings.strip1.bars = footing_bar_counts(footings.strip1.steel.As, 0, sizes1->rc_L, sizes1->rc_B, in.cover);
-    footings.strip2.bars = footing_bar_counts(footings.strip2.steel.As, 0, sizes2->rc_L, sizes2->rc_B, in.cover);
+    footings.strip1.bars = footing_bar_counts(footings.strip1.steel.section.As, 0, sizes1->rc_L, sizes1->rc_B, in.cover);
+    footings.strip2.bars = footing_bar_counts(footings.strip2.steel.section.As, 0, sizes2->rc_L, sizes2->rc_B, in.cover);
     if (!sound_bars(footings.strip1.bars) || !sound_bars(footings.strip2.bars)) return InputError{};
     return footings;
 }
@@ -110,7 +110,7 @@ StrapFootingOutcome design_strap_footing(const StrapFootingInput& in, const Rule
 std::optional<FootingBars> strap_footing1_bars(const StrapFootingResult& result, int position) {
     if (!valid_position(position)) return std::nullopt;
     const StrapFootings& f = result.footings;
-    const FootingBars bars = footing_bar_counts(f.strip1.steel.As, position, f.sizes1.rc_L, f.sizes1.rc_B,
+    const FootingBars bars = footing_bar_counts(f.strip1.steel.section.As, position, f.sizes1.rc_L, f.sizes1.rc_B,
                                                 f.strip1.cover);
     if (!sound_bars(bars)) return std::nullopt;
     return bars;
@@ -119,7 +119,7 @@ std::optional<FootingBars> strap_footing1_bars(const StrapFootingResult& result,
 std::optional<FootingBars> strap_footing2_bars(const StrapFootingResult& result, int position) {
     if (!valid_position(position)) return std::nullopt;
     const StrapFootings& f = result.footings;
-    const FootingBars bars = footing_bar_counts(f.strip2.steel.As, position, f.sizes2.rc_L, f.sizes2.rc_B,
+    const FootingBars bars = footing_bar_counts(f.strip2.steel.section.As, position, f.sizes2.rc_L, f.sizes2.rc_B,
                                                 f.strip2.cover);
     if (!sound_bars(bars)) return std::nullopt;
     return bars;
@@ -127,7 +127,7 @@ std::optional<FootingBars> strap_footing2_bars(const StrapFootingResult& result,
 
 std::optional<StrapBars> strap_beam_bars(const StrapFootingResult& result, int position) {
     if (!valid_position(position)) return std::nullopt;
-    const StrapBars bars = strap_bar_counts(result.flexure.steel.As, position);
+    const StrapBars bars = strap_bar_counts(result.flexure.steel.section.As, position);
     if (!bar_count_in_range(bars.top) || !bar_count_in_range(bars.bottom)) return std::nullopt;
     return bars;
 }

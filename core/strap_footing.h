@@ -98,15 +98,9 @@ struct InteriorFootingSizes {
 
 // A section designed in bending, with the minimum steel made visible.
 struct StrapSectionSteel {
-    double C1 = 0;                  // depth coefficient d/sqrt(M*100000/(fcu*b)), at least 2.2
-    double neutral_axis_ratio = 0;  // neutral-axis depth over d, at least the rules' minimum
-    double xi_max = 0;              // the rules' limit of the ratio; 0 when none
-    DepthLimit failed_limit = DepthLimit::DepthCoefficient;  // when the depth check fails
-    double lever_factor = 0;        // (1 - 0.4*neutral_axis_ratio)/1.15
-    double As_calculated = 0;       // cm2, M*100000/(lever_factor*fy*d)
-    double As_min = 0;              // cm2, the section's minimum steel
-    bool minimum_governs = false;   // As_min > As_calculated
-    double As = 0;                  // cm2, the larger of the two
+    SectionDesign section;               // C1, neutral-axis ratio, lever factor, As_flexure and As (not below As_min)
+    double As_min = 0;                   // cm2, the section's minimum steel
+    bool minimum_steel_governs = false;  // As_min > As_flexure
 };
 
 // A footing designed as a strip 1 m wide cantilevering across the strap from

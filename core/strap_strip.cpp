@@ -35,23 +35,16 @@ constexpr double kStripWidth = 100;
 SectionInBending design_in_bending(const Rules& rules, double M, double b, double d, double fcu, double fy, double As_min) {
     SectionInBending out;
     if (!designable_moment(M, fcu, b)) return out;
-    const SectionDesign section = design_section(rules, M, b, d, fcu, fy, 0);
+    const SectionDesign section = design_section(rules, M, b, d, fcu, fy, As_min);
     if (!judgeable_depth_coefficient(section.depth_coefficient)) return out;
-    out.steel.C1 = section.depth_coefficient;
-    out.steel.neutral_axis_ratio = section.neutral_axis_ratio;
-    out.steel.xi_max = section.xi_max;
-    out.steel.failed_limit = section.failed_limit;
+    out.steel.section = section;
     if (!section.adequate) {
         out.check = BendingCheck::TooShallow;
         return out;
     }
-    out.steel.neutral_axis_ratio = section.neutral_axis_ratio;
-    out.steel.lever_factor = section.lever_factor;
-    out.steel.As_calculated = section.As;
     out.steel.As_min = As_min;
-    out.steel.minimum_governs = As_min > section.As;
-    out.steel.As = out.steel.minimum_governs ? As_min : section.As;
-    out.check = all_finite({out.steel.As}) ? BendingCheck::Adequate : BendingCheck::OutOfDomain;
+    out.steel.minimum_steel_governs = As_min > section.As_flexure;
+    out.check = all_finite({section.As}) ? BendingCheck::Adequate : BendingCheck::OutOfDomain;
     return out;
 }
 

@@ -17,7 +17,7 @@ StrapFootingPlanTexts plan_texts(const Sizes& s) {
 }
 
 StrapFootingFrameTexts frame_texts(const StrapFootingPlanTexts& plan, const StrapFootingStrip& strip) {
-    return {plan, rounded_area(strip.steel.As), strap_footing_bar_texts(strip.bars),
+    return {plan, rounded_area(strip.steel.section.As), strap_footing_bar_texts(strip.bars),
             strip.shear.safe ? "shear stress is safe " : "shear stress is unsafe ", strip.shear.safe};
 }
 
@@ -57,7 +57,7 @@ StrapBeamBarTexts strap_beam_bar_texts(const StrapBars& bars) {
 }
 
 StrapBeamTexts strap_beam_texts(const StrapBeamFlexure& flexure) {
-    return {PlainNumber(flexure.thickness), PlainNumber(flexure.width), rounded_area(flexure.steel.As),
+    return {PlainNumber(flexure.thickness), PlainNumber(flexure.width), rounded_area(flexure.steel.section.As),
             strap_beam_bar_texts(flexure.bars)};
 }
 

@@ -63,12 +63,12 @@ void count(double v, const char* what) { fuzz::require_not_negative(v, what); }
 void area(double v, const char* what) { fuzz::require_not_negative(v, what); }
 
 void check_section_steel(const StrapSectionSteel& s) {
-    finite(s.C1, "steel.C1");
-    finite(s.neutral_axis_ratio, "steel.neutral_axis_ratio");
-    finite(s.lever_factor, "steel.lever_factor");
-    area(s.As_calculated, "steel.As_calculated");
+    finite(s.section.depth_coefficient, "steel.section.depth_coefficient");
+    finite(s.section.neutral_axis_ratio, "steel.section.neutral_axis_ratio");
+    finite(s.section.lever_factor, "steel.section.lever_factor");
+    area(s.section.As_flexure, "steel.section.As_flexure");
     area(s.As_min, "steel.As_min");
-    area(s.As, "steel.As");
+    area(s.section.As, "steel.section.As");
 }
 
 void check_footing_bars(const FootingBars& b) {

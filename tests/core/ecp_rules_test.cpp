@@ -114,7 +114,7 @@ TEST(EcpRules, StrapBeamRaisedUntilItsNeutralAxisIsWithinTheLimit) {
         if (!depth) {
             const auto* r = std::get_if<StrapFootingResult>(&outcome);
             ASSERT_NE(r, nullptr);
-            EXPECT_LE(r->flexure.steel.neutral_axis_ratio, 0.438);
+            EXPECT_LE(r->flexure.steel.section.neutral_axis_ratio, 0.438);
             break;
         }
         ASSERT_EQ(depth->section, DepthSection::StrapBeam);

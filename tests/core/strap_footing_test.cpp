@@ -76,13 +76,13 @@ void add_sizes(Record& r, const std::string& at, const InteriorFootingSizes& s) 
 }
 
 void add_steel(Record& r, const std::string& at, const StrapSectionSteel& s) {
-    r[at + "C1"] = s.C1;
-    r[at + "neutral_axis_ratio"] = s.neutral_axis_ratio;
-    r[at + "lever_factor"] = s.lever_factor;
-    r[at + "As_calculated"] = s.As_calculated;
+    r[at + "C1"] = s.section.depth_coefficient;
+    r[at + "neutral_axis_ratio"] = s.section.neutral_axis_ratio;
+    r[at + "lever_factor"] = s.section.lever_factor;
+    r[at + "As_calculated"] = s.section.As_flexure;
     r[at + "As_min"] = s.As_min;
-    r[at + "minimum_governs"] = s.minimum_governs;
-    r[at + "As"] = s.As;
+    r[at + "minimum_governs"] = s.minimum_steel_governs;
+    r[at + "As"] = s.section.As;
 }
 
 void add_strip(Record& r, const std::string& at, const StrapFootingStrip& s) {
@@ -250,7 +250,7 @@ TEST(StrapRun, DefaultDesignRecordsEveryStep) {
     EXPECT_EQ(listed, fields);  // the table pins every field of the record
     expect_record(actual, kDefaultRecord);
     // The kept steel is the unrounded area, for later bar choices.
-    EXPECT_NE(completed(run(kDefaults)).flexure.steel.As, 25.18);
+    EXPECT_NE(completed(run(kDefaults)).flexure.steel.section.As, 25.18);
 }
 
 struct WorkedExample {
@@ -601,7 +601,7 @@ TEST(StrapRun, AnyInputsEndInAnOrderlyWay) {
             const StrapFootings& f = *footings;
             for (double v : {f.reactions.R1, f.reactions.R2, f.sizes1.pc_L, f.sizes1.pc_B, f.sizes1.rc_L, f.sizes1.rc_B,
                              f.sizes2.pc_L, f.sizes2.pc_B, f.sizes2.rc_L, f.sizes2.rc_B, f.sizes1.cantilever,
-                             f.sizes2.cantilever, f.sizes1.qu, f.sizes2.qu, f.strip1.steel.As, f.strip2.steel.As})
+                             f.sizes2.cantilever, f.sizes1.qu, f.sizes2.qu, f.strip1.steel.section.As, f.strip2.steel.section.As})
                 ASSERT_GT(v, 0);
             ASSERT_GE(f.sizes1.rc_L, in.t1 / 100);
             ASSERT_GE(f.sizes1.rc_B, in.b1 / 100);

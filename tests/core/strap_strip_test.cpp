@@ -52,10 +52,10 @@ TEST(StrapFootingStrip, MomentDepthSteelAndShear) {
         // qu times the squared cantilever, in that order.
         EXPECT_EQ(s.Mu, c.qu * (c.cantilever * c.cantilever) / 2);
         EXPECT_NEAR(s.Mu, c.Mu, 0.0005);
-        EXPECT_NEAR(s.steel.C1, c.C1, 0.005);
-        EXPECT_NEAR(s.steel.As_calculated, c.As_calculated, 0.005);
-        EXPECT_NEAR(s.steel.As, c.As, 1e-9);
-        EXPECT_EQ(s.steel.minimum_governs, c.check == adequate && c.As > c.As_calculated);
+        EXPECT_NEAR(s.steel.section.depth_coefficient, c.C1, 0.005);
+        EXPECT_NEAR(s.steel.section.As_flexure, c.As_calculated, 0.005);
+        EXPECT_NEAR(s.steel.section.As, c.As, 1e-9);
+        EXPECT_EQ(s.steel.minimum_steel_governs, c.check == adequate && c.As > c.As_calculated);
         EXPECT_NEAR(s.shear.qsu, c.qsu, 0.005);
         // The shear is looked at only once the strip's bending is adequate.
         EXPECT_EQ(designed.check == adequate && !s.shear.section_beyond_edge, c.shear_section_on_footing);
@@ -78,15 +78,15 @@ TEST(StrapFootingStrip, ShearStressEqualToItsStrengthIsUnsafe) {
 TEST(StrapBending, DepthCoefficientOf22IsAdequate) {
     // d chosen so that C1 = d/sqrt(M*100000/(fcu*b)) is exactly 2.2: M = 250*100/100000*(d/2.2)^2.
     const SectionInBending at_limit = design_in_bending(classic_rules(), 0.25, 100, 2.2, 250, 3600, 0);
-    ASSERT_EQ(at_limit.steel.C1, 2.2);
+    ASSERT_EQ(at_limit.steel.section.depth_coefficient, 2.2);
     EXPECT_EQ(at_limit.check, BendingCheck::Adequate);
     EXPECT_EQ(design_in_bending(classic_rules(), 0.25, 100, 2.19, 250, 3600, 0).check, BendingCheck::TooShallow);
     // The minimum governs only when it is larger.
     const SectionInBending section = design_in_bending(classic_rules(), 11.483, 100, 55, 250, 3600, 8.25);
-    EXPECT_NEAR(section.steel.As_calculated, 7.02, 0.005);
-    EXPECT_TRUE(section.steel.minimum_governs);
-    EXPECT_EQ(section.steel.As, 8.25);
-    EXPECT_FALSE(design_in_bending(classic_rules(), 11.483, 100, 55, 250, 3600, 7).steel.minimum_governs);
+    EXPECT_NEAR(section.steel.section.As_flexure, 7.02, 0.005);
+    EXPECT_TRUE(section.steel.minimum_steel_governs);
+    EXPECT_EQ(section.steel.section.As, 8.25);
+    EXPECT_FALSE(design_in_bending(classic_rules(), 11.483, 100, 55, 250, 3600, 7).steel.minimum_steel_governs);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST(StrapFootingTexts, FootingBarsAndVerdicts) {
 
     StrapFootings footings = completed(default_input()).footings;
     footings.strip1.shear.safe = false;
-    footings.strip2.steel.As = 3.41666;
+    footings.strip2.steel.section.As = 3.41666;
     const StrapFootingsTexts texts = strap_footings_texts(footings);
     EXPECT_EQ(texts.footing1.shear_verdict, "shear stress is unsafe ");
     EXPECT_FALSE(texts.footing1.shear_safe);
