@@ -39,7 +39,7 @@ enum class BendingCheck {
     Adequate,
 };
 
-// The depth check and the steel of a section; past the depth check only when Adequate.
+// The depth check and the steel of a section; the steel is set only when Adequate.
 struct SectionInBending {
     BendingCheck check = BendingCheck::OutOfDomain;
     StrapSectionSteel steel;
