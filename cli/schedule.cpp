@@ -221,7 +221,10 @@ void ScheduleLayout::row(const CsvRecord& record, const DesignAdapter& design, c
     std::size_t at = 0;
     if (!columns_.mark()) set(cells[at++], {});
     const std::size_t file_start = at;
-    const bool designed = run.inputs.size() >= design.inputs.size();
+    // A row never pressed (a cell that could not be read) echoes its cells as
+    // typed: "3.600" refused in a decimal-comma file must not come back as
+    // "3,600", which the spreadsheet would read as 3.6.
+    const bool designed = run.presses > 0 && run.inputs.size() >= design.inputs.size();
     for (std::size_t cell = 0; cell < file_columns; ++cell) {
         const FileColumn& column = columns_.columns()[cell];
         const std::string& typed = cell_or_empty(record, cell);
@@ -234,8 +237,9 @@ void ScheduleLayout::row(const CsvRecord& record, const DesignAdapter& design, c
     }
     for (std::size_t k = 0; k < added_.size(); ++k) set(cells[at++], {});
     for (std::size_t k = 0; k < design.inputs.size() && k < run.inputs.size(); ++k) {
-        if (place.file_cells[k]) set_used_input(cells[file_start + *place.file_cells[k]], run.inputs[k], design.inputs[k]);
-        else if (place.added[k])
+        if (place.file_cells[k]) {
+            if (designed) set_used_input(cells[file_start + *place.file_cells[k]], run.inputs[k], design.inputs[k]);
+        } else if (place.added[k])
             set_used_input(cells[file_start + file_columns + *place.added[k]], run.inputs[k], design.inputs[k]);
     }
     if (!columns_.rules()) set(cells[at++], notes.rules);

@@ -122,6 +122,38 @@ TEST(SpreadsheetSchedule, MixedDecimalCommaScheduleGivesOneScheduleAndASheetPerR
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "sheets"), {}), 20);
 }
 
+// A row stopped on a cell it could not read keeps every cell as typed: the
+// refused "3.600" (3.6 or 3600?) must not come back as "3,600", which the
+// spreadsheet would take for 3.6.
+TEST(SpreadsheetSchedule, ARowStoppedOnAnUnreadableCellEchoesItsCellsAsTyped) {
+    TempFolder folder;
+    const auto input = folder.write("columns.csv",
+                                    "mark;Pw;t;b;fcu;fy;qall;t1;tRC;cover;circular\n"
+                                    "F1;3.600;60;30;250;3600;1,25;40;60;5;no\n"
+                                    "F2;82,5;60;30;250;3600;1.250;40;60;5;no\n"
+                                    "F3;82,5;60;30;250;3600;1,25;40;60;5;no\n");
+    BatchArguments arguments;
+    arguments.input = input.string();
+    arguments.design = "axial";
+    const Finished finished = run(arguments);
+    EXPECT_EQ(finished.exit_code, kExitSomeStopped) << finished.err;
+    CsvParse parse = parse_csv(finished.out);
+    ASSERT_TRUE(std::holds_alternative<CsvTable>(parse)) << finished.out;
+    const CsvTable& table = std::get<CsvTable>(parse);
+    ASSERT_EQ(table.records.size(), 4u);
+    const auto F1 = cells_by_name(table.records[0], table.records[1]);
+    const auto F2 = cells_by_name(table.records[0], table.records[2]);
+    const auto F3 = cells_by_name(table.records[0], table.records[3]);
+    EXPECT_EQ(F1.at("Pw [t]"), "3.600");
+    EXPECT_EQ(F1.at("qall [kg/cm2]"), "1,25");
+    EXPECT_EQ(F1.at("verdict"), "stopped");
+    EXPECT_EQ(F2.at("Pw [t]"), "82,5");
+    EXPECT_EQ(F2.at("qall [kg/cm2]"), "1.250");
+    EXPECT_EQ(F2.at("verdict"), "stopped");
+    EXPECT_EQ(F3.at("Pw [t]"), "82,5");
+    EXPECT_EQ(F3.at("verdict"), "adequate");
+}
+
 TEST(SpreadsheetSchedule, ASeparatorLineIsHonouredAndWrittenBackAndScreenTextsStayAvailable) {
     TempFolder folder;
     const auto input = folder.write(
