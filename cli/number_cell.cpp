@@ -62,18 +62,21 @@ std::variant<std::string, CellProblem> read_number_cell(std::string_view text, c
         if (next == '\0') return not_a_number("it holds a NUL byte");
         return not_a_number("it holds more than the number; write the value alone (units go in the header)");
     }
+    // "3.600" in a decimal-comma file, "1,200" in a decimal-point one: a
+    // decimal, or a thousand grouped by the other mark? Either reading would
+    // be a guess, so the cell names both.
+    if (mark != 0 && mark != decimal_mark && fraction == 3 && whole > 0) {
+        const std::string_view digits = cell.substr(0, cell.find(mark));
+        const std::string_view thousandths = cell.substr(cell.find(mark) + 1);
+        std::string decimals(thousandths);
+        while (decimals.size() > 1 && decimals.back() == '0') decimals.pop_back();
+        return not_a_number(std::string("it could be a thousand grouped with a ") + (mark == ',' ? "comma" : "point") +
+                            "; write " + std::string(digits) + std::string(thousandths) + " without grouping, or " +
+                            std::string(digits) + decimal_mark + decimals + " with the decimal " +
+                            (decimal_mark == ',' ? "comma" : "point"));
+    }
     if (mark == ',' && decimal_mark == '.')
         return not_a_number("the comma is no decimal mark in a comma-separated file; write a point (1.5)");
-    // "3.600" in a decimal-comma file: 3.6, or 3600 grouped by thousands?
-    if (mark != 0 && mark != decimal_mark && fraction == 3 && whole > 0)
-    {
-        const std::string_view digits = cell.substr(0, cell.find(mark));
-        std::string decimals(cell.substr(cell.find(mark) + 1));
-        while (decimals.size() > 1 && decimals.back() == '0') decimals.pop_back();
-        return not_a_number("it could be a thousand grouped with a point; write " + std::string(digits) +
-                            std::string(cell.substr(cell.find(mark) + 1)) + " without grouping, or " +
-                            std::string(digits) + decimal_mark + decimals + " with the decimal comma");
-    }
     std::string number(cell);
     if (mark == ',') number[number.find(',')] = '.';
     return number;
