@@ -35,6 +35,22 @@ bool PcPlan::finite() const { return all_finite({A, L1_first, B1_first, L1_round
 
 double rc_side_inside_pc(double pc_side, double t1) { return pc_side - t1 / 50; }
 
+RcPlacement place_rc_inside_pc(const PcPlan& plan, double t1, bool circular, const MinimumFooting& minimum) {
+    RcPlacement placed;
+    placed.L_inside_pc = rc_side_inside_pc(plan.L1, t1);
+    placed.B_inside_pc = rc_side_inside_pc(plan.B1, t1);
+    placed.sides = {plan.L1, plan.B1, placed.L_inside_pc, placed.B_inside_pc};
+    placed.minimum_applied = 100 * placed.L_inside_pc < minimum.below_cm;
+    if (!placed.minimum_applied) return placed;
+    FootingSides& s = placed.sides;
+    s = {minimum.L + t1 / 50, minimum.B + t1 / 50, minimum.L, minimum.B};
+    if (circular) {
+        s.B = s.L;
+        s.B1 = s.L1;
+    }
+    return placed;
+}
+
 bool projection_reaches_past_column(double projection) { return projection >= 0; }
 
 bool SlabStrip::finite() const {

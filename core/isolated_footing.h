@@ -39,6 +39,30 @@ std::optional<PcPlan> pc_plan_on_allowable_pressure(const Rules& rules, double P
 // it at both ends: pc_side - t1/50.
 double rc_side_inside_pc(double pc_side, double t1);
 
+// A footing's sides (m): the PC blinding L1 x B1 and the RC footing L x B on it.
+struct FootingSides {
+    double L1 = 0, B1 = 0, L = 0, B = 0;
+};
+
+// The least RC footing a design puts under its column: when 100 times the
+// length inside the PC falls below `below_cm`, the RC footing is L x B (m).
+struct MinimumFooting {
+    double below_cm = 0;
+    double L = 0, B = 0;
+};
+
+// The RC footing placed inside the PC plan, t1 (cm) in from it on every side.
+struct RcPlacement {
+    double L_inside_pc = 0, B_inside_pc = 0;  // m, L1 - t1/50, B1 - t1/50
+    bool minimum_applied = false;             // the inside length was short of the minimum
+    FootingSides sides;                       // as built: the plan, or the minimum with its PC t1 beyond it
+};
+
+// The RC footing inside `plan`; a footing short of the minimum takes the
+// minimum's sides, its PC grows to t1 beyond them on every side, and under a
+// circular column it is square on its length.
+RcPlacement place_rc_inside_pc(const PcPlan& plan, double t1, bool circular, const MinimumFooting& minimum);
+
 // The footing must reach past the column face on the side of a projection
 // (m): a negative one means a footing side shorter than the column side it
 // carries, with the checks' sections off the footing.
