@@ -72,17 +72,11 @@ AxialFootingOutcome design_axial_footing(const AxialFootingInput& in, const Rule
 
     if (const std::optional<StripStop> stop = design_strip(rules, in, r))
         return strip_stop_outcome<AxialFootingOutcome>(*stop);
-    r.shear = one_way_shear(rules, r.qu, r.x, r.strip.d, in.fcu);
-    r.punching = punching_check(rules, in.Pw, r.qu, r.x, in.t, in.b, r.strip.d, in.fcu, in.circular,
-                                PunchingLoadOrder::AreaFirst);
-    r.bearing = column_bearing(rules, in.Pw, in.t, in.b, in.circular, r.L, r.B, in.fcu, in.fy);
-    r.volumes = footing_volumes(r.L1, r.B1, in.t1, r.L, r.B, in.tRC);
-
-    // The 12 mm bar gives the largest counts, so every later bar choice's counts fit too.
-    const std::optional<MeshBars> bars = axial_bar_choice(r, 0);
-    if (!bars || !is_result_finite(r)) return InputError{};
-    r.bars = *bars;
-    return r;
+    return complete_isolated_run<AxialFootingOutcome>(
+        r,
+        check_isolated_footing(rules, isolated_input(in), {r.L1, r.B1, r.L, r.B}, r.strip, r.x, r.qu, r.qu,
+                               PunchingLoadOrder::AreaFirst),
+        is_result_finite);
 }
 
 std::optional<MeshBars> axial_bar_choice(const AxialFootingResult& r, int position) {

@@ -146,4 +146,17 @@ FootingVolumes footing_volumes(double L1, double B1, double t1, double L, double
     return {RoundEven(t1 * (B1 * L1) / 100, 3), RoundEven(tRC * (B * L) / 100, 3)};
 }
 
+std::optional<FootingChecks> check_isolated_footing(const Rules& rules, const IsolatedInput& in,
+                                                    const FootingSides& sides, const SlabStrip& strip, double x,
+                                                    double qu, double shear_pressure, PunchingLoadOrder order) {
+    const std::optional<MeshBars> bars = mesh_bars(strip.section.As, 0, sides.L, sides.B, in.cover, in.tRC);
+    if (!bars) return std::nullopt;
+    return FootingChecks{
+        .shear = one_way_shear(rules, shear_pressure, x, strip.d, in.fcu),
+        .punching = punching_check(rules, in.Pw, qu, x, in.t, in.b, strip.d, in.fcu, in.circular, order),
+        .bearing = column_bearing(rules, in.Pw, in.t, in.b, in.circular, sides.L, sides.B, in.fcu, in.fy),
+        .volumes = footing_volumes(sides.L1, sides.B1, in.t1, sides.L, sides.B, in.tRC),
+        .bars = *bars};
+}
+
 }  // namespace footing

@@ -8,11 +8,24 @@
 #include <optional>
 #include <variant>
 
+#include "core/bars.h"
 #include "core/design_stop.h"
 #include "core/rules.h"
 #include "core/section.h"
 
 namespace footing {
+
+// The inputs the axial and moment footings share, as a user types them.
+struct IsolatedInput {
+    double Pw, t, b, fcu, fy, qall, t1, tRC, cover;
+    bool circular;
+};
+
+// The shared inputs of an axial or a moment footing's input record.
+template <class Input>
+IsolatedInput isolated_input(const Input& in) {
+    return {in.Pw, in.t, in.b, in.fcu, in.fy, in.qall, in.t1, in.tRC, in.cover, in.circular};
+}
 
 // A plan grows or shrinks in fixed steps; past this many the footing is
 // absurd (a huge load on a tiny allowable pressure) and the run must stop
@@ -168,5 +181,39 @@ struct FootingVolumes {
 
 // Sides in m, thicknesses in cm.
 FootingVolumes footing_volumes(double L1, double B1, double t1, double L, double B, double tRC);
+
+// What an isolated run finds once its strip is designed.
+struct FootingChecks {
+    OneWayShear shear;
+    Punching punching;
+    ColumnBearing bearing;
+    FootingVolumes volumes;
+    MeshBars bars;  // the mesh in 12 mm bars (catalogue position 0)
+};
+
+// The steps every isolated run ends with, on the footing as built and the
+// strip's cantilever x (m): one-way shear under `shear_pressure` and
+// punching under qu (ton/m2), the column's bearing, the volumes, and the mesh
+// in 12 mm bars, which gives the largest counts, so every later bar choice's
+// counts fit too. Nothing when that mesh cannot be shown.
+std::optional<FootingChecks> check_isolated_footing(const Rules& rules, const IsolatedInput& in,
+                                                    const FootingSides& sides, const SlabStrip& strip, double x,
+                                                    double qu, double shear_pressure, PunchingLoadOrder order);
+
+// An axial or moment run completed with its checks: the input error when
+// there are none, or when a figure the sheet shows is not a number (inputs
+// that pass the check can still overflow one).
+template <class Outcome, class Result>
+Outcome complete_isolated_run(Result& r, const std::optional<FootingChecks>& checks,
+                              bool (*is_finite)(const Result&)) {
+    if (!checks) return InputError{};
+    r.shear = checks->shear;
+    r.punching = checks->punching;
+    r.bearing = checks->bearing;
+    r.volumes = checks->volumes;
+    r.bars = checks->bars;
+    if (!is_finite(r)) return InputError{};
+    return r;
+}
 
 }  // namespace footing

@@ -191,19 +191,14 @@ bool is_result_finite(const MomentFootingResult& r) {
            r.strip.finite() && r.shear.finite() && r.punching.finite() && r.bearing.finite() && r.volumes.finite();
 }
 
-// The steps both runs end with: shear, punching under qu, bearing,
-// quantities and the 12 mm mesh.
+// The steps both runs end with: shear under `shear_pressure`, punching
+// under qu, bearing, quantities and the 12 mm mesh.
 MomentFootingOutcome finish_run(const Rules& rules, const MomentFootingInput& in, MomentFootingResult& r, double shear_pressure) {
-    r.shear = one_way_shear(rules, shear_pressure, r.x_long, r.strip.d, in.fcu);
-    r.punching = punching_check(rules, in.Pw, r.qu, r.x_long, in.t, in.b, r.strip.d, in.fcu, in.circular,
-                                PunchingLoadOrder::LeftToRight);
-    r.bearing = column_bearing(rules, in.Pw, in.t, in.b, in.circular, r.L, r.B, in.fcu, in.fy);
-    r.volumes = footing_volumes(r.L1, r.B1, in.t1, r.L, r.B, in.tRC);
-    // The 12 mm bar gives the largest counts, so every later bar choice's counts fit too.
-    const std::optional<MeshBars> bars = moment_bar_choice(r, 0);
-    if (!bars || !is_result_finite(r)) return InputError{};
-    r.bars = *bars;
-    return r;
+    return complete_isolated_run<MomentFootingOutcome>(
+        r,
+        check_isolated_footing(rules, isolated_input(in), {r.L1, r.B1, r.L, r.B}, r.strip, r.x_long, r.qu,
+                               shear_pressure, PunchingLoadOrder::LeftToRight),
+        is_result_finite);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 namespace {
 
-AxialFootingScreenBase::Design axial_screen_design() {
+AxialFootingScreen::Design axial_screen_design() {
     return {.form = u"Form11",
             .kind = footing::DesignKind::Axial,
             .inputs = footing::axial_footing_inputs(),
@@ -28,4 +28,4 @@ AxialFootingScreenBase::Design axial_screen_design() {
 }  // namespace
 
 AxialFootingScreen::AxialFootingScreen(QWidget* parent)
-    : AxialFootingScreenBase(axial_screen_design(), build_axial_footing_sketch, parent) {}
+    : IsolatedFootingScreen(axial_screen_design(), build_axial_footing_sketch, parent) {}

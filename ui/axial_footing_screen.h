@@ -7,10 +7,8 @@
 #include "ui/axial_footing_sketch.h"
 #include "ui/isolated_footing_screen.h"
 
-using AxialFootingScreenBase =
-    IsolatedFootingScreen<footing::AxialFootingInput, footing::AxialFootingResult, AxialFootingSketch>;
-
-class AxialFootingScreen : public AxialFootingScreenBase {
+class AxialFootingScreen
+    : public IsolatedFootingScreen<footing::AxialFootingInput, footing::AxialFootingResult, AxialFootingSketch> {
     Q_OBJECT
 public:
     explicit AxialFootingScreen(QWidget* parent = nullptr);

@@ -12,7 +12,7 @@
 namespace {
 
 auto moment_screen_design(MomentFootingKind kind) {
-    using Design = MomentFootingScreenBase::Design;
+    using Design = MomentFootingScreen::Design;
     const bool uniform = kind == MomentFootingKind::UniformStress;
     return Design{.form = uniform ? u"Form12" : u"Form13",
             .kind = uniform ? footing::DesignKind::MomentUniform : footing::DesignKind::MomentNonUniform,
@@ -33,8 +33,8 @@ auto moment_screen_design(MomentFootingKind kind) {
 }  // namespace
 
 MomentFootingScreen::MomentFootingScreen(MomentFootingKind kind, QWidget* parent)
-    : MomentFootingScreenBase(moment_screen_design(kind),
-                              [kind](QWidget* screen) { return build_moment_footing_sketch(screen, kind); }, parent) {
+    : IsolatedFootingScreen(moment_screen_design(kind),
+                            [kind](QWidget* screen) { return build_moment_footing_sketch(screen, kind); }, parent) {
     inputs_.text(10)->setToolTip(QStringLiteral(" working moment at foundation level (ton.m)"));
     follow_text(inputs_.text(10), sketch_.moment, QStringLiteral("Mw = "), QStringLiteral(" ton.m"));
 }

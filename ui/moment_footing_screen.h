@@ -9,10 +9,8 @@
 #include "ui/isolated_footing_screen.h"
 #include "ui/moment_footing_sketch.h"
 
-using MomentFootingScreenBase =
-    IsolatedFootingScreen<footing::MomentFootingInput, footing::MomentFootingResult, MomentFootingSketch>;
-
-class MomentFootingScreen : public MomentFootingScreenBase {
+class MomentFootingScreen
+    : public IsolatedFootingScreen<footing::MomentFootingInput, footing::MomentFootingResult, MomentFootingSketch> {
     Q_OBJECT
 public:
     explicit MomentFootingScreen(MomentFootingKind kind, QWidget* parent = nullptr);
