@@ -1,7 +1,9 @@
 #include "core/axial_footing.h"
 
 #include <cmath>
+#include <tuple>
 
+#include "core/design_inputs.h"
 #include "core/inputs.h"
 #include "core/isolated_footing.h"
 #include "core/numbers.h"
@@ -9,15 +11,6 @@
 
 namespace footing {
 namespace {
-
-// Every input greater than 0, the cover 0 or greater, none infinite.
-bool check_axial_inputs(const AxialFootingInput& in) {
-    return check_inputs({{in.Pw, InputRule::Positive}, {in.t, InputRule::Positive},
-                         {in.b, InputRule::Positive}, {in.fcu, InputRule::Positive},
-                         {in.fy, InputRule::Positive}, {in.qall, InputRule::Positive},
-                         {in.t1, InputRule::Positive}, {in.tRC, InputRule::Positive},
-                         {in.cover, InputRule::ZeroAllowed}});
-}
 
 // PC plan on the allowable pressure, projecting equally beyond both column sides.
 bool size_pc_blinding(const Rules& rules, const AxialFootingInput& in, AxialFootingResult& r) {
@@ -29,23 +22,12 @@ bool size_pc_blinding(const Rules& rules, const AxialFootingInput& in, AxialFoot
 
 // RC plan inside the PC projection, at least the column plus the slab thickness.
 void size_rc_footing(const AxialFootingInput& in, AxialFootingResult& r) {
-    r.L1 = r.plan.L1;
-    r.B1 = r.plan.B1;
-    r.L_inside_pc = rc_side_inside_pc(r.L1, in.t1);
-    r.B_inside_pc = rc_side_inside_pc(r.B1, in.t1);
-    r.L = r.L_inside_pc;
-    r.B = r.B_inside_pc;
-    r.minimum_size_applied = 100 * r.L < in.t + in.tRC;
-    if (r.minimum_size_applied) {
-        r.L = RoundUpTo5cm(in.t / 100 + in.tRC / 100);
-        r.B = in.b / 100 + (r.L - in.t / 100);
-        r.L1 = r.L + in.t1 / 50;
-        r.B1 = r.B + in.t1 / 50;
-        if (in.circular) {
-            r.B = r.L;
-            r.B1 = r.L1;
-        }
-    }
+    const double L_least = RoundUpTo5cm(in.t / 100 + in.tRC / 100);
+    const RcPlacement placed = place_rc_inside_pc(
+        r.plan, in.t1, in.circular, {in.t + in.tRC, L_least, in.b / 100 + (L_least - in.t / 100)});
+    std::tie(r.L_inside_pc, r.B_inside_pc, r.minimum_size_applied) =
+        std::tie(placed.L_inside_pc, placed.B_inside_pc, placed.minimum_applied);
+    std::tie(r.L1, r.B1, r.L, r.B) = std::tie(placed.sides.L1, placed.sides.B1, placed.sides.L, placed.sides.B);
     r.x = (r.L - in.t / 100) / 2;
 }
 
@@ -78,7 +60,7 @@ bool is_result_finite(const AxialFootingResult& r) {
 }  // namespace
 
 AxialFootingOutcome design_axial_footing(const AxialFootingInput& in, const Rules& rules) {
-    if (!check_axial_inputs(in)) return InputError{};
+    if (!check_table_inputs(axial_footing_inputs(), in)) return InputError{};
 
     AxialFootingResult r;
     r.t1 = in.t1;
@@ -90,17 +72,11 @@ AxialFootingOutcome design_axial_footing(const AxialFootingInput& in, const Rule
 
     if (const std::optional<StripStop> stop = design_strip(rules, in, r))
         return strip_stop_outcome<AxialFootingOutcome>(*stop);
-    r.shear = one_way_shear(rules, r.qu, r.x, r.strip.d, in.fcu);
-    r.punching = punching_check(rules, in.Pw, r.qu, r.x, in.t, in.b, r.strip.d, in.fcu, in.circular,
-                                PunchingLoadOrder::AreaFirst);
-    r.bearing = column_bearing(rules, in.Pw, in.t, in.b, in.circular, r.L, r.B, in.fcu, in.fy);
-    r.volumes = footing_volumes(r.L1, r.B1, in.t1, r.L, r.B, in.tRC);
-
-    // The 12 mm bar gives the largest counts, so every later bar choice's counts fit too.
-    const std::optional<MeshBars> bars = axial_bar_choice(r, 0);
-    if (!bars || !is_result_finite(r)) return InputError{};
-    r.bars = *bars;
-    return r;
+    return complete_isolated_run<AxialFootingOutcome>(
+        r,
+        check_isolated_footing(rules, isolated_input(in), {r.L1, r.B1, r.L, r.B}, r.strip, r.x, r.qu, r.qu,
+                               PunchingLoadOrder::AreaFirst),
+        is_result_finite);
 }
 
 std::optional<MeshBars> axial_bar_choice(const AxialFootingResult& r, int position) {

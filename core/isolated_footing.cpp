@@ -35,6 +35,22 @@ bool PcPlan::finite() const { return all_finite({A, L1_first, B1_first, L1_round
 
 double rc_side_inside_pc(double pc_side, double t1) { return pc_side - t1 / 50; }
 
+RcPlacement place_rc_inside_pc(const PcPlan& plan, double t1, bool circular, const MinimumFooting& minimum) {
+    RcPlacement placed;
+    placed.L_inside_pc = rc_side_inside_pc(plan.L1, t1);
+    placed.B_inside_pc = rc_side_inside_pc(plan.B1, t1);
+    placed.sides = {plan.L1, plan.B1, placed.L_inside_pc, placed.B_inside_pc};
+    placed.minimum_applied = 100 * placed.L_inside_pc < minimum.below_cm;
+    if (!placed.minimum_applied) return placed;
+    FootingSides& s = placed.sides;
+    s = {minimum.L + t1 / 50, minimum.B + t1 / 50, minimum.L, minimum.B};
+    if (circular) {
+        s.B = s.L;
+        s.B1 = s.L1;
+    }
+    return placed;
+}
+
 bool projection_reaches_past_column(double projection) { return projection >= 0; }
 
 bool SlabStrip::finite() const {
@@ -128,6 +144,19 @@ bool FootingVolumes::finite() const { return all_finite({V_pc, V_rc}); }
 
 FootingVolumes footing_volumes(double L1, double B1, double t1, double L, double B, double tRC) {
     return {RoundEven(t1 * (B1 * L1) / 100, 3), RoundEven(tRC * (B * L) / 100, 3)};
+}
+
+std::optional<FootingChecks> check_isolated_footing(const Rules& rules, const IsolatedInput& in,
+                                                    const FootingSides& sides, const SlabStrip& strip, double x,
+                                                    double qu, double shear_pressure, PunchingLoadOrder order) {
+    const std::optional<MeshBars> bars = mesh_bars(strip.section.As, 0, sides.L, sides.B, in.cover, in.tRC);
+    if (!bars) return std::nullopt;
+    return FootingChecks{
+        .shear = one_way_shear(rules, shear_pressure, x, strip.d, in.fcu),
+        .punching = punching_check(rules, in.Pw, qu, x, in.t, in.b, strip.d, in.fcu, in.circular, order),
+        .bearing = column_bearing(rules, in.Pw, in.t, in.b, in.circular, sides.L, sides.B, in.fcu, in.fy),
+        .volumes = footing_volumes(sides.L1, sides.B1, in.t1, sides.L, sides.B, in.tRC),
+        .bars = *bars};
 }
 
 }  // namespace footing

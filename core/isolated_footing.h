@@ -8,11 +8,24 @@
 #include <optional>
 #include <variant>
 
+#include "core/bars.h"
 #include "core/design_stop.h"
 #include "core/rules.h"
 #include "core/section.h"
 
 namespace footing {
+
+// The inputs the axial and moment footings share, as a user types them.
+struct IsolatedInput {
+    double Pw, t, b, fcu, fy, qall, t1, tRC, cover;
+    bool circular;
+};
+
+// The shared inputs of an axial or a moment footing's input record.
+template <class Input>
+IsolatedInput isolated_input(const Input& in) {
+    return {in.Pw, in.t, in.b, in.fcu, in.fy, in.qall, in.t1, in.tRC, in.cover, in.circular};
+}
 
 // A plan grows or shrinks in fixed steps; past this many the footing is
 // absurd (a huge load on a tiny allowable pressure) and the run must stop
@@ -38,6 +51,30 @@ std::optional<PcPlan> pc_plan_on_allowable_pressure(const Rules& rules, double P
 // A side of the RC footing inside a PC side (m) that projects t1 (cm) beyond
 // it at both ends: pc_side - t1/50.
 double rc_side_inside_pc(double pc_side, double t1);
+
+// A footing's sides (m): the PC blinding L1 x B1 and the RC footing L x B on it.
+struct FootingSides {
+    double L1 = 0, B1 = 0, L = 0, B = 0;
+};
+
+// The least RC footing a design puts under its column: when 100 times the
+// length inside the PC falls below `below_cm`, the RC footing is L x B (m).
+struct MinimumFooting {
+    double below_cm = 0;
+    double L = 0, B = 0;
+};
+
+// The RC footing placed inside the PC plan, t1 (cm) in from it on every side.
+struct RcPlacement {
+    double L_inside_pc = 0, B_inside_pc = 0;  // m, L1 - t1/50, B1 - t1/50
+    bool minimum_applied = false;             // the inside length was short of the minimum
+    FootingSides sides;                       // as built: the plan, or the minimum with its PC t1 beyond it
+};
+
+// The RC footing inside `plan`; a footing short of the minimum takes the
+// minimum's sides, its PC grows to t1 beyond them on every side, and under a
+// circular column it is square on its length.
+RcPlacement place_rc_inside_pc(const PcPlan& plan, double t1, bool circular, const MinimumFooting& minimum);
 
 // The footing must reach past the column face on the side of a projection
 // (m): a negative one means a footing side shorter than the column side it
@@ -144,5 +181,39 @@ struct FootingVolumes {
 
 // Sides in m, thicknesses in cm.
 FootingVolumes footing_volumes(double L1, double B1, double t1, double L, double B, double tRC);
+
+// What an isolated run finds once its strip is designed.
+struct FootingChecks {
+    OneWayShear shear;
+    Punching punching;
+    ColumnBearing bearing;
+    FootingVolumes volumes;
+    MeshBars bars;  // the mesh in 12 mm bars (catalogue position 0)
+};
+
+// The steps every isolated run ends with, on the footing as built and the
+// strip's cantilever x (m): one-way shear under `shear_pressure` and
+// punching under qu (ton/m2), the column's bearing, the volumes, and the mesh
+// in 12 mm bars, which gives the largest counts, so every later bar choice's
+// counts fit too. Nothing when that mesh cannot be shown.
+std::optional<FootingChecks> check_isolated_footing(const Rules& rules, const IsolatedInput& in,
+                                                    const FootingSides& sides, const SlabStrip& strip, double x,
+                                                    double qu, double shear_pressure, PunchingLoadOrder order);
+
+// An axial or moment run completed with its checks: the input error when
+// there are none, or when a figure the sheet shows is not a number (inputs
+// that pass the check can still overflow one).
+template <class Outcome, class Result>
+Outcome complete_isolated_run(Result& r, const std::optional<FootingChecks>& checks,
+                              bool (*is_finite)(const Result&)) {
+    if (!checks) return InputError{};
+    r.shear = checks->shear;
+    r.punching = checks->punching;
+    r.bearing = checks->bearing;
+    r.volumes = checks->volumes;
+    r.bars = checks->bars;
+    if (!is_finite(r)) return InputError{};
+    return r;
+}
 
 }  // namespace footing

@@ -1,7 +1,9 @@
 #include "core/moment_footing.h"
 
 #include <cmath>
+#include <tuple>
 
+#include "core/design_inputs.h"
 #include "core/inputs.h"
 #include "core/isolated_footing.h"
 #include "core/numbers.h"
@@ -9,15 +11,6 @@
 
 namespace footing {
 namespace {
-
-// The moment first, every value greater than 0, the cover 0 or greater.
-bool check_moment_inputs(const MomentFootingInput& in) {
-    return check_inputs({{in.Mw, InputRule::Positive}, {in.Pw, InputRule::Positive},
-                         {in.t, InputRule::Positive}, {in.b, InputRule::Positive},
-                         {in.fcu, InputRule::Positive}, {in.fy, InputRule::Positive},
-                         {in.qall, InputRule::Positive}, {in.t1, InputRule::Positive},
-                         {in.tRC, InputRule::Positive}, {in.cover, InputRule::ZeroAllowed}});
-}
 
 // The eccentricity of the load and the strip's effective depth, and the
 // inputs the bar choice keeps.
@@ -32,28 +25,15 @@ MomentFootingResult begin_result(const MomentFootingInput& in) {
 }
 
 // The RC footing inside the grown PC plan, which projects t1 beyond it on
-// every side; the minimum length follows.
-void place_rc_inside_pc(const MomentFootingInput& in, MomentFootingResult& r) {
-    r.L1 = r.plan.L1;
-    r.B1 = r.plan.B1;
-    r.L_inside_pc = rc_side_inside_pc(r.L1, in.t1);
-    r.B_inside_pc = rc_side_inside_pc(r.B1, in.t1);
-    r.L = r.L_inside_pc;
-    r.B = r.B_inside_pc;
-}
-
-// Minimum length: a footing shorter than the column gets the column plus the slab thickness.
-void apply_minimum_length(const MomentFootingInput& in, MomentFootingResult& r) {
-    r.minimum_length_applied = 100 * r.L < in.t;
-    if (!r.minimum_length_applied) return;
-    r.L = RoundUpTo5cm((in.t + in.tRC) / 100);
-    r.B = r.L - (in.t - in.b) / 100;
-    r.L1 = r.L + in.t1 / 50;
-    r.B1 = r.B + in.t1 / 50;
-    if (in.circular) {
-        r.B = r.L;
-        r.B1 = r.L1;
-    }
+// every side. Minimum length: a footing shorter than the column gets the
+// column plus the slab thickness.
+void place_rc_footing(const MomentFootingInput& in, MomentFootingResult& r) {
+    const double L_least = RoundUpTo5cm((in.t + in.tRC) / 100);
+    const RcPlacement placed =
+        place_rc_inside_pc(r.plan, in.t1, in.circular, {in.t, L_least, L_least - (in.t - in.b) / 100});
+    std::tie(r.L_inside_pc, r.B_inside_pc, r.minimum_length_applied) =
+        std::tie(placed.L_inside_pc, placed.B_inside_pc, placed.minimum_applied);
+    std::tie(r.L1, r.B1, r.L, r.B) = std::tie(placed.sides.L1, placed.sides.B1, placed.sides.L, placed.sides.B);
 }
 
 // Extreme inputs (a PC thickness of the order of the footing, a cover far
@@ -67,8 +47,7 @@ bool size_uniform_plan(const Rules& rules, const MomentFootingInput& in, MomentF
     const std::optional<PcPlan> plan = pc_plan_on_allowable_pressure(rules, in.Pw, in.qall, in.t, in.b, in.circular);
     if (!plan) return false;
     r.plan = *plan;
-    place_rc_inside_pc(in, r);
-    apply_minimum_length(in, r);
+    place_rc_footing(in, r);
     return true;
 }
 
@@ -136,8 +115,7 @@ bool size_nonuniform_plan(const Rules& rules, const MomentFootingInput& in, Mome
     }
     plan.L1 = L1;
     plan.B1 = B1;
-    place_rc_inside_pc(in, r);
-    apply_minimum_length(in, r);
+    place_rc_footing(in, r);
     return true;
 }
 
@@ -213,25 +191,20 @@ bool is_result_finite(const MomentFootingResult& r) {
            r.strip.finite() && r.shear.finite() && r.punching.finite() && r.bearing.finite() && r.volumes.finite();
 }
 
-// The steps both runs end with: shear, punching under qu, bearing,
-// quantities and the 12 mm mesh.
+// The steps both runs end with: shear under `shear_pressure`, punching
+// under qu, bearing, quantities and the 12 mm mesh.
 MomentFootingOutcome finish_run(const Rules& rules, const MomentFootingInput& in, MomentFootingResult& r, double shear_pressure) {
-    r.shear = one_way_shear(rules, shear_pressure, r.x_long, r.strip.d, in.fcu);
-    r.punching = punching_check(rules, in.Pw, r.qu, r.x_long, in.t, in.b, r.strip.d, in.fcu, in.circular,
-                                PunchingLoadOrder::LeftToRight);
-    r.bearing = column_bearing(rules, in.Pw, in.t, in.b, in.circular, r.L, r.B, in.fcu, in.fy);
-    r.volumes = footing_volumes(r.L1, r.B1, in.t1, r.L, r.B, in.tRC);
-    // The 12 mm bar gives the largest counts, so every later bar choice's counts fit too.
-    const std::optional<MeshBars> bars = moment_bar_choice(r, 0);
-    if (!bars || !is_result_finite(r)) return InputError{};
-    r.bars = *bars;
-    return r;
+    return complete_isolated_run<MomentFootingOutcome>(
+        r,
+        check_isolated_footing(rules, isolated_input(in), {r.L1, r.B1, r.L, r.B}, r.strip, r.x_long, r.qu,
+                               shear_pressure, PunchingLoadOrder::LeftToRight),
+        is_result_finite);
 }
 
 }  // namespace
 
 MomentFootingOutcome design_uniform_stress_footing(const MomentFootingInput& in, const Rules& rules) {
-    if (!check_moment_inputs(in)) return InputError{};
+    if (!check_table_inputs(moment_footing_inputs(), in)) return InputError{};
     MomentFootingResult r = begin_result(in);
 
     // The plan, then the footing centre placed e from the column axis.
@@ -248,7 +221,7 @@ MomentFootingOutcome design_uniform_stress_footing(const MomentFootingInput& in,
 }
 
 MomentFootingOutcome design_nonuniform_stress_footing(const MomentFootingInput& in, const Rules& rules) {
-    if (!check_moment_inputs(in)) return InputError{};
+    if (!check_table_inputs(moment_footing_inputs(), in)) return InputError{};
     MomentFootingResult r = begin_result(in);
 
     // The plan, with the footing centred under the column.

@@ -16,6 +16,14 @@ bool sound_bars(const FootingBars& bars) {
            bar_count_in_range(bars.over_B);
 }
 
+// A footing's strip recounted on its RC plan L x B (m).
+std::optional<FootingBars> strip_bars(const StrapFootingStrip& strip, double L, double B, int position) {
+    if (!valid_position(position)) return std::nullopt;
+    const FootingBars bars = footing_bar_counts(strip.steel.section.As, position, L, B, strip.cover);
+    if (!sound_bars(bars)) return std::nullopt;
+    return bars;
+}
+
 // A failed depth check: the thickness raised by 5 cm for the next run, or an
 // input error when that raise would change nothing.
 StrapStopReason depth_stop(const Rules& rules, DepthSection section, const StrapSectionSteel& steel,
@@ -108,21 +116,13 @@ StrapFootingOutcome design_strap_footing(const StrapFootingInput& in, const Rule
 // The bar choices recount a completed result's steel with another bar.
 
 std::optional<FootingBars> strap_footing1_bars(const StrapFootingResult& result, int position) {
-    if (!valid_position(position)) return std::nullopt;
     const StrapFootings& f = result.footings;
-    const FootingBars bars = footing_bar_counts(f.strip1.steel.section.As, position, f.sizes1.rc_L, f.sizes1.rc_B,
-                                                f.strip1.cover);
-    if (!sound_bars(bars)) return std::nullopt;
-    return bars;
+    return strip_bars(f.strip1, f.sizes1.rc_L, f.sizes1.rc_B, position);
 }
 
 std::optional<FootingBars> strap_footing2_bars(const StrapFootingResult& result, int position) {
-    if (!valid_position(position)) return std::nullopt;
     const StrapFootings& f = result.footings;
-    const FootingBars bars = footing_bar_counts(f.strip2.steel.section.As, position, f.sizes2.rc_L, f.sizes2.rc_B,
-                                                f.strip2.cover);
-    if (!sound_bars(bars)) return std::nullopt;
-    return bars;
+    return strip_bars(f.strip2, f.sizes2.rc_L, f.sizes2.rc_B, position);
 }
 
 std::optional<StrapBars> strap_beam_bars(const StrapFootingResult& result, int position) {

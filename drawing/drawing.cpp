@@ -18,6 +18,25 @@ const char* layer_name(Layer layer) {
     return "TEXT";
 }
 
+double layer_pen_mm(Layer layer) {
+    switch (layer) {
+        case Layer::RC:
+        case Layer::Column:
+        case Layer::Strap: return 0.45;
+        case Layer::Reinforcement: return 0.5;
+        case Layer::PC: return 0.3;
+        default: return 0.18;
+    }
+}
+
+unsigned layer_rgb(Layer layer) {
+    switch (layer) {
+        case Layer::Reinforcement: return 0xB01010;
+        case Layer::Dimensions: return 0x104090;
+        default: return 0x000000;
+    }
+}
+
 namespace {
 
 Point along(Point p, double ux, double uy, double s) { return {p.x + ux * s, p.y + uy * s}; }

@@ -18,6 +18,13 @@ inline constexpr Layer kAllLayers[] = {Layer::PC,           Layer::RC,         L
 // "REINFORCEMENT", "DIMENSIONS", "TEXT".
 const char* layer_name(Layer layer);
 
+// The width a renderer draws a layer's lines with, in paper mm: concrete cut
+// or seen bold, annotation thin.
+double layer_pen_mm(Layer layer);
+
+// A layer's colour as 0xRRGGBB: the steel red, the dimensions blue, the rest black.
+unsigned layer_rgb(Layer layer);
+
 struct Point {
     double x = 0;
     double y = 0;

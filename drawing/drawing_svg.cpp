@@ -6,23 +6,11 @@ namespace footing {
 
 namespace {
 
-const char* layer_colour(Layer layer) {
-    switch (layer) {
-        case Layer::Reinforcement: return "#b01010";
-        case Layer::Dimensions: return "#104090";
-        default: return "#000000";
-    }
-}
-
-double layer_width(Layer layer) {
-    switch (layer) {
-        case Layer::RC:
-        case Layer::Column:
-        case Layer::Strap: return 0.45;
-        case Layer::Reinforcement: return 0.5;
-        case Layer::PC: return 0.3;
-        default: return 0.18;
-    }
+// "#b01010": the layer's colour as SVG writes it.
+std::string layer_colour(Layer layer) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", layer_rgb(layer));
+    return text;
 }
 
 std::string escaped(const std::string& s) {
@@ -52,20 +40,20 @@ public:
     std::string y(double v) const { return num((d_.frame.y1 - v) * k_); }
     std::string pt(Point p) const { return x(p.x) + "," + y(p.y); }
 
-    void line(const Segment& s, const char* colour, double width) {
+    void line(const Segment& s, const std::string& colour, double width) {
         out_ += "<line x1=\"" + x(s.a.x) + "\" y1=\"" + y(s.a.y) + "\" x2=\"" + x(s.b.x) + "\" y2=\"" + y(s.b.y) +
                 "\" stroke=\"" + colour + "\" stroke-width=\"" + num(width) + "\"/>\n";
     }
     void poly(const std::vector<Point>& points, bool closed, Layer layer, double width, LineStyle style) {
         out_ += closed ? "<polygon points=\"" : "<polyline points=\"";
         for (const Point& p : points) out_ += pt(p) + " ";
-        out_ += "\" fill=\"none\" stroke=\"" + std::string(layer_colour(layer)) + "\" stroke-width=\"" + num(width) +
+        out_ += "\" fill=\"none\" stroke=\"" + layer_colour(layer) + "\" stroke-width=\"" + num(width) +
                 "\"" + (style == LineStyle::Dashed ? " stroke-dasharray=\"3,1.5\"" : "") + "/>\n";
     }
-    void circle(const Circle& c, const char* fill) {
+    void circle(const Circle& c, const std::string& fill) {
         out_ += "<circle cx=\"" + x(c.centre.x) + "\" cy=\"" + y(c.centre.y) + "\" r=\"" + num(c.radius * k_) +
                 "\" fill=\"" + fill + "\" stroke=\"" + layer_colour(c.layer) + "\" stroke-width=\"" +
-                num(layer_width(c.layer)) + "\"/>\n";
+                num(layer_pen_mm(c.layer)) + "\"/>\n";
     }
     void text(const Text& t) {
         const char* anchor = t.align == HAlign::Left ? "start" : t.align == HAlign::Centre ? "middle" : "end";
@@ -95,7 +83,7 @@ public:
             }
             for (const Segment& s : hatch_lines(hatch)) line(s, "#909090", 0.13);
         }
-        for (const Polyline& p : d_.polylines) poly(p.points, p.closed, p.layer, layer_width(p.layer), p.style);
+        for (const Polyline& p : d_.polylines) poly(p.points, p.closed, p.layer, layer_pen_mm(p.layer), p.style);
         for (const Circle& c : d_.circles) circle(c, c.filled ? layer_colour(c.layer) : "none");
         for (const BarLine& bar : d_.bars) {
             if (bar.points.size() >= 2) poly(bar.points, false, Layer::Reinforcement, 0.5, LineStyle::Solid);

@@ -130,12 +130,15 @@ Drawing draw_isolated(const IsolatedPlan& f) {
     return fitted_drawing([&](int scale) { return draw_isolated_at(f, scale); });
 }
 
-IsolatedPlan plan_of(const MomentFootingInput& in, const MomentFootingResult& r, int position) {
+// The plan of a completed axial or moment run with its mesh in the bar at
+// `position`; the column stands at the centre.
+template <class Input, class Result>
+IsolatedPlan plan_of(const Input& in, const Result& r, std::optional<MeshBars> mesh, int position) {
     IsolatedPlan f;
     f.L1 = r.L1, f.B1 = r.B1, f.L = r.L, f.B = r.B;
     f.t1 = r.t1, f.tRC = r.tRC, f.cover = r.cover;
     f.t = in.t, f.b = in.b, f.circular = in.circular;
-    f.mesh = moment_bar_choice(r, position);
+    f.mesh = mesh;
     f.position = position;
     return f;
 }
@@ -143,13 +146,7 @@ IsolatedPlan plan_of(const MomentFootingInput& in, const MomentFootingResult& r,
 }  // namespace
 
 Drawing draw_axial_footing(const AxialFootingInput& in, const AxialFootingResult& r, int bar_position) {
-    IsolatedPlan f;
-    f.L1 = r.L1, f.B1 = r.B1, f.L = r.L, f.B = r.B;
-    f.t1 = r.t1, f.tRC = r.tRC, f.cover = r.cover;
-    f.t = in.t, f.b = in.b, f.circular = in.circular;
-    f.mesh = axial_bar_choice(r, bar_position);
-    f.position = bar_position;
-    return draw_isolated(f);
+    return draw_isolated(plan_of(in, r, axial_bar_choice(r, bar_position), bar_position));
 }
 
 Drawing draw_axial_footing(const AxialFootingInput& in, const AxialFootingOutcome& outcome, int bar_position) {
@@ -158,7 +155,7 @@ Drawing draw_axial_footing(const AxialFootingInput& in, const AxialFootingOutcom
 }
 
 Drawing draw_uniform_stress_footing(const MomentFootingInput& in, const MomentFootingResult& r, int bar_position) {
-    IsolatedPlan f = plan_of(in, r, bar_position);
+    IsolatedPlan f = plan_of(in, r, moment_bar_choice(r, bar_position), bar_position);
     // The footing stands off the column by e on the side of the moment: the
     // short projection on one side, the long one on the other.
     f.column_x = -r.L / 2 + r.x_short + in.t / 200;
@@ -174,7 +171,7 @@ Drawing draw_uniform_stress_footing(const MomentFootingInput& in, const MomentFo
 
 Drawing draw_nonuniform_stress_footing(const MomentFootingInput& in, const MomentFootingResult& r,
                                        int bar_position) {
-    return draw_isolated(plan_of(in, r, bar_position));
+    return draw_isolated(plan_of(in, r, moment_bar_choice(r, bar_position), bar_position));
 }
 
 Drawing draw_nonuniform_stress_footing(const MomentFootingInput& in, const MomentFootingOutcome& outcome,

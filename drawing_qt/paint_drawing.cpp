@@ -16,25 +16,7 @@ namespace {
 // Paper kept under the drawing for the scale bar and the stated scale (mm).
 constexpr double kScaleBarBand = 14;
 
-QColor layer_colour(Layer layer) {
-    switch (layer) {
-        case Layer::Reinforcement: return QColor(0xB0, 0x10, 0x10);
-        case Layer::Dimensions: return QColor(0x10, 0x40, 0x90);
-        default: return Qt::black;
-    }
-}
-
-// Pen widths in paper mm: concrete cut or seen bold, annotation thin.
-double layer_pen_mm(Layer layer) {
-    switch (layer) {
-        case Layer::RC:
-        case Layer::Column:
-        case Layer::Strap: return 0.45;
-        case Layer::Reinforcement: return 0.5;
-        case Layer::PC: return 0.3;
-        default: return 0.18;
-    }
-}
+QColor layer_colour(Layer layer) { return QColor(static_cast<QRgb>(layer_rgb(layer))); }
 
 int standard_scale_at_least(double n) {
     static constexpr int kSteps[] = {1, 2, 5, 10, 20, 25, 50, 75};

@@ -11,10 +11,6 @@ namespace {
 
 using namespace isolated_sheet;
 
-CommonInput common(const AxialFootingInput& in) {
-    return {in.Pw, in.t, in.b, in.fcu, in.fy, in.qall, in.t1, in.tRC, in.cover, in.circular};
-}
-
 // The blinding carries the working load on the allowable pressure.
 void add_pc_plan(Sheet& sheet, const AxialFootingInput& in, const AxialFootingResult& r) {
     SheetSection& s = sheet.section("Plain-concrete footing");
@@ -67,15 +63,15 @@ void add_bending(Sheet& sheet, const Rules& rules, const AxialFootingInput& in, 
     s.item("projection beyond the column, both sides", texts.long_projection, "m");
     s.step("moment per metre", "Mu = qu·x²/2", fill("{} × {}² / 2", {FixedNumber(r.qu, 3), FixedNumber(r.x, 3)}),
            r.strip.Mu, "t.m/m", 3);
-    add_depth_and_steel(s, rules, common(in), r.strip, texts);
+    add_depth_and_steel(s, rules, isolated_input(in), r.strip, texts);
 }
 
 void add_checks(Sheet& sheet, const Rules& rules, const AxialFootingInput& in, const AxialFootingResult& r,
                 const IsolatedFootingTexts& texts) {
     SheetSection& s = sheet.section("Checks");
-    add_shear(s, rules, common(in), r.shear, r.strip.d, r.x, r.qu, "qu", texts);
-    add_punching(s, rules, common(in), r.punching, r.strip.d, r.qu, texts);
-    add_bearing(s, common(in), r.bearing, r.L, r.B, texts);
+    add_shear(s, rules, isolated_input(in), r.shear, r.strip.d, r.x, r.qu, "qu", texts);
+    add_punching(s, rules, isolated_input(in), r.punching, r.strip.d, r.qu, texts);
+    add_bearing(s, isolated_input(in), r.bearing, r.L, r.B, texts);
 }
 
 }  // namespace
@@ -84,18 +80,9 @@ Sheet axial_footing_sheet(const AxialFootingInput& in, const AxialFootingOutcome
                           const SheetContext& context) {
     Sheet sheet("Isolated footing under an axial load");
     const Rules& rules = rules_of(context.rule_set);
-    add_basis(sheet);
-    add_context(sheet, context);
-    add_inputs(sheet, axial_footing_inputs(), in);
-    if (const auto* error = std::get_if<InputError>(&outcome)) {
-        add_input_error(sheet, *error);
-        return sheet;
-    }
-    if (const auto* stop = std::get_if<DepthNotAdequate>(&outcome)) {
-        add_depth_stop(sheet, rules, *stop, common(in));
-        return sheet;
-    }
-    const AxialFootingResult& r = std::get<AxialFootingResult>(outcome);
+    const AxialFootingResult* completed = add_opening(sheet, context, axial_footing_inputs(), in, outcome);
+    if (!completed) return sheet;
+    const AxialFootingResult& r = *completed;
     const IsolatedFootingTexts texts = axial_footing_texts(r);
     const std::optional<MeshBars> mesh = axial_bar_choice(r, bar_position);
     add_summary(sheet, r, axial_footing_checks(r, bar_position), mesh);
@@ -103,7 +90,7 @@ Sheet axial_footing_sheet(const AxialFootingInput& in, const AxialFootingOutcome
     add_rc_plan(sheet, in, r, texts);
     add_bending(sheet, rules, in, r, texts);
     add_checks(sheet, rules, in, r, texts);
-    add_mesh_and_quantities(sheet, common(in), r, mesh, texts);
+    add_mesh_and_quantities(sheet, isolated_input(in), r, mesh, texts);
     sheet.figure("elevation and plan");
     sheet.drawing = draw_axial_footing(in, r, bar_position);
     return sheet;

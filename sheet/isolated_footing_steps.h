@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/bar_fit.h"
@@ -27,10 +28,7 @@
 namespace footing::isolated_sheet {
 
 // The inputs the isolated footings share, as a user types them.
-struct CommonInput {
-    double Pw, t, b, fcu, fy, qall, t1, tRC, cover;
-    bool circular;
-};
+using CommonInput = IsolatedInput;
 
 void add_basis(Sheet& sheet);
 
@@ -50,6 +48,27 @@ void add_context(Sheet& sheet, const SheetContext& context);
 // The stops: "input data error", or the depth check with the raised thickness.
 void add_input_error(Sheet& sheet, const InputError& error);
 void add_depth_stop(Sheet& sheet, const Rules& rules, const DepthNotAdequate& stop, const CommonInput& in);
+
+// What every isolated sheet opens with: the basis, the rule set, the typed
+// inputs and, for a stopped run, why it stopped. The completed run's result;
+// nothing when the sheet ends with the stop.
+template <class Input, class Outcome>
+const std::variant_alternative_t<2, Outcome>* add_opening(Sheet& sheet, const SheetContext& context,
+                                                          InputTable<Input> table, const Input& in,
+                                                          const Outcome& outcome) {
+    add_basis(sheet);
+    add_context(sheet, context);
+    add_inputs(sheet, table, in);
+    if (const auto* error = std::get_if<InputError>(&outcome)) {
+        add_input_error(sheet, *error);
+        return nullptr;
+    }
+    if (const auto* stop = std::get_if<DepthNotAdequate>(&outcome)) {
+        add_depth_stop(sheet, rules_of(context.rule_set), *stop, isolated_input(in));
+        return nullptr;
+    }
+    return &std::get<2>(outcome);
+}
 
 // The mesh's spacing check (slab rules).
 DesignCheck mesh_check(const MeshBars& mesh);

@@ -15,10 +15,6 @@ using namespace isolated_sheet;
 
 enum class Stress { Uniform, NonUniform };
 
-CommonInput common(const MomentFootingInput& in) {
-    return {in.Pw, in.t, in.b, in.fcu, in.fy, in.qall, in.t1, in.tRC, in.cover, in.circular};
-}
-
 std::string pair(double a, double b, int decimals) {
     return FixedNumber(a, decimals) + " × " + FixedNumber(b, decimals);
 }
@@ -137,7 +133,7 @@ void add_uniform_bending(Sheet& sheet, const Rules& rules, const MomentFootingIn
            fill("1.5 × {} / ({} × {})", {ShortNumber(in.Pw), ShortNumber(r.L), ShortNumber(r.B)}), r.qu, "t/m²", 3);
     s.step("moment per metre", "Mu = qu·x²/2", fill("{} × {}² / 2", {FixedNumber(r.qu, 3), FixedNumber(r.x_long, 3)}),
            r.strip.Mu, "t.m/m", 3);
-    add_depth_and_steel(s, rules, common(in), r.strip, texts, true);
+    add_depth_and_steel(s, rules, isolated_input(in), r.strip, texts, true);
 }
 
 // The classic run: the face pressure from the straight line through both
@@ -220,7 +216,7 @@ void add_nonuniform_bending(Sheet& sheet, const Rules& rules, const MomentFootin
                 {FixedNumber(r.qf, 3), FixedNumber(r.x_long, 3), FixedNumber(r.q1u, 3), FixedNumber(r.qf, 3),
                  FixedNumber(r.x_long, 3)}),
            r.strip.Mu, "t.m/m", 3);
-    add_depth_and_steel(s, rules, common(in), r.strip, texts, true);
+    add_depth_and_steel(s, rules, isolated_input(in), r.strip, texts, true);
 }
 
 void add_checks(Sheet& sheet, const Rules& rules, Stress stress, const MomentFootingInput& in, const MomentFootingResult& r,
@@ -229,9 +225,9 @@ void add_checks(Sheet& sheet, const Rules& rules, Stress stress, const MomentFoo
     if (stress == Stress::NonUniform)
         s.step("shear pressure", "q = (q1u + qd)/2",
                fill("({} + {}) / 2", {FixedNumber(r.q1u, 3), FixedNumber(r.qd, 3)}), r.shear.q, "t/m²", 3);
-    add_shear(s, rules, common(in), r.shear, r.strip.d, r.x_long, r.shear.q, "q", texts);
-    add_punching(s, rules, common(in), r.punching, r.strip.d, r.qu, texts);
-    add_bearing(s, common(in), r.bearing, r.L, r.B, texts);
+    add_shear(s, rules, isolated_input(in), r.shear, r.strip.d, r.x_long, r.shear.q, "q", texts);
+    add_punching(s, rules, isolated_input(in), r.punching, r.strip.d, r.qu, texts);
+    add_bearing(s, isolated_input(in), r.bearing, r.L, r.B, texts);
 }
 
 Sheet moment_footing_sheet(Stress stress, const MomentFootingInput& in, const MomentFootingOutcome& outcome,
@@ -239,18 +235,9 @@ Sheet moment_footing_sheet(Stress stress, const MomentFootingInput& in, const Mo
     Sheet sheet(stress == Stress::Uniform ? "Isolated footing under a load and a moment, uniform soil stress"
                                           : "Isolated footing under a load and a moment, non-uniform soil stress");
     const Rules& rules = rules_of(context.rule_set);
-    add_basis(sheet);
-    add_context(sheet, context);
-    add_inputs(sheet, moment_footing_inputs(), in);
-    if (const auto* error = std::get_if<InputError>(&outcome)) {
-        add_input_error(sheet, *error);
-        return sheet;
-    }
-    if (const auto* stop = std::get_if<DepthNotAdequate>(&outcome)) {
-        add_depth_stop(sheet, rules, *stop, common(in));
-        return sheet;
-    }
-    const MomentFootingResult& r = std::get<MomentFootingResult>(outcome);
+    const MomentFootingResult* completed = add_opening(sheet, context, moment_footing_inputs(), in, outcome);
+    if (!completed) return sheet;
+    const MomentFootingResult& r = *completed;
     const IsolatedFootingTexts texts = moment_footing_texts(in, r);
     const std::optional<MeshBars> mesh = moment_bar_choice(r, bar_position);
     add_summary(sheet, r, moment_footing_checks(r, bar_position), mesh);
@@ -264,7 +251,7 @@ Sheet moment_footing_sheet(Stress stress, const MomentFootingInput& in, const Mo
         add_nonuniform_bending(sheet, rules, in, r, texts);
     }
     add_checks(sheet, rules, stress, in, r, texts);
-    add_mesh_and_quantities(sheet, common(in), r, mesh, texts);
+    add_mesh_and_quantities(sheet, isolated_input(in), r, mesh, texts);
     sheet.figure("elevation and plan");
     sheet.drawing = stress == Stress::Uniform ? draw_uniform_stress_footing(in, r, bar_position)
                                               : draw_nonuniform_stress_footing(in, r, bar_position);

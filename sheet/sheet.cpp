@@ -110,13 +110,9 @@ void Sheet::stopped(std::string reason, std::string correction) {
 void Sheet::figure(std::string caption) { sketch = SheetFigure{std::move(caption)}; }
 
 void Sheet::apply(const SheetParticulars& particulars) {
-    title.project = particulars.project;
-    title.job_number = particulars.job_number;
-    title.footing_mark = particulars.footing_mark;
-    title.designed_by = particulars.designed_by;
-    title.checked_by = particulars.checked_by;
-    title.revision = particulars.revision;
-    if (!particulars.date.empty()) title.date = particulars.date;
+    const std::string made = title.date;
+    static_cast<SheetParticulars&>(title) = particulars;
+    if (particulars.date.empty()) title.date = made;
 }
 
 }  // namespace footing

@@ -30,21 +30,6 @@
 
 namespace footing {
 
-// Who designed what, where; the program's name and version come first.
-// Every page carries it (page N of M is the renderer's).
-struct TitleBlock {
-    std::string program;   // program name, from the build
-    std::string version;   // program version, from the build
-    std::string design;    // "Isolated footing under an axial load"
-    std::string project;
-    std::string job_number;
-    std::string footing_mark;
-    std::string designed_by;
-    std::string checked_by;
-    std::string revision;
-    std::string date;      // ISO 8601, e.g. 2026-12-13
-};
-
 // The particulars a user types (the window keeps them) or a batch run gives
 // (--project, --job, --designer, --checker, --revision, and per-row columns
 // of those names, merged by the caller). Applying writes every field; an
@@ -56,7 +41,15 @@ struct SheetParticulars {
     std::string designed_by;
     std::string checked_by;
     std::string revision;
-    std::string date;  // empty: the sheet keeps the day it was made
+    std::string date;  // ISO 8601, e.g. 2026-12-13; empty: the sheet keeps the day it was made
+};
+
+// Who designed what, where: the particulars, with the program's name and
+// version first. Every page carries it (page N of M is the renderer's).
+struct TitleBlock : SheetParticulars {
+    std::string program;  // program name, from the build
+    std::string version;  // program version, from the build
+    std::string design;   // "Isolated footing under an axial load"
 };
 
 // One typed input: `Pw | working column load | 100 | t`.

@@ -61,6 +61,16 @@ void follow_circular_option(QWidget& screen, const ScreenAccessibility& table) {
 
 }  // namespace
 
+std::vector<AccessibleControl> design_screen_buttons(const char* about, const char* back, const char* exit) {
+    return {
+        {about, "about the program"},
+        {back, "back to the menu"},
+        {exit, "exit the program"},
+        {"SaveButton", "save the design to a file", "keeps the inputs, the rule set and the bars in a design file"},
+        {"OpenButton", "open a design file", "fills the inputs, the rule set and the bars from a design file and designs"},
+    };
+}
+
 const ScreenAccessibility* find_screen_accessibility(QStringView screen) {
     for (const ScreenAccessibility& table : tables()) {
         if (screen == QLatin1StringView(table.screen)) return &table;

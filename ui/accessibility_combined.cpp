@@ -15,11 +15,9 @@ ScreenAccessibility combined_accessibility() {
                 {"Combo2", "bottom bar diameter (mm)", "picking one recounts the bottom bars of the footing"},
                 {"Combo3", "beam 1 bar diameter (mm)", "picking one recounts the bars of transverse beam 1"},
                 {"Combo4", "beam 2 bar diameter (mm)", "picking one recounts the bars of transverse beam 2"},
-                {"Command4", "back to the menu"},
-                {"Command3", "about the program"},
-                {"Command1", "exit the program"},
-                {"SaveButton", "save the design to a file", "keeps the inputs, the rule set and the bars in a design file"},
-                {"OpenButton", "open a design file", "fills the inputs, the rule set and the bars from a design file and designs"},
+            } +
+            design_screen_buttons("Command3", "Command4", "Command1") +
+            std::vector<AccessibleControl>{
                 {"Sketch", "drawing of the combined footing",
                  "elevation of the two loaded columns on the footing and its blinding, the plan of the footing "
                  "with both columns, and a longitudinal section with the top, bottom and transverse bars"},

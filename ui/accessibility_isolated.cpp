@@ -15,15 +15,12 @@ std::vector<AccessibleControl> input_boxes(footing::InputTable<Input> table, con
     return controls;
 }
 
-const std::vector<AccessibleControl> kButtonsAndBars = {
-    {"Command1", "design", "designs the footing from the inputs"},
-    {"Combo1", "bar diameter (mm)", "the bar diameter of the footing's steel; picking one recounts the bars"},
-    {"Command3", "about the program"},
-    {"Command4", "back to the menu"},
-    {"Command2", "exit the program"},
-    {"SaveButton", "save the design to a file", "keeps the inputs, the rule set and the bars in a design file"},
-    {"OpenButton", "open a design file", "fills the inputs, the rule set and the bars from a design file and designs"},
-};
+const std::vector<AccessibleControl> kButtonsAndBars =
+    std::vector<AccessibleControl>{
+        {"Command1", "design", "designs the footing from the inputs"},
+        {"Combo1", "bar diameter (mm)", "the bar diameter of the footing's steel; picking one recounts the bars"},
+    } +
+    design_screen_buttons("Command3", "Command4", "Command2");
 
 const std::vector<AccessibleControl> kCircularNames = {
     {"Text2", "column diameter (cm)"},
@@ -82,45 +79,40 @@ std::vector<const char*> tab_order(const QList<IsolatedInputRow>& places) {
     return order + std::vector<const char*>{"Command1", "Combo1", "RulesBox", "Command3", "Command4", "Command2"};
 }
 
-AccessibleControl sketch(const char* name, const char* description) { return {"Sketch", name, description}; }
+// One of the three screens: its inputs, its sketch and its own outputs.
+template <class Input>
+ScreenAccessibility isolated_screen(const char* form, footing::InputTable<Input> table,
+                                    const QList<IsolatedInputRow>& places, const char* sketchName,
+                                    const char* sketchDescription, const std::vector<AccessibleControl>& ownOutputs) {
+    return {
+        .screen = form,
+        .controls = input_boxes(table, places) + kButtonsAndBars +
+                    std::vector<AccessibleControl>{{"Sketch", sketchName, sketchDescription}},
+        .outputs = kOutputs + ownOutputs,
+        .tabOrder = tab_order(places),
+        .whenCircular = kCircularNames,
+    };
+}
 
 }  // namespace
 
 std::vector<ScreenAccessibility> isolated_accessibility() {
     return {
-        {
-            .screen = "Form11",
-            .controls = input_boxes(footing::axial_footing_inputs(), axial_input_places()) + kButtonsAndBars +
-                        std::vector{sketch("sketch of the isolated footing under an axial load",
-                                           "elevation of the loaded column on the RC footing and the PC blinding "
-                                           "below the ground surface, and the plan of both footings around the "
-                                           "column, drawn as a rectangle or, for a circular column, a circle")},
-            .outputs = kOutputs + kAxialOutputs,
-            .tabOrder = tab_order(axial_input_places()),
-            .whenCircular = kCircularNames,
-        },
-        {
-            .screen = "Form12",
-            .controls = input_boxes(footing::moment_footing_inputs(), moment_input_places()) + kButtonsAndBars +
-                        std::vector{sketch("sketch of the isolated footing under a load and a moment, uniform stress",
-                                           "elevation of the column with its load and moment on the RC footing "
-                                           "and the PC blinding over a uniform soil stress, and the plan with the "
-                                           "column placed off the footing centre")},
-            .outputs = kOutputs + kMomentOutputs,
-            .tabOrder = tab_order(moment_input_places()),
-            .whenCircular = kCircularNames,
-        },
-        {
-            .screen = "Form13",
-            .controls = input_boxes(footing::moment_footing_inputs(), moment_input_places()) + kButtonsAndBars +
-                        std::vector{sketch("sketch of the isolated footing under a load and a moment, "
-                                           "non-uniform stress",
-                                           "elevation of the column with its load and moment on the RC footing "
-                                           "and the PC blinding over a trapezoidal soil stress, and the plan with "
-                                           "the column on the footing centre")},
-            .outputs = kOutputs + kMomentOutputs,
-            .tabOrder = tab_order(moment_input_places()),
-            .whenCircular = kCircularNames,
-        },
+        isolated_screen("Form11", footing::axial_footing_inputs(), axial_input_places(),
+                        "sketch of the isolated footing under an axial load",
+                        "elevation of the loaded column on the RC footing and the PC blinding below the ground "
+                        "surface, and the plan of both footings around the column, drawn as a rectangle or, for a "
+                        "circular column, a circle",
+                        kAxialOutputs),
+        isolated_screen("Form12", footing::moment_footing_inputs(), moment_input_places(),
+                        "sketch of the isolated footing under a load and a moment, uniform stress",
+                        "elevation of the column with its load and moment on the RC footing and the PC blinding "
+                        "over a uniform soil stress, and the plan with the column placed off the footing centre",
+                        kMomentOutputs),
+        isolated_screen("Form13", footing::moment_footing_inputs(), moment_input_places(),
+                        "sketch of the isolated footing under a load and a moment, non-uniform stress",
+                        "elevation of the column with its load and moment on the RC footing and the PC blinding "
+                        "over a trapezoidal soil stress, and the plan with the column on the footing centre",
+                        kMomentOutputs),
     };
 }

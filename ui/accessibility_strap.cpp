@@ -15,11 +15,9 @@ ScreenAccessibility strap_accessibility() {
                 {"Combo2", "footing 2 bar diameter (mm)", "picking one recounts the bars of footing 2"},
                 {"Combo4", "strap bar diameter (mm)", "picking one recounts the top and bottom bars of the strap"},
                 {"Combo3", "strap bent bar diameter (mm)", "picking one recounts the bent bars of the strap"},
-                {"Command3", "about the program"},
-                {"Command4", "back to the menu"},
-                {"Command1", "exit the program"},
-                {"SaveButton", "save the design to a file", "keeps the inputs, the rule set and the bars in a design file"},
-                {"OpenButton", "open a design file", "fills the inputs, the rule set and the bars from a design file and designs"},
+            } +
+            design_screen_buttons("Command3", "Command4", "Command1") +
+            std::vector<AccessibleControl>{
                 {"Sketch", "sketch of the strap footing",
                  "elevation of the two loaded columns on their footings and blinding, joined by the strap beam, "
                  "and the plan of footings F1 and F2 with the strap between the columns"},

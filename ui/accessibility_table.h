@@ -38,6 +38,11 @@ std::vector<T> operator+(std::vector<T> first, const std::vector<T>& then) {
     return first;
 }
 
+// The buttons every design screen has: "about", "back" and "exit" along the
+// bottom by the names the screen gives them, "save…" and "open…" in the
+// input frame's title strip.
+std::vector<AccessibleControl> design_screen_buttons(const char* about, const char* back, const char* exit);
+
 // The tables of the twelve screens, by screen; nullptr for an unknown name.
 const ScreenAccessibility* find_screen_accessibility(QStringView screen);
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "cli/atomic_file.h"
+#include "cli/bar_cell.h"
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
 #include "cli/flag_text.h"
@@ -58,19 +59,11 @@ std::string bars_text(const std::vector<int>& bars) {
 
 // "16" for every box, or one diameter (or "-") per box; empty: no pick.
 std::optional<std::vector<int>> read_bars(std::string_view text, std::size_t boxes) {
-    std::istringstream words{std::string(text)};
-    const std::vector<int> allowed = bar_diameters();
+    const std::optional<std::vector<cli::BarWord>> words = cli::read_bar_cell(text);
+    if (!words) return std::nullopt;
+    const std::vector<int> diameters = bar_diameters();
     std::vector<int> bars;
-    for (std::string word; words >> word;) {
-        if (word == "-") {
-            bars.push_back(0);
-            continue;
-        }
-        const auto found = std::find_if(allowed.begin(), allowed.end(),
-                                        [&](int d) { return std::to_string(d) == word; });
-        if (found == allowed.end()) return std::nullopt;
-        bars.push_back(*found);
-    }
+    for (const cli::BarWord& word : *words) bars.push_back(word ? diameters.at(static_cast<std::size_t>(*word)) : 0);
     if (bars.size() == 1) bars.assign(boxes, bars.front());
     if (!bars.empty() && bars.size() != boxes) return std::nullopt;
     return bars;

@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+#include "ui/seam.h"
+
 namespace {
 
 class QtDesignFileDialogs : public DesignFileDialogs {
@@ -16,16 +18,15 @@ public:
 };
 
 QtDesignFileDialogs qt_dialogs;
-DesignFileDialogs* current = &qt_dialogs;
+Seam<DesignFileDialogs> seam(qt_dialogs);
 
 }  // namespace
 
-DesignFileDialogs& design_file_dialogs() { return *current; }
+DesignFileDialogs& design_file_dialogs() { return seam.current(); }
 
 DesignFileDialogs* replace_design_file_dialogs(DesignFileDialogs* replacement) {
-    DesignFileDialogs* previous = current;
-    current = replacement ? replacement : &qt_dialogs;
-    return previous == &qt_dialogs ? nullptr : previous;
+    DesignFileDialogs* previous = seam.replace(replacement);
+    return seam.isStandard(previous) ? nullptr : previous;
 }
 
 QString design_file_filter() { return QStringLiteral("design files (*.footing)"); }

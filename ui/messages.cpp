@@ -4,14 +4,10 @@
 
 namespace {
 
-MessageBoxMessages& message_boxes() {
+Seam<Messages>& message_seam() {
     static MessageBoxMessages boxes;
-    return boxes;
-}
-
-Messages*& current_messages() {
-    static Messages* current = &message_boxes();
-    return current;
+    static Seam<Messages> seam(boxes);
+    return seam;
 }
 
 void show_box(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& prompt) {
@@ -22,13 +18,9 @@ void show_box(QMessageBox::Icon icon, QWidget* parent, const QString& title, con
 
 }  // namespace
 
-Messages& messages() { return *current_messages(); }
+Messages& messages() { return message_seam().current(); }
 
-Messages* replace_messages(Messages* replacement) {
-    Messages* previous = current_messages();
-    current_messages() = replacement ? replacement : &message_boxes();
-    return previous;
-}
+Messages* replace_messages(Messages* replacement) { return message_seam().replace(replacement); }
 
 void MessageBoxMessages::critical(QWidget* parent, const QString& prompt) {
     show_box(QMessageBox::Critical, parent, kErrorTitle, prompt);

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include "ui/seam.h"
+
 class QWidget;
 
 class Messages {
@@ -49,13 +51,4 @@ public:
 };
 
 // Replaces the messages for the lifetime of the guard.
-class ScopedMessages {
-public:
-    explicit ScopedMessages(Messages& replacement) : previous_(replace_messages(&replacement)) {}
-    ~ScopedMessages() { replace_messages(previous_); }
-    ScopedMessages(const ScopedMessages&) = delete;
-    ScopedMessages& operator=(const ScopedMessages&) = delete;
-
-private:
-    Messages* previous_;
-};
+using ScopedMessages = ScopedReplacement<Messages, replace_messages>;

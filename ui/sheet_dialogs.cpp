@@ -7,17 +7,13 @@
 namespace {
 
 QtSheetDialogs qtDialogs;
-SheetDialogs* current = &qtDialogs;
+Seam<SheetDialogs> seam(qtDialogs);
 
 }  // namespace
 
-SheetDialogs& sheet_dialogs() { return *current; }
+SheetDialogs& sheet_dialogs() { return seam.current(); }
 
-SheetDialogs* replace_sheet_dialogs(SheetDialogs* replacement) {
-    SheetDialogs* previous = current;
-    current = replacement ? replacement : &qtDialogs;
-    return previous;
-}
+SheetDialogs* replace_sheet_dialogs(SheetDialogs* replacement) { return seam.replace(replacement); }
 
 QString QtSheetDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& suggestedPath,
                                      const QString& filter) {

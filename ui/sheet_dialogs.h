@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/seam.h"
+
 class QPrinter;
 class QWidget;
 
@@ -47,13 +49,4 @@ public:
 };
 
 // Replaces the dialogs for the lifetime of the guard.
-class ScopedSheetDialogs {
-public:
-    explicit ScopedSheetDialogs(SheetDialogs& replacement) : previous_(replace_sheet_dialogs(&replacement)) {}
-    ~ScopedSheetDialogs() { replace_sheet_dialogs(previous_); }
-    ScopedSheetDialogs(const ScopedSheetDialogs&) = delete;
-    ScopedSheetDialogs& operator=(const ScopedSheetDialogs&) = delete;
-
-private:
-    SheetDialogs* previous_;
-};
+using ScopedSheetDialogs = ScopedReplacement<SheetDialogs, replace_sheet_dialogs>;
