@@ -23,7 +23,7 @@
 namespace footing {
 
 enum class CheckKind {
-    Depth,        // demand 2.2, capacity C1 (the depth coefficient reached)
+    Depth,        // demand the rules' least C1, capacity the C1 reached
     OneWayShear,  // qsu against qcu, N/mm2
     Punching,     // qpu against qpcu, N/mm2
     Bearing,      // fb against fbu, N/mm2; dowels carry a failure
