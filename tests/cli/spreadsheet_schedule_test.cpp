@@ -61,6 +61,15 @@ Finished run(const BatchArguments& arguments) {
     return finished;
 }
 
+// `text` as the column schedule of `design`, the footing schedule to the standard output.
+Finished run_schedule(const std::string& text, const char* design) {
+    TempFolder folder;
+    BatchArguments arguments;
+    arguments.input = folder.write("columns.csv", text).string();
+    arguments.design = design;
+    return run(arguments);
+}
+
 std::map<std::string, std::string> cells_by_name(const CsvRecord& header, const CsvRecord& row) {
     std::map<std::string, std::string> cells;
     for (std::size_t k = 0; k < header.fields.size(); ++k)
@@ -126,16 +135,11 @@ TEST(SpreadsheetSchedule, MixedDecimalCommaScheduleGivesOneScheduleAndASheetPerR
 // refused "3.600" (3.6 or 3600?) must not come back as "3,600", which the
 // spreadsheet would take for 3.6.
 TEST(SpreadsheetSchedule, ARowStoppedOnAnUnreadableCellEchoesItsCellsAsTyped) {
-    TempFolder folder;
-    const auto input = folder.write("columns.csv",
-                                    "mark;Pw;t;b;fcu;fy;qall;t1;tRC;cover;circular\n"
-                                    "F1;3.600;60;30;250;3600;1,25;40;60;5;no\n"
-                                    "F2;82,5;60;30;250;3600;1.250;40;60;5;no\n"
-                                    "F3;82,5;60;30;250;3600;1,25;40;60;5;no\n");
-    BatchArguments arguments;
-    arguments.input = input.string();
-    arguments.design = "axial";
-    const Finished finished = run(arguments);
+    const Finished finished = run_schedule("mark;Pw;t;b;fcu;fy;qall;t1;tRC;cover;circular\n"
+                                           "F1;3.600;60;30;250;3600;1,25;40;60;5;no\n"
+                                           "F2;82,5;60;30;250;3600;1.250;40;60;5;no\n"
+                                           "F3;82,5;60;30;250;3600;1,25;40;60;5;no\n",
+                                           "axial");
     EXPECT_EQ(finished.exit_code, kExitSomeStopped) << finished.err;
     CsvParse parse = parse_csv(finished.out);
     ASSERT_TRUE(std::holds_alternative<CsvTable>(parse)) << finished.out;
@@ -175,16 +179,11 @@ TEST(SpreadsheetSchedule, ASeparatorLineIsHonouredAndWrittenBackAndScreenTextsSt
 }
 
 TEST(SpreadsheetSchedule, InputErrorsNameTheRuleAndImplausibleValuesAreWarned) {
-    TempFolder folder;
-    const auto input = folder.write("columns.csv",
-                                    "mark,Pw,Mw,t,b,fcu,fy,qall,t1,tRC,cover,circular\n"
-                                    "F1,100,0,60,30,250,3600,1.25,40,60,5,no\n"
-                                    "F2,100,10,60,30,250,36000,1.25,40,60,5,no\n"
-                                    "F3,12000,10,60,30,25,3600,12.5,40,60,1,no\n");
-    BatchArguments arguments;
-    arguments.input = input.string();
-    arguments.design = "moment-uniform";
-    const Finished finished = run(arguments);
+    const Finished finished = run_schedule("mark,Pw,Mw,t,b,fcu,fy,qall,t1,tRC,cover,circular\n"
+                                           "F1,100,0,60,30,250,3600,1.25,40,60,5,no\n"
+                                           "F2,100,10,60,30,250,36000,1.25,40,60,5,no\n"
+                                           "F3,12000,10,60,30,25,3600,12.5,40,60,1,no\n",
+                                           "moment-uniform");
     EXPECT_EQ(finished.exit_code, kExitSomeStopped);
     std::istringstream lines(finished.out);
     std::string header, f1, f2, f3;
