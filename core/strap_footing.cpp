@@ -30,8 +30,9 @@ StrapStopReason depth_stop(const Rules& rules, DepthSection section, const Strap
                            double thickness) {
     const std::optional<double> raised = raised_thickness(rules, thickness);
     if (!raised) return InputError{};
-    return DepthNotAdequate{section, steel.section.depth_coefficient, thickness, *raised, steel.section.failed_limit, steel.section.neutral_axis_ratio,
-                            steel.section.xi_max};
+    const SectionDesign& designed = steel.section;
+    return DepthNotAdequate{section, designed.depth_coefficient, thickness, *raised, designed.failed_limit,
+                            designed.neutral_axis_ratio, designed.xi_max};
 }
 
 // The check of a designed section as a stop, if it is one.
@@ -67,9 +68,11 @@ std::variant<StrapStopReason, StrapFootings> design_footings(const Rules& rules,
 
     StrapFootings footings{*reactions, *sizes1, strip1.strip, *sizes2, strip2.strip};
     // Bottom mesh of each footing in 12 mm bars, over its own RC sides.
-    footings.strip1.bars = footing_bar_counts(footings.strip1.steel.section.As, 0, sizes1->rc_L, sizes1->rc_B, in.cover);
-    footings.strip2.bars = footing_bar_counts(footings.strip2.steel.section.As, 0, sizes2->rc_L, sizes2->rc_B, in.cover);
-    if (!sound_bars(footings.strip1.bars) || !sound_bars(footings.strip2.bars)) return InputError{};
+    StrapFootingStrip& f1 = footings.strip1;
+    StrapFootingStrip& f2 = footings.strip2;
+    f1.bars = footing_bar_counts(f1.steel.section.As, 0, sizes1->rc_L, sizes1->rc_B, in.cover);
+    f2.bars = footing_bar_counts(f2.steel.section.As, 0, sizes2->rc_L, sizes2->rc_B, in.cover);
+    if (!sound_bars(f1.bars) || !sound_bars(f2.bars)) return InputError{};
     return footings;
 }
 

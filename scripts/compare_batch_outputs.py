@@ -19,19 +19,11 @@ import subprocess
 import sys
 import tempfile
 
-DESIGNS = ["axial", "moment-uniform", "moment-nonuniform", "strap", "combined"]
 FACTORS = [0.3, 0.6, 0.8, 1, 1, 1.2, 1.5, 2.5]
 
-
-def input_columns(program, design):
-    """(name, default, is_flag) of every input column, from `batch --columns`."""
-    text = subprocess.run([program, "batch", "--columns", design], check=True, capture_output=True, text=True).stdout
-    columns = []
-    for line in text.splitlines()[2:]:
-        cells = line.split("\t")
-        if len(cells) >= 5:
-            columns.append((cells[0], cells[3], cells[4] == "yes/no"))
-    return columns
+# The designs and their input columns as the batch benchmark reads them.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bench"))
+from batch_vs_awk import DESIGNS, columns_of as input_columns  # noqa: E402
 
 
 def write_schedule(path, columns, rows, rng):

@@ -125,10 +125,11 @@ void write_depth_check(const Rules& rules, SheetSection& section, const std::str
 }
 
 void write_lever(const Rules& rules, SheetSection& section, const SectionDesign& sd, double fy) {
-    SheetRow& xi = section.step("neutral-axis ratio", "ξ = (2.5 − √(6.25 − 28/C1²))/2, at least 0.125",
+    const std::string least = rule_rows::neutral_axis_minimum(rules);
+    SheetRow& xi = section.step("neutral-axis ratio", "ξ = (2.5 − √(6.25 − 28/C1²))/2, at least " + least,
                                 fill("(2.5 − √(6.25 − 28 / {}²)) / 2", {F(sd.depth_coefficient)}),
                                 sd.neutral_axis_ratio, "", 4);
-    if (sd.neutral_axis_ratio == 0.125) xi.noted("the least ratio 0.125 governs");
+    if (sd.neutral_axis_ratio == rules.min_neutral_axis_ratio) xi.noted("the least ratio " + least + " governs");
     rule_rows::add_ductility(section, rules, sd.neutral_axis_ratio, fy);
     section.step("lever factor", "jf = (1 − 0.4·ξ)/1.15", fill("(1 − 0.4 × {}) / 1.15", {F(sd.neutral_axis_ratio, 4)}),
                  sd.lever_factor, "", 4);

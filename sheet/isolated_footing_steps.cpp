@@ -24,7 +24,7 @@ void add_input_error(Sheet& sheet, const InputError& error) {
     add_stop_summary(sheet, "input data error");
 }
 
-void add_depth_stop(Sheet& sheet, const Rules& rules, const DepthNotAdequate& stop, const CommonInput& in) {
+void add_depth_stop(Sheet& sheet, const Rules& rules, const DepthNotAdequate& stop, const IsolatedInput& in) {
     SheetSection& s = sheet.section("Depth");
     const std::string limit = rule_rows::depth_stop_limit(rules, stop);
     if (stop.limit == DepthLimit::NeutralAxis)
@@ -77,7 +77,7 @@ std::string sides(const std::string& L, const std::string& B) { return L + " × 
 
 // The depth check and the steel of a 1 m strip, the moment found before;
 // the effective depth too unless an earlier section gave it.
-void add_depth_and_steel(SheetSection& s, const Rules& rules, const CommonInput& in, const SlabStrip& strip,
+void add_depth_and_steel(SheetSection& s, const Rules& rules, const IsolatedInput& in, const SlabStrip& strip,
                          const IsolatedFootingTexts& texts, bool depth_shown_before) {
     const SectionDesign& section = strip.section;
     if (!depth_shown_before)
@@ -90,7 +90,8 @@ void add_depth_and_steel(SheetSection& s, const Rules& rules, const CommonInput&
     SheetRow& lever = s.step("lever factor", "jf = (1 − 0.4·ξ)/1.15",
                              fill("(1 − 0.4 × {}) / 1.15", {FixedNumber(section.neutral_axis_ratio, 4)}),
                              section.lever_factor, "", 4);
-    if (section.neutral_axis_ratio <= 0.125) lever.noted("neutral-axis ratio ξ at its minimum 0.125");
+    if (section.neutral_axis_ratio <= rules.min_neutral_axis_ratio)
+        lever.noted("neutral-axis ratio ξ at its minimum " + rule_rows::neutral_axis_minimum(rules));
     s.step("steel", "As = 100000·Mu / (fy·d·jf)",
            fill("100000 × {} / ({} × {} × {})", {FixedNumber(strip.Mu, 3), ShortNumber(in.fy), ShortNumber(strip.d),
                                                  FixedNumber(section.lever_factor, 4)}),
@@ -106,8 +107,8 @@ void add_depth_and_steel(SheetSection& s, const Rules& rules, const CommonInput&
 // One-way shear at d/2 from the column face over the cantilever x (m) under q.
 // Under the classic rules the strength's formula alone, as the screens' worked
 // examples; under rules of their own the numbers put into it too.
-void add_shear(SheetSection& s, const Rules& rules, const CommonInput& in, const OneWayShear& shear, double d, double x,
-               double q, const std::string& q_symbol, const IsolatedFootingTexts& texts) {
+void add_shear(SheetSection& s, const Rules& rules, const IsolatedInput& in, const OneWayShear& shear, double d,
+               double x, double q, const std::string& q_symbol, const IsolatedFootingTexts& texts) {
     s.step("shear force at d/2", "Qu = " + q_symbol + "·(x − d/200)",
            fill("{} × ({} − {} / 200)", {FixedNumber(q, 3), FixedNumber(x, 3), ShortNumber(d)}), shear.Qu, "t/m", 3);
     std::string numbers = fill("{} / {} / 100", {FixedNumber(shear.Qu, 3), FixedNumber(d / 100, 2)});
@@ -119,7 +120,7 @@ void add_shear(SheetSection& s, const Rules& rules, const CommonInput& in, const
     s.item("shear verdict", texts.shear);
 }
 
-void add_punching(SheetSection& s, const Rules& rules, const CommonInput& in, const Punching& punching, double d,
+void add_punching(SheetSection& s, const Rules& rules, const IsolatedInput& in, const Punching& punching, double d,
                   double qu, const IsolatedFootingTexts& texts) {
     if (in.circular) {
         s.step("punching area", "Ap = 22·r²/7, r = (t + d)/2",
@@ -171,7 +172,7 @@ void add_punching(SheetSection& s, const Rules& rules, const CommonInput& in, co
     s.item("punching verdict", texts.punching);
 }
 
-void add_bearing(SheetSection& s, const CommonInput& in, const ColumnBearing& bearing, double L, double B,
+void add_bearing(SheetSection& s, const IsolatedInput& in, const ColumnBearing& bearing, double L, double B,
                  const IsolatedFootingTexts& texts) {
     s.step("column area", in.circular ? "A1 = t·t" : "A1 = t·b",
            fill("{} × {}", {ShortNumber(in.t), ShortNumber(in.circular ? in.t : in.b)}), bearing.A1, "cm²", 1);

@@ -27,9 +27,6 @@
 
 namespace footing::isolated_sheet {
 
-// The inputs the isolated footings share, as a user types them.
-using CommonInput = IsolatedInput;
-
 void add_basis(Sheet& sheet);
 
 // The typed inputs, from the design's input table. A circular column has one
@@ -47,7 +44,7 @@ void add_context(Sheet& sheet, const SheetContext& context);
 
 // The stops: "input data error", or the depth check with the raised thickness.
 void add_input_error(Sheet& sheet, const InputError& error);
-void add_depth_stop(Sheet& sheet, const Rules& rules, const DepthNotAdequate& stop, const CommonInput& in);
+void add_depth_stop(Sheet& sheet, const Rules& rules, const DepthNotAdequate& stop, const IsolatedInput& in);
 
 // What every isolated sheet opens with: the basis, the rule set, the typed
 // inputs and, for a stopped run, why it stopped. The completed run's result;
@@ -82,28 +79,28 @@ std::string sides(const std::string& L, const std::string& B);
 
 // The depth check and the steel of a 1 m strip, the moment found before;
 // the effective depth too unless an earlier section gave it.
-void add_depth_and_steel(SheetSection& s, const Rules& rules, const CommonInput& in, const SlabStrip& strip,
+void add_depth_and_steel(SheetSection& s, const Rules& rules, const IsolatedInput& in, const SlabStrip& strip,
                          const IsolatedFootingTexts& texts, bool depth_shown_before = false);
 
 // One-way shear at d/2 from the column face over the cantilever x (m) under q.
 // Under the classic rules the strength's formula alone, as the screens' worked
 // examples; under rules of their own the numbers put into it too.
-void add_shear(SheetSection& s, const Rules& rules, const CommonInput& in, const OneWayShear& shear, double d,
+void add_shear(SheetSection& s, const Rules& rules, const IsolatedInput& in, const OneWayShear& shear, double d,
                double x, double q, const std::string& q_symbol, const IsolatedFootingTexts& texts);
 
 // Punching on the perimeter at d/2 under the pressure qu (ton/m2).
-void add_punching(SheetSection& s, const Rules& rules, const CommonInput& in, const Punching& punching, double d,
+void add_punching(SheetSection& s, const Rules& rules, const IsolatedInput& in, const Punching& punching, double d,
                   double qu, const IsolatedFootingTexts& texts);
 
 // Bearing of the column on the RC footing L x B (m), with its dowels.
-void add_bearing(SheetSection& s, const CommonInput& in, const ColumnBearing& bearing, double L, double B,
+void add_bearing(SheetSection& s, const IsolatedInput& in, const ColumnBearing& bearing, double L, double B,
                  const IsolatedFootingTexts& texts);
 
 // The mesh in the chosen bar (nothing: no showable mesh), its clear
 // spacing, the steel weight and the volumes.
 template <class Result>
-void add_mesh_and_quantities(Sheet& sheet, const CommonInput& in, const Result& r, const std::optional<MeshBars>& mesh,
-                             const IsolatedFootingTexts& texts) {
+void add_mesh_and_quantities(Sheet& sheet, const IsolatedInput& in, const Result& r,
+                             const std::optional<MeshBars>& mesh, const IsolatedFootingTexts& texts) {
     const std::string bar = mesh ? bar_entry_text(*mesh) : std::string(kNoValue);
     SheetSection& s = sheet.section("Reinforcement and quantities", "in" + bar + " bars");
     if (mesh) {

@@ -41,6 +41,8 @@ std::string slab_minimum_numbers(const Rules& rules, double d, double fy) {
 
 std::string depth_limit(const Rules& rules) { return S(rules.min_depth_coefficient); }
 
+std::string neutral_axis_minimum(const Rules& rules) { return S(rules.min_neutral_axis_ratio); }
+
 void add_ductility(SheetSection& s, const Rules& rules, double xi, double fy) {
     const double limit = neutral_axis_limit(rules, fy);
     const std::string formula = "ξ = c/d ≤ (2/3)·" + S(rules.neutral_axis_strain_term) + "/(" +

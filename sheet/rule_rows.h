@@ -29,6 +29,9 @@ std::string slab_minimum_numbers(const Rules& rules, double d, double fy);
 // The least depth coefficient as written: "2.2".
 std::string depth_limit(const Rules& rules);
 
+// The least neutral-axis ratio the lever arm takes, as written: "0.125".
+std::string neutral_axis_minimum(const Rules& rules);
+
 // ξ = c/d beside its ductility limit: a check under rules that limit it,
 // otherwise a row for reference only.
 void add_ductility(SheetSection& s, const Rules& rules, double xi, double fy);

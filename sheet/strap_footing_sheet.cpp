@@ -117,29 +117,34 @@ void add_interior_sizes(Sheet& sheet, const StrapFootingInput& in, const StrapRe
 
 // Depth check, lever arm and steel of a section; the steel rows only when the
 // depth is adequate. M in t.m, b and d in cm.
-void add_bending(const Rules& rules, SheetSection& s, const StrapSectionSteel& steel, bool adequate, const std::string& M_symbol, double M,
-                 double b, double d, double fcu, double fy, const std::string& As_unit) {
-    const bool deep_enough = steel.section.depth_coefficient >= rules.min_depth_coefficient;
+void add_bending(const Rules& rules, SheetSection& s, const StrapSectionSteel& steel, bool adequate,
+                 const std::string& M_symbol, double M, double b, double d, double fcu, double fy,
+                 const std::string& As_unit) {
+    const SectionDesign& section = steel.section;
+    const bool deep_enough = section.depth_coefficient >= rules.min_depth_coefficient;
     s.check("depth check", "C1 = d/√(" + M_symbol + "·10⁵/(fcu·b)) ≥ " + rule_rows::depth_limit(rules),
             fill("{} / √({} × 10⁵ / ({} × {}))", {num(d), f3(M), num(fcu), num(b)}),
-            compared(FixedNumber(steel.section.depth_coefficient, 3), rule_rows::depth_limit(rules)), "", deep_enough, kAdequacy);
+            compared(FixedNumber(section.depth_coefficient, 3), rule_rows::depth_limit(rules)), "", deep_enough,
+            kAdequacy);
     if (!adequate) {
         // Deep enough by C1 yet not adequate: the neutral axis passed its ductility limit.
-        if (deep_enough && steel.section.failed_limit == DepthLimit::NeutralAxis)
-            rule_rows::add_ductility(s, rules, steel.section.neutral_axis_ratio, fy);
+        if (deep_enough && section.failed_limit == DepthLimit::NeutralAxis)
+            rule_rows::add_ductility(s, rules, section.neutral_axis_ratio, fy);
         return;
     }
-    SheetRow& ratio = s.step("neutral-axis ratio", "ξ = (2.5 − √(6.25 − 28/C1²))/2, at least 0.125",
-                             fill("(2.5 − √(6.25 − 28/{}²))/2", {f3(steel.section.depth_coefficient)}), steel.section.neutral_axis_ratio, "", 4);
-    if (steel.section.neutral_axis_ratio == 0.125) ratio.noted("least ratio 0.125 taken");
-    rule_rows::add_ductility(s, rules, steel.section.neutral_axis_ratio, fy);
-    s.step("lever factor", "jf = (1 − 0.4·ξ)/1.15", fill("(1 − 0.4 × {})/1.15", {FixedNumber(steel.section.neutral_axis_ratio, 4)}),
-           steel.section.lever_factor, "", 4);
+    const std::string least = rule_rows::neutral_axis_minimum(rules);
+    SheetRow& ratio = s.step("neutral-axis ratio", "ξ = (2.5 − √(6.25 − 28/C1²))/2, at least " + least,
+                             fill("(2.5 − √(6.25 − 28/{}²))/2", {f3(section.depth_coefficient)}),
+                             section.neutral_axis_ratio, "", 4);
+    if (section.neutral_axis_ratio == rules.min_neutral_axis_ratio) ratio.noted("least ratio " + least + " taken");
+    rule_rows::add_ductility(s, rules, section.neutral_axis_ratio, fy);
+    s.step("lever factor", "jf = (1 − 0.4·ξ)/1.15",
+           fill("(1 − 0.4 × {})/1.15", {FixedNumber(section.neutral_axis_ratio, 4)}), section.lever_factor, "", 4);
     s.step("steel for the moment", "As = " + M_symbol + "·10⁵/(jf·fy·d)",
-           fill("{} × 10⁵ / ({} × {} × {})", {f3(M), FixedNumber(steel.section.lever_factor, 4), num(fy), num(d)}),
-           steel.section.As_flexure, As_unit, 3);
+           fill("{} × 10⁵ / ({} × {} × {})", {f3(M), FixedNumber(section.lever_factor, 4), num(fy), num(d)}),
+           section.As_flexure, As_unit, 3);
     SheetRow& taken = s.step("steel taken", "As = max(As, As,min)",
-                             fill("max({}, {})", {f3(steel.section.As_flexure), f3(steel.As_min)}), steel.section.As, As_unit, 3);
+                             fill("max({}, {})", {f3(section.As_flexure), f3(steel.As_min)}), section.As, As_unit, 3);
     if (steel.minimum_steel_governs) taken.noted("minimum steel governs");
 }
 
@@ -347,8 +352,8 @@ void add_bars(Sheet& sheet, const StrapFootingInput& in, const StrapFootingResul
     else
         s.item("footing 2 bars", kNoValue).noted(kOutOfRange);
     if (const auto bars = strap_beam_bars(r, p.strap)) {
-        s.step("strap top bars", "n = Int(As/a) + 1, at least 2", fill("As = {} cm²", {f3(r.flexure.steel.section.As)}),
-               num(bars->top));
+        s.step("strap top bars", "n = Int(As/a) + 1, at least 2",
+               fill("As = {} cm²", {f3(r.flexure.steel.section.As)}), num(bars->top));
         add_beam_face(s, in, "top", CheckMember::StrapTop, bars->top, p.strap);
         s.step("strap bottom bars", "n = Int(0.2·top) + 1, at least 2", fill("0.2 × {}", {num(bars->top)}),
                num(bars->bottom));
