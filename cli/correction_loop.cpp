@@ -7,6 +7,7 @@
 #include "cli/flag_text.h"
 #include "core/inputs.h"
 #include "core/numbers.h"
+#include "display/input_problems.h"
 
 namespace footing::cli {
 namespace {
@@ -79,10 +80,9 @@ std::string broken_rules(const DesignAdapter& design, const std::vector<std::str
         const InputColumn& column = design.inputs[k];
         if (column.rule != FieldRule::Positive && column.rule != FieldRule::ZeroAllowed) continue;
         const double value = read_number(inputs[k]);
-        const bool positive = column.rule == FieldRule::Positive;
-        if (positive ? value > 0 : value >= 0) continue;
+        if (column.rule == FieldRule::Positive ? value > 0 : value >= 0) continue;
         if (!broken.empty()) broken += "; ";
-        broken += column.name + (positive ? ": must be greater than 0" : ": must be 0 or more");
+        broken += broken_rule_text(column.name, column.rule);
     }
     return broken;
 }

@@ -17,7 +17,11 @@ struct StopMessage {
 
 inline constexpr const char* kInputDataErrorPrompt = "input data error";
 
-inline constexpr const char* kFootingLiftsOffPrompt = "the footing lifts off over more than a quarter of its length";
+// No input breaks a rule here: the plan is too small for the moment. A lower
+// qall gives a larger plan.
+inline constexpr const char* kFootingLiftsOffPrompt =
+    "the footing lifts off over more than a quarter of its length: lower qall for a larger plan, or design for a "
+    "smaller moment";
 
 inline StopMessage input_error_message() { return {kInputDataErrorPrompt}; }
 

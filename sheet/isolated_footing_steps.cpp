@@ -15,13 +15,12 @@ void add_basis(Sheet& sheet) {
 }
 
 void add_input_error(Sheet& sheet, const InputError& error) {
+    const bool liftsOff = error.reason == InputErrorReason::FootingLiftsOff;
     sheet.stopped(isolated_stop_message(error).prompt,
-                  error.reason == InputErrorReason::FootingLiftsOff
-                      ? "the soil under the footing would not press on enough of its length; lengthen the footing or "
-                        "lower the moment, and design again"
-                      : "an input breaks its rule or drives the design out of its range; correct the inputs and design "
-                        "again");
-    add_stop_summary(sheet, "input data error");
+                  liftsOff ? "lower qall for a larger plan, or design for a smaller moment, and design again"
+                           : "an input breaks its rule or drives the design out of its range; correct the inputs and "
+                             "design again");
+    add_stop_summary(sheet, liftsOff ? "the footing lifts off" : "input data error");
 }
 
 void add_depth_stop(Sheet& sheet, const Rules& rules, const DepthNotAdequate& stop, const IsolatedInput& in) {

@@ -39,6 +39,8 @@ BarBox::BarBox(const QStringList& entries, const QString& caption, QWidget* pare
     addItems(entries);
     setShownText(caption);
     connect(this, &QComboBox::activated, this, &BarBox::onActivated);
+    // After the combo box's own handling of the finished edit.
+    connect(edit_, &QLineEdit::editingFinished, this, &BarBox::dropTypedText);
 }
 
 QStringList BarBox::catalogueTexts() {
@@ -51,11 +53,17 @@ QStringList BarBox::catalogueTexts() {
 void BarBox::setShownText(const QString& text) {
     // Keeping the index in step also keeps the focus leaving the box from
     // taking the shown text for an edit of another entry.
+    shown_ = text;
     setCurrentIndex(findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
     setEditText(text);
 }
 
 void BarBox::onActivated(int position) {
     if (position < 0 || edit_->isHandlingEvent()) return;
+    shown_ = itemText(position);
     emit picked(position);
+}
+
+void BarBox::dropTypedText() {
+    if (edit_->text() != shown_) setShownText(shown_);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The bar-diameter box of the design screens: an editable list of bar
-// entries that reports a user's pick of an entry, never a typed text.
+// entries that reports a user's pick of an entry, never a typed text. A
+// typed text never stands: on leaving the box (or Enter) it shows the last
+// pick or the program's text again.
 #include <QComboBox>
 #include <QString>
 #include <QStringList>
@@ -30,6 +32,8 @@ signals:
 
 private:
     void onActivated(int position);
+    void dropTypedText();
 
     PickGuardLineEdit* edit_;
+    QString shown_;  // the last pick or text the program wrote
 };

@@ -138,8 +138,19 @@ CalcSheetWindow::CalcSheetWindow(QWidget* parent) : QDialog(parent) {
     view_->setObjectName(QStringLiteral("sheetView"));
     view_->setOpenLinks(false);
 
+    staleNote_ = new QLabel(
+        QStringLiteral("This is the sheet of the last design: the inputs have changed since. Press design for a sheet "
+                       "of the inputs as they stand."),
+        this);
+    staleNote_->setObjectName(QStringLiteral("StaleNote"));
+    staleNote_->setTextFormat(Qt::PlainText);
+    staleNote_->setWordWrap(true);
+    staleNote_->setStyleSheet(QStringLiteral("QLabel { background: #fff3c4; color: #5a4500; padding: 4px; }"));
+    staleNote_->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addWidget(staleNote_);
     layout->addWidget(view_, 1);
     showSheet();
 }
@@ -158,7 +169,13 @@ QLineEdit* CalcSheetWindow::addField(const QString& caption, const QString& obje
 
 void CalcSheetWindow::setSheet(footing::Sheet sheet) {
     sheet_ = std::move(sheet);
+    stale_ = false;
     takeSketch();
+    showSheet();
+}
+
+void CalcSheetWindow::setStale(bool stale) {
+    stale_ = stale;
     showSheet();
 }
 
@@ -189,7 +206,9 @@ void CalcSheetWindow::showSheet() {
         view_->setPlainText(QStringLiteral("No design yet."));
         return;
     }
-    setWindowTitle(QStringLiteral("calc. sheet — ") + QString::fromStdString(sheet->title.design));
+    staleNote_->setVisible(stale_);
+    setWindowTitle(QStringLiteral("calc. sheet — ") + QString::fromStdString(sheet->title.design) +
+                   (stale_ ? QStringLiteral(" (last design)") : QString()));
     footing::HtmlFigure figure;
     if (!sheet->drawing.empty()) {
         view_->drawing = drawing_picture(sheet->drawing, view_->devicePixelRatioF());

@@ -11,6 +11,7 @@
 #include "sheet/sheet.h"
 #include "sheet_pdf/sheet_pdf.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTextBrowser;
@@ -26,6 +27,10 @@ public:
     void setSheet(footing::Sheet sheet);
     // The drawing of the figure slot, painted afresh with every sheet.
     void setSketch(SheetSketch sketch);
+    // The screen's inputs changed since the sheet's design: the window says
+    // its sheet is of the last design, until the next sheet.
+    void setStale(bool stale);
+    bool isStale() const { return stale_; }
 
     // The sheet as shown, the typed particulars in its title block.
     std::optional<footing::Sheet> shownSheet() const;
@@ -55,6 +60,8 @@ private:
     QPushButton* saveHtmlButton_ = nullptr;
     QPushButton* saveDxfButton_ = nullptr;
     SheetView* view_ = nullptr;         // sheetView
+    QLabel* staleNote_ = nullptr;       // StaleNote
+    bool stale_ = false;
 
     std::optional<footing::Sheet> sheet_;
     SheetSketch sketch_;

@@ -7,9 +7,11 @@
 #include <QPushButton>
 
 #include "core/design_inputs.h"
+#include "display/input_problems.h"
 #include "sheet/combined_footing_sheet.h"
 #include "ui/bar_box.h"
 #include "ui/design_file_controls.h"
+#include "ui/design_run_controls.h"
 #include "ui/design_screen_layout.h"
 #include "ui/combined_input_places.h"
 #include "ui/form_controls.h"
@@ -79,22 +81,37 @@ CombinedFootingScreen::CombinedFootingScreen(QWidget* parent)
     follow_text(box("pc_extension"), sketch_.pcThickness);
 
     // In the empty strip between the beam captions under the sketch: the one
-    // place no control covers. The sheet's sketch leaves the button out.
+    // place no control covers. The sheet's sketch leaves the button, the rule
+    // set and the verdict out.
     sheetButton_ = new SheetButton(this, twipsRect(9600, 7335, 1020, 285));
     // Above the sketch, between the two load captions: clear of every control.
     rulesBox_ = new RulesBox(this, objectName(), twipsRect(8580, 30, 2400, 315));
     connect(rulesBox_, &RulesBox::rulesChanged, this, &CombinedFootingScreen::rulesChoice);
+    runControls_ = new DesignRunControls(this, {.boxes = inputBoxes_,
+                                                .names = box_names(footing::combined_footing_inputs()),
+                                                .rules = rulesBox_,
+                                                .sheet = sheetButton_,
+                                                // Over the elevation between the columns, clear of the
+                                                // drawing; the tick right of the input frame's title.
+                                                .verdictGeometry = twipsRect(7200, 420, 3600, 780),
+                                                .verdictBackground = Qt::white,
+                                                .raiseGeometry = twipsRect(1125, 15, 2280, 285)});
     const QRect sketchRegion = twipsRect(6000, 0, 6900, 7620);
     SheetSketch sketch = widget_sketch(this, sketchRegion);
     sketch.paint = [paint = sketch.paint, button = sheetButton_->geometry().translated(-sketchRegion.topLeft()),
-                    rules = rulesBox_->geometry().translated(-sketchRegion.topLeft())](QPainter& painter) {
+                    rules = rulesBox_->geometry().translated(-sketchRegion.topLeft()),
+                    verdict = runControls_->verdictLabel()->geometry().translated(-sketchRegion.topLeft())](
+                       QPainter& painter) {
         paint(painter);
         painter.fillRect(button, Qt::white);
         painter.fillRect(rules, Qt::white);
+        painter.fillRect(verdict, Qt::white);
     };
     sheetButton_->setSketch(std::move(sketch));
 
-    connect(designButton_, &QPushButton::clicked, this, &CombinedFootingScreen::designRun);
+    connect(designButton_, &QPushButton::clicked, this, [this] {
+        runControls_->press([this] { return designOnce(); }, [this] { refuseInputs(); });
+    });
     const struct {
         BarBox* box;
         CombinedBarBox which;
@@ -233,7 +250,7 @@ QLineEdit* CombinedFootingScreen::box(std::string_view field) const {
     return static_cast<QLineEdit*>(inputBoxes_.at(input_position(footing::combined_footing_inputs(), field)));
 }
 
-void CombinedFootingScreen::designRun() {
+bool CombinedFootingScreen::designOnce() {
     lastInput_ = readInput();
     lastOutcome_ = footing::design_combined_footing(*lastInput_, rulesBox_->rules());
     if (const auto* result = std::get_if<footing::CombinedFootingResult>(&*lastOutcome_)) {
@@ -244,6 +261,12 @@ void CombinedFootingScreen::designRun() {
         showStop(*lastOutcome_);
     }
     showSheet(0);
+    return std::holds_alternative<footing::DepthNotAdequate>(*lastOutcome_);
+}
+
+void CombinedFootingScreen::refuseInputs() {
+    lastResult_.reset();
+    presenter_->resetOutputs();
 }
 
 void CombinedFootingScreen::showSheet(int barPosition) {
@@ -254,8 +277,10 @@ void CombinedFootingScreen::showSheet(int barPosition) {
 
 // The message first, then the corrected box, then the captions back.
 void CombinedFootingScreen::showStop(const footing::CombinedFootingOutcome& outcome) {
-    if (const std::optional<footing::StopMessage> message = footing::combined_stop_message(outcome)) {
-        const QString prompt = text_of(message->prompt);
+    const bool quiet = std::holds_alternative<footing::DepthNotAdequate>(outcome) && runControls_->raising();
+    if (const std::optional<footing::StopMessage> message = footing::combined_stop_message(outcome); message && !quiet) {
+        const QString prompt = text_of(footing::with_broken_rules(
+            message->prompt, footing::broken_rules_text(footing::combined_footing_inputs(), *lastInput_)));
         if (message->icon == footing::MessageIcon::Information)
             messages().information(this, text_of(message->title), prompt);
         else

@@ -16,6 +16,7 @@
 #include "ui/design_screen.h"
 
 class BarBox;
+class DesignRunControls;
 class QLineEdit;
 class QPushButton;
 class RulesBox;
@@ -37,7 +38,10 @@ private:
     void buildCheckLabels();
 
     // Events.
-    void designRun();
+    // One run of the design; true when a depth stop raised the thickness.
+    bool designOnce();
+    // Boxes the design cannot read as meant: the outputs reset as after an input error.
+    void refuseInputs();
     void barChoice(footing::CombinedBarBox box, int position);
     void rulesChoice();
 
@@ -60,4 +64,5 @@ private:
     std::optional<footing::CombinedFootingOutcome> lastOutcome_;
     SheetButton* sheetButton_ = nullptr;
     RulesBox* rulesBox_ = nullptr;
+    DesignRunControls* runControls_ = nullptr;
 };

@@ -101,6 +101,7 @@ DesignFileControls::DesignFileControls(DesignScreen* screen, Parts parts)
     connect(parts_.rules, &RulesBox::rulesChanged, this, &DesignFileControls::forgetBarPicks);
     for (int k = 0; k < parts_.bars.size(); ++k)
         connect(parts_.bars[k], &BarBox::picked, this, [this, k](int position) { barPicked(k, position); });
+    screen->setLeaveCheck([this] { return mayLeave(); });
 }
 
 DesignFileControls* DesignFileControls::of(QWidget* screen) {
@@ -136,6 +137,16 @@ footing::DesignFile DesignFileControls::current() const {
 }
 
 bool DesignFileControls::modified() const { return saved_ && !same_design(current(), *saved_); }
+
+bool DesignFileControls::mayLeave() {
+    if (path_.isEmpty() || !modified()) return true;
+    switch (messages().askToSave(screen_, QStringLiteral("Save changes to %1?").arg(file_name(path_)))) {
+        case Messages::SaveAnswer::Save: return saveTo(path_);
+        case Messages::SaveAnswer::Discard: return true;
+        case Messages::SaveAnswer::Cancel: return false;
+    }
+    return false;
+}
 
 bool DesignFileControls::saveTo(const QString& path) {
     footing::DesignFile file = current();
@@ -222,6 +233,7 @@ void DesignFileControls::save() {
 }
 
 void DesignFileControls::open() {
+    if (!mayLeave()) return;
     const QString path = design_file_dialogs().openFileName(
         screen_, path_.isEmpty() ? folder() : QFileInfo(path_).absolutePath());
     if (!path.isEmpty()) openFrom(path);

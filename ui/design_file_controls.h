@@ -64,6 +64,10 @@ public:
     QString filePath() const { return path_; }
     // True while the screen differs from its file.
     bool modified() const;
+    // Before the screen is left: with its file changed, asks "Save changes to
+    // F7.footing?"; true when the user saved (and the save succeeded) or
+    // discarded, or there was nothing to ask.
+    bool mayLeave();
 
     QPushButton* saveButton() const { return saveButton_; }
     QPushButton* openButton() const { return openButton_; }

@@ -25,7 +25,9 @@ DesignScreen::DesignScreen(const DesignScreenLayout& layout, QWidget* parent)
     addCommonButton(layout.back);
     QPushButton* exit = addCommonButton(layout.exit);
     exit->setToolTip(layout.exitToolTip);
-    connect(exit, &QPushButton::clicked, this, [] { end_program_now(); });
+    connect(exit, &QPushButton::clicked, this, [this] {
+        if (mayLeave()) end_program_now();
+    });
     setCancelButton(exit);
 
     addSignature(layout.signatures[0]);

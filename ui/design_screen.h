@@ -5,6 +5,7 @@
 // title animation driven by Timer1. A design screen derives from it and
 // builds its own controls in its constructor (the screen's Load).
 #include <QString>
+#include <functional>
 
 #include "ui/title_typewriter.h"
 #include "ui/design_screen_layout.h"
@@ -24,6 +25,14 @@ public:
     // the animated title; empty: none.
     void setTitleFile(const QString& file);
 
+    // Asked before the user leaves the screen (Esc, exit, back, the close
+    // box, open…): false keeps the screen as it is. None: always true.
+    void setLeaveCheck(std::function<bool()> check) { leaveCheck_ = std::move(check); }
+    bool mayLeave() const { return !leaveCheck_ || leaveCheck_(); }
+
+protected:
+    bool mayClose() override { return mayLeave(); }
+
 private:
     QPushButton* addCommonButton(const CommonButtonLayout& button);
     QLabel* addSignature(const SignatureLayout& signature);
@@ -33,6 +42,7 @@ private:
     footing::TitleTypewriter typewriter_;
     QString titleFile_;
     QString typedTitle_;
+    std::function<bool()> leaveCheck_;
 };
 
 // A caption that is wider than its button gets a smaller font rather than

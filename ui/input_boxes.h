@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <string_view>
 
 #include "core/input_table.h"
@@ -15,6 +16,14 @@
 // A text of the input table as the screen shows it.
 inline QString table_text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Each box's name in a message, in the table's order: the batch's column ("qall").
+template <class Input>
+QStringList box_names(footing::InputTable<Input> table) {
+    QStringList names;
+    for (const footing::InputField<Input>& row : table) names << table_text(row.column);
+    return names;
 }
 
 // The table's row of `field`; a screen placing a box for a field its design

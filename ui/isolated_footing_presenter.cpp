@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "display/input_problems.h"
 #include "display/isolated_footing_texts.h"
 #include "ui/bar_box.h"
 #include "ui/messages.h"
@@ -55,12 +56,15 @@ void IsolatedFootingPresenter::showBars(const footing::IsolatedBarTexts& texts) 
     outputs_.steelWeight->setText(text_of(texts.weight));
 }
 
-void IsolatedFootingPresenter::showStopMessage(const footing::InputError& error) const {
-    show_message(screen_, footing::isolated_stop_message(error));
+void IsolatedFootingPresenter::showStopMessage(const footing::InputError& error,
+                                               const std::string& brokenRules) const {
+    footing::StopMessage message = footing::isolated_stop_message(error);
+    message.prompt = footing::with_broken_rules(message.prompt, brokenRules);
+    show_message(screen_, message);
 }
 
-void IsolatedFootingPresenter::showStopMessage(const footing::DepthNotAdequate& stop) const {
-    show_message(screen_, footing::isolated_stop_message(stop));
+void IsolatedFootingPresenter::showStopMessage(const footing::DepthNotAdequate& stop, bool withMessage) const {
+    if (withMessage) show_message(screen_, footing::isolated_stop_message(stop));
     rcThicknessBox_->setText(text_of(footing::raised_thickness_text(stop)));
 }
 

@@ -3,6 +3,8 @@
 // in the order a completed run writes them, the bar texts of a pick, the
 // message of a stopped run with the raised thickness written back, and the
 // captions the outputs return to.
+#include <string>
+
 #include "core/design_stop.h"
 #include "ui/isolated_output_frame.h"
 #include "ui/isolated_screen_parts.h"
@@ -25,11 +27,12 @@ public:
     void showResults(const footing::IsolatedFootingTexts& texts) const;
     // The bars per metre, over L, over B and the steel weight.
     void showBars(const footing::IsolatedBarTexts& texts) const;
-    // "input data error".
-    void showStopMessage(const footing::InputError& error) const;
-    // The depth message, then the raised thickness into its box (whose
-    // Change updates the sketch).
-    void showStopMessage(const footing::DepthNotAdequate& stop) const;
+    // "input data error", with a line naming the boxes that break their
+    // rule ("Mw: must be greater than 0") when any does.
+    void showStopMessage(const footing::InputError& error, const std::string& brokenRules) const;
+    // The depth message unless the screen raises until it passes, then the
+    // raised thickness into its box (whose Change updates the sketch).
+    void showStopMessage(const footing::DepthNotAdequate& stop, bool withMessage) const;
 
     // After a stopped run, other rules or a change of the column shape: the tables
     // emptied and every caption back, the sketch's included.

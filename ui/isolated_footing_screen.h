@@ -19,11 +19,13 @@
 #include "core/design_stop.h"
 #include "core/input_table.h"
 #include "core/rules.h"
+#include "display/input_problems.h"
 #include "display/isolated_footing_texts.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_context.h"
 #include "ui/bar_box.h"
 #include "ui/design_file.h"
+#include "ui/design_run_controls.h"
 #include "ui/design_screen.h"
 #include "ui/input_boxes.h"
 #include "ui/isolated_footing_presenter.h"
@@ -76,7 +78,9 @@ protected:
         // The live sketch labels copy the text as typed, without reading a number.
         follow_isolated_inputs(inputs_, sketch_.labels);
         connect(inputs_.circular, &QCheckBox::clicked, this, &IsolatedFootingScreen::circularOption);
-        connect(inputs_.design, &QPushButton::clicked, this, &IsolatedFootingScreen::designRun);
+        connect(inputs_.design, &QPushButton::clicked, this, [this] {
+            runControls_->press([this] { return designOnce(); }, [this] { refuseInputs(); });
+        });
         connect(outputs_.barBox, &BarBox::picked, this, &IsolatedFootingScreen::barChoice);
         // Under the sketch, beside the signature: it covers no control.
         sheetButton_ = new SheetButton(this, twipsRect(kSheetButtonLeft, kSheetButtonTop, 1575, 375));
@@ -84,6 +88,13 @@ protected:
         rulesBox_ = new RulesBox(this, objectName(), twipsRect(kRulesBoxLeft, kRulesBoxTop, 2100, 330));
         connect(rulesBox_, &RulesBox::rulesChanged, this, &IsolatedFootingScreen::rulesChoice);
         add_isolated_file_controls(this, design.kind, inputs_, rulesBox_, outputs_.barBox);
+        runControls_ = new DesignRunControls(this, {.boxes = inputs_.inTableOrder,
+                                                    .names = box_names(design.inputs),
+                                                    .rules = rulesBox_,
+                                                    .sheet = sheetButton_,
+                                                    .verdictGeometry = twipsRect(kVerdictLeft, kVerdictTop, kVerdictWidth, 240),
+                                                    .verdictBackground = kFrameGrey,
+                                                    .raiseGeometry = twipsRect(kRaiseLeft, kRaiseTop, 2550, 285)});
     }
 
     // Built in this order, which is the order the controls take focus in.
@@ -94,7 +105,8 @@ protected:
     IsolatedFootingPresenter presenter_;
 
 private:
-    void designRun() {
+    // One run of the design; true when a depth stop raised the thickness.
+    bool designOnce() {
         lastInput_ = read_typed_input(design_.inputs, inputs_.inTableOrder);
         lastOutcome_ = design_.design(lastInput_, rulesBox_->rules());
         if (const auto* result = std::get_if<Result>(&lastOutcome_)) {
@@ -106,14 +118,22 @@ private:
         }
         // A design shows its mesh in 12 mm bars.
         showSheet(0);
+        return std::holds_alternative<footing::DepthNotAdequate>(lastOutcome_);
     }
 
     // A stopped run: its message, then the outputs back to their captions.
     void showStop() {
         if (const auto* depth = std::get_if<footing::DepthNotAdequate>(&lastOutcome_))
-            presenter_.showStopMessage(*depth);
+            presenter_.showStopMessage(*depth, !runControls_->raising());
         else
-            presenter_.showStopMessage(std::get<footing::InputError>(lastOutcome_));
+            presenter_.showStopMessage(std::get<footing::InputError>(lastOutcome_),
+                                       footing::broken_rules_text(design_.inputs, lastInput_));
+        presenter_.resetOutputs();
+    }
+
+    // Boxes the design cannot read as meant: the outputs reset as after an input error.
+    void refuseInputs() {
+        lastResult_.reset();
         presenter_.resetOutputs();
     }
 
@@ -152,6 +172,7 @@ private:
 
     SheetButton* sheetButton_ = nullptr;
     RulesBox* rulesBox_ = nullptr;
+    DesignRunControls* runControls_ = nullptr;
 
     // The last completed design, which the bar picks use.
     std::optional<Result> lastResult_;

@@ -29,6 +29,13 @@ inline constexpr int kSheetButtonTop = 5820;
 // The rule-set box, right of the sheet button above the signatures.
 inline constexpr int kRulesBoxLeft = 8265;
 inline constexpr int kRulesBoxTop = 5835;
+// The verdict line in the output frame's title strip, right of its title;
+// "raise until it passes" in the input frame's, left of "save…".
+inline constexpr int kVerdictLeft = 1350;
+inline constexpr int kVerdictTop = 3705;
+inline constexpr int kVerdictWidth = 4620;
+inline constexpr int kRaiseLeft = 1155;
+inline constexpr int kRaiseTop = 15;
 // "save…" and "open…" side by side at the right of the input frame's title
 // strip, above its inner frames: the file keeps what that frame holds.
 inline constexpr int kFileButtonsTop = 60;

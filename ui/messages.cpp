@@ -37,3 +37,20 @@ void RecordedMessages::critical(QWidget*, const QString& prompt) {
 void RecordedMessages::information(QWidget*, const QString& title, const QString& prompt) {
     entries.append({Kind::Information, title, prompt});
 }
+
+Messages::SaveAnswer MessageBoxMessages::askToSave(QWidget* parent, const QString& prompt) {
+    QMessageBox box(QMessageBox::Question, kUnsavedTitle, prompt,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+        case QMessageBox::Save: return SaveAnswer::Save;
+        case QMessageBox::Discard: return SaveAnswer::Discard;
+        default: return SaveAnswer::Cancel;
+    }
+}
+
+Messages::SaveAnswer RecordedMessages::askToSave(QWidget*, const QString& prompt) {
+    entries.append({Kind::Question, kUnsavedTitle, prompt});
+    return saveAnswer;
+}

@@ -93,7 +93,13 @@ void Navigator::connectTransitions(QWidget* screen) {
         if (transition.screen != screen->objectName()) continue;
         QObject* control = screen->findChild<QObject*>(transition.control);
         const QList<NavigationStep> steps = transition.steps;
-        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        // "back" leaves a design screen: unsaved work is asked about first.
+        auto* design = qobject_cast<DesignScreen*>(screen);
+        if (design && transition.control == design->layout().back.objectName) {
+            connect(qobject_cast<QAbstractButton*>(control), &QAbstractButton::clicked, this, [this, design, steps] {
+                if (design->mayLeave()) run(steps);
+            });
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             connect(button, &QAbstractButton::clicked, this, [this, steps] { run(steps); });
         } else if (auto* area = qobject_cast<ClickableLabel*>(control)) {
             connect(area, &ClickableLabel::clicked, this, [this, steps] { run(steps); });

@@ -45,6 +45,7 @@ void ScreenWindow::keyPressEvent(QKeyEvent* event) {
 void ScreenWindow::closeEvent(QCloseEvent* event) {
     // QDialog would route the close box through reject(); decide here instead.
     event->ignore();
+    if (!mayClose()) return;
     if (closeBox_ == CloseBox::EndsProgram) {
         end_program_now();
         return;

@@ -28,6 +28,8 @@ signals:
     void hiddenByCloseBox();
 
 protected:
+    // Asked before the close box hides the window or ends the program.
+    virtual bool mayClose() { return true; }
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

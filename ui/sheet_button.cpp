@@ -1,5 +1,7 @@
 #include "ui/sheet_button.h"
 
+#include <QShortcut>
+
 #include "ui/calc_sheet_window.h"
 #include "ui/design_screen.h"
 
@@ -13,7 +15,15 @@ SheetButton::SheetButton(QWidget* screen, const QRect& geometry) : QPushButton(Q
     setAutoDefault(false);
     fit_caption(*this);
     connect(this, &QPushButton::clicked, this, &SheetButton::open);
+    // The button takes no focus, so the keyboard reaches it by its shortcut.
+    setToolTip(QStringLiteral("open the calculation sheet of the last design (%1)")
+                   .arg(shortcut().toString(QKeySequence::NativeText)));
+    connect(new QShortcut(shortcut(), screen), &QShortcut::activated, this, [this] {
+        if (isEnabled()) click();
+    });
 }
+
+QKeySequence SheetButton::shortcut() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C); }
 
 void SheetButton::setSketch(SheetSketch sketch) {
     sketch_ = std::move(sketch);
@@ -23,8 +33,16 @@ void SheetButton::setSketch(SheetSketch sketch) {
 void SheetButton::setSheet(footing::Sheet sheet) {
     history_.follow(sheet);
     sheet_ = std::move(sheet);
+    stale_ = false;
     setEnabled(true);
     if (window_) window_->setSheet(*sheet_);
+    emit sheetSet(*sheet_);
+}
+
+void SheetButton::markStale() {
+    if (stale_ || !sheet_) return;
+    stale_ = true;
+    if (window_) window_->setStale(true);
 }
 
 void SheetButton::open() {
@@ -34,6 +52,7 @@ void SheetButton::open() {
         window_ = new CalcSheetWindow(window());
         window_->setSketch(sketch_);
         window_->setSheet(*sheet_);
+        window_->setStale(stale_);
     }
     window_->show();
     window_->raise();

@@ -14,6 +14,7 @@
 //   // after every run (completed or stopped) and every bar pick, once the
 //   // labels are written:
 //   sheetButton_->setSheet(footing::axial_footing_sheet(input, outcome, barPosition));
+#include <QKeySequence>
 #include <QPushButton>
 #include <optional>
 
@@ -35,8 +36,19 @@ public:
     // The sheet of the last run: enables the button; an open window shows it.
     void setSheet(footing::Sheet sheet);
 
+    // The inputs changed since the sheet's design: an open window says so
+    // until the next sheet.
+    void markStale();
+
     // The window, once the button has opened it; nullptr before.
     CalcSheetWindow* sheetWindow() const { return window_; }
+
+    // The key that opens the sheet from anywhere on the screen, shown in the tool tip.
+    static QKeySequence shortcut();
+
+signals:
+    // A new sheet, after a run or a bar pick.
+    void sheetSet(const footing::Sheet& sheet);
 
 private:
     void open();
@@ -45,4 +57,5 @@ private:
     footing::ScreenHistory history_;  // the depth corrections that led to the sheet
     SheetSketch sketch_;
     CalcSheetWindow* window_ = nullptr;
+    bool stale_ = false;
 };

@@ -6,9 +6,11 @@
 #include <QPushButton>
 
 #include "core/design_inputs.h"
+#include "display/input_problems.h"
 #include "display/strap_footing_texts.h"
 #include "ui/bar_box.h"
 #include "ui/design_file_controls.h"
+#include "ui/design_run_controls.h"
 #include "ui/form_controls.h"
 #include "ui/input_boxes.h"
 #include "ui/messages.h"
@@ -75,7 +77,18 @@ StrapFootingScreen::StrapFootingScreen(QWidget* parent) : DesignScreen(design_sc
     rulesBox_ = new RulesBox(this, objectName(), twipsRect(11640, 4740, 1935, 330));
     connect(rulesBox_, &RulesBox::rulesChanged, this, &StrapFootingScreen::rulesChoice);
 
-    connect(designButton_, &QPushButton::clicked, this, &StrapFootingScreen::designRun);
+    runControls_ = new DesignRunControls(this, {.boxes = inputBoxes_,
+                                                .names = box_names(footing::strap_footing_inputs()),
+                                                .rules = rulesBox_,
+                                                .sheet = sheetButton_,
+                                                // Right of the footings output frame's title; the tick
+                                                // right of the input frame's, left of "save…".
+                                                .verdictGeometry = twipsRect(2250, 4080, 4560, 240),
+                                                .verdictBackground = kFrameGrey,
+                                                .raiseGeometry = twipsRect(1155, 15, 3300, 285)});
+    connect(designButton_, &QPushButton::clicked, this, [this] {
+        runControls_->press([this] { return designOnce(); }, [this] { refuseInputs(); });
+    });
     const struct {
         BarBox* box;
         BarBoxOf which;
@@ -245,7 +258,7 @@ footing::StrapFootingInput StrapFootingScreen::readInput() const {
     return read_typed_input(footing::strap_footing_inputs(), inputBoxes_);
 }
 
-void StrapFootingScreen::designRun() {
+bool StrapFootingScreen::designOnce() {
     lastInput_ = readInput();
     lastOutcome_ = footing::design_strap_footing(lastInput_, rulesBox_->rules());
     // Every run shows its bars in the first catalogue bar.
@@ -259,6 +272,13 @@ void StrapFootingScreen::designRun() {
         showStop(std::get<footing::StrapFootingStop>(*lastOutcome_));
     }
     showSheet();
+    const auto* stop = std::get_if<footing::StrapFootingStop>(&*lastOutcome_);
+    return stop && std::holds_alternative<footing::DepthNotAdequate>(stop->reason);
+}
+
+void StrapFootingScreen::refuseInputs() {
+    lastResult_.reset();
+    presenter_->resetOutputs();
 }
 
 void StrapFootingScreen::showSheet() {
@@ -273,7 +293,10 @@ void StrapFootingScreen::showStop(const footing::StrapFootingStop& stop) {
     // The results reached stay on screen under the message.
     presenter_->showReached(stop);
     const footing::StopMessage message = footing::strap_stop_message(stop.reason);
-    messages().critical(this, QString::fromStdString(message.prompt));
+    const bool depthStop = std::holds_alternative<footing::DepthNotAdequate>(stop.reason);
+    if (!depthStop || !runControls_->raising())
+        messages().critical(this, QString::fromStdString(footing::with_broken_rules(
+                                      message.prompt, footing::broken_rules_text(footing::strap_footing_inputs(), lastInput_))));
     if (const auto* depth = std::get_if<footing::DepthNotAdequate>(&stop.reason)) {
         // Its Change updates the sketch.
         box(thickness_field(depth->section))->setText(QString::fromStdString(footing::strap_raised_thickness_text(*depth)));

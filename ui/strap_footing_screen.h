@@ -17,6 +17,7 @@
 #include "ui/strap_input_places.h"
 
 class BarBox;
+class DesignRunControls;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -47,8 +48,11 @@ private:
 
     // Events.
     footing::StrapFootingInput readInput() const;
-    void designRun();
+    // One run of the design; true when a depth stop raised a thickness.
+    bool designOnce();
     void showStop(const footing::StrapFootingStop& stop);
+    // Boxes the design cannot read as meant: the outputs reset as after an input error.
+    void refuseInputs();
     void rulesChoice();
     // The four bar boxes, each recounting its own bars.
     enum class BarBoxOf { Footing1, Footing2, Strap, BentBars };
@@ -66,6 +70,7 @@ private:
     footing::StrapBarPositions barPositions_{};
     SheetButton* sheetButton_ = nullptr;
     RulesBox* rulesBox_ = nullptr;
+    DesignRunControls* runControls_ = nullptr;
 
     // The input boxes, in the input table's order.
     QList<QWidget*> inputBoxes_;

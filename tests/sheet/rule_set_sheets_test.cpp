@@ -297,7 +297,11 @@ TEST(RuleSetSheets, FootingLiftingOffStopsWithItsMessage) {
                                                         under(RuleSet::Ecp2007));
     ASSERT_TRUE(sheet.stop);
     EXPECT_TRUE(has(sheet.stop->reason, "the footing lifts off over more than a quarter of its length"));
-    EXPECT_TRUE(has(sheet.stop->correction, "lengthen the footing"));
+    // Not an input error, and no advice to lengthen the footing, which is no input.
+    EXPECT_TRUE(has(sheet.stop->correction, "lower qall for a larger plan, or design for a smaller moment"));
+    EXPECT_FALSE(has(sheet.stop->correction, "lengthen"));
+    ASSERT_TRUE(sheet.summary);
+    EXPECT_EQ(sheet.summary->verdict, "STOPPED: the footing lifts off");
 }
 
 // Extreme inputs under ECP 203-2007 (terms a cap would hide, a perimeter
