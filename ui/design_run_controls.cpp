@@ -2,9 +2,11 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
+#include <algorithm>
 #include <optional>
 
 #include "display/input_problems.h"
@@ -26,6 +28,9 @@ const QString kRaisedTitle = QStringLiteral("thickness raised");
 // A thickness far beyond any footing's: a press stops raising there and
 // shows the depth stop as one press would.
 constexpr int kMostRaises = 100;
+
+// Room beside a one-line verdict's text, pixels.
+constexpr int kTextMargin = 6;
 
 // A test host without an organisation leaves no trace in the settings.
 bool remembers() { return !QCoreApplication::organizationName().isEmpty(); }
@@ -54,7 +59,6 @@ DesignRunControls::DesignRunControls(DesignScreen* screen, Parts parts)
         QPalette palette = verdict_->palette();
         palette.setColor(QPalette::Window, parts_.verdictBackground);
         verdict_->setPalette(palette);
-        verdict_->setAutoFillBackground(true);
     }
     QFont bold = verdict_->font();
     bold.setBold(true);
@@ -146,9 +150,18 @@ void DesignRunControls::showLine(const QString& text, const QColor& colour) {
     QPalette palette = verdict_->palette();
     palette.setColor(QPalette::WindowText, colour);
     verdict_->setPalette(palette);
-    // A one-line place shows what fits, ending in "…"; the tool tip all of it.
-    verdict_->setText(verdict_->wordWrap() ? text
-                                           : verdict_->fontMetrics().elidedText(text, Qt::ElideRight,
-                                                                                verdict_->contentsRect().width()));
     verdict_->setToolTip(text);
+    if (verdict_->wordWrap()) {
+        verdict_->setText(text);
+        return;
+    }
+    // On a frame's title strip the line hides the frame's border behind its
+    // text only, as the title does; what does not fit ends in "…".
+    const QRect place = parts_.verdictGeometry;
+    const QFontMetrics metrics = verdict_->fontMetrics();
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, place.width() - kTextMargin);
+    verdict_->setText(shown);
+    const int width = std::min(place.width(), metrics.horizontalAdvance(shown) + kTextMargin);
+    verdict_->setGeometry(place.left(), place.top(), width, place.height());
+    verdict_->setAutoFillBackground(parts_.verdictBackground.isValid() && !text.isEmpty());
 }
