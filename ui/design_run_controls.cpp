@@ -68,6 +68,8 @@ DesignRunControls::DesignRunControls(DesignScreen* screen, Parts parts)
     raise_ = new QCheckBox(QStringLiteral("raise until it passes"), screen);
     raise_->setObjectName(QStringLiteral("RaiseCheck"));
     raise_->setGeometry(parts_.raiseGeometry);
+    // Like "calc. sheet", no Tab stop: Tab walks the specified controls as before.
+    raise_->setFocusPolicy(Qt::NoFocus);
     raise_->setToolTip(QStringLiteral("after a depth stop, raise the thickness and design again until it passes"));
     raise_->setAccessibleName(QStringLiteral("raise the thickness until it passes"));
     const QString key = QStringLiteral("raiseUntilPasses/") + screen->objectName();

@@ -1,9 +1,10 @@
 #pragma once
 // The window of the five design screens with what they share: the exit
-// button (Esc presses it; the program ends at once), "about the programe"
-// with the question-mark pointer, "back", the two signature labels and the
-// title animation driven by Timer1. A design screen derives from it and
-// builds its own controls in its constructor (the screen's Load).
+// button (Esc presses it; the program ends at once unless the leave check
+// keeps the screen), "about the programe" with the question-mark pointer,
+// "back", the two signature labels and the title animation driven by
+// Timer1. A design screen derives from it and builds its own controls in its
+// constructor (the screen's Load).
 #include <QString>
 #include <functional>
 

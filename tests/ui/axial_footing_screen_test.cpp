@@ -220,7 +220,8 @@ void AxialFootingScreenTest::hiddenSideIsStillChecked() {
     f.tickCircular();
     f.design();
     QCOMPARE(f.messages.entries.size(), 1);
-    QCOMPARE(f.messages.entries[0].prompt, kInputDataError);
+    // The hidden side is named as the box that breaks its rule.
+    QCOMPARE(f.messages.entries[0].prompt, kInputDataError + QStringLiteral("\nb: must be greater than 0"));
     QCOMPARE(f.messages.entries[0].title, QStringLiteral("error"));
     f.verifyCaptionsRestored();
 }
@@ -244,7 +245,8 @@ void AxialFootingScreenTest::inputErrorShowsTheRealMessageBox() {
     screen.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("abc"));
     const ShownMessage shown = answerMessageBox(
         [&] { QTest::mouseClick(screen.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton); });
-    QCOMPARE(shown, (ShownMessage{QStringLiteral("error"), kInputDataError, QMessageBox::Critical, 1, true}));
+    QCOMPARE(shown, (ShownMessage{QStringLiteral("error"), kInputDataError + QStringLiteral("\nPw: must be greater than 0"),
+                                  QMessageBox::Critical, 1, true}));
     QCOMPARE(screen.findChild<QLabel*>(QStringLiteral("Label19"))->text(), QStringLiteral("As"));
 }
 

@@ -289,8 +289,10 @@ void CombinedFootingScreenTest::stopShowsItsMessageCorrectsAndResets_data() {
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("corrected");  // the box's text after the stop
     QTest::addColumn<QString>("label99");
-    QTest::newRow("input error") << 1 << "abc" << false << "error" << kInputDataError << "abc" << "65";
-    QTest::newRow("cover, bad") << 18 << "-1" << false << "error" << kInputDataError << "-1" << "65";
+    QTest::newRow("input error") << 1 << "abc" << false << "error"
+                                 << kInputDataError + QStringLiteral("\nP1: must be greater than 0") << "abc" << "65";
+    QTest::newRow("cover, bad") << 18 << "-1" << false << "error"
+                                << kInputDataError + QStringLiteral("\ncover: must be 0 or more") << "-1" << "65";
     QTest::newRow("PC extension past ex") << 17 << "30" << true << "hint...K.Q.Z" << kPcRefusal << "0" << "65";
     QTest::newRow("depth raised") << 14 << "20" << false << "error" << kDepthUnsafe << "25" << "25";
 }

@@ -20,6 +20,7 @@
 #include "ui/design_file_controls.h"
 #include "ui/design_screen.h"
 #include "ui/design_screen_factory.h"
+#include "ui/navigator.h"
 #include "ui/rules_box.h"
 #include "ui/sheet_button.h"
 
@@ -327,6 +328,28 @@ private slots:
         QCOMPARE(gone, left);
         QCOMPARE(file->modified(), !saved);
         QCOMPARE(s.box("P1")->text(), QStringLiteral("90"));
+    }
+
+    // "back" through the navigator: Cancel keeps the screen, Discard goes to the menu.
+    void backAsksBeforeUnsavedChangesAreLeft() {
+        QTemporaryDir dir;
+        RecordedMessages recorded;
+        ScopedMessages guard(recorded);
+        Navigator navigator;
+        navigator.showScreen(QStringLiteral("Form14"));
+        QWidget* screen = navigator.existingScreen(QStringLiteral("Form14"));
+        QVERIFY(DesignFileControls::of(screen)->saveTo(dir.filePath(QStringLiteral("F7.footing"))));
+        screen->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("75"));
+        auto* back = screen->findChild<QAbstractButton*>(QStringLiteral("Command4"));
+        recorded.saveAnswer = Messages::SaveAnswer::Cancel;
+        back->click();
+        QVERIFY(screen->isVisible());
+        recorded.saveAnswer = Messages::SaveAnswer::Discard;
+        back->click();
+        QVERIFY(!screen->isVisible());
+        QVERIFY(navigator.existingScreen(QStringLiteral("Form6"))->isVisible());
+        QCOMPARE(recorded.entries.size(), 2);
+        QCOMPARE(recorded.entries[1].prompt, QStringLiteral("Save changes to F7.footing?"));
     }
 
     // No file, or no change since its save: leaving asks nothing.

@@ -269,10 +269,11 @@ void MomentFootingScreenTest::inputErrorsResetTheOutputs_data() {
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("circular");
-    QTest::newRow("Form12, no moment") << "Form12" << 10 << "0" << false;
-    QTest::newRow("Form13, moment not a number") << "Form13" << 10 << "abc" << false;
-    QTest::newRow("Form12, hidden side emptied") << "Form12" << 3 << "" << true;
-    QTest::newRow("Form13, hidden side emptied") << "Form13" << 3 << "" << true;
+    QTest::addColumn<QString>("broken");  // the message's second line
+    QTest::newRow("Form12, no moment") << "Form12" << 10 << "0" << false << "Mw: must be greater than 0";
+    QTest::newRow("Form13, moment not a number") << "Form13" << 10 << "abc" << false << "Mw: must be greater than 0";
+    QTest::newRow("Form12, hidden side emptied") << "Form12" << 3 << "" << true << "b: must be greater than 0";
+    QTest::newRow("Form13, hidden side emptied") << "Form13" << 3 << "" << true << "b: must be greater than 0";
 }
 
 void MomentFootingScreenTest::inputErrorsResetTheOutputs() {
@@ -280,13 +281,14 @@ void MomentFootingScreenTest::inputErrorsResetTheOutputs() {
     QFETCH(int, box);
     QFETCH(QString, typed);
     QFETCH(bool, circular);
+    QFETCH(QString, broken);
     Screen f(kind_of(form));
     f.design();
     f.text(box)->setText(typed);
     if (circular) f.clickCircular();
     f.design();
     QCOMPARE(f.messages.entries.size(), 1);
-    QCOMPARE(f.messages.entries[0].prompt, kInputDataError);
+    QCOMPARE(f.messages.entries[0].prompt, kInputDataError + u'\n' + broken);
     QCOMPARE(f.messages.entries[0].title, QStringLiteral("error"));
     f.verifyReset();
     QCOMPARE(f.text(box)->text(), typed);  // the typed text stays

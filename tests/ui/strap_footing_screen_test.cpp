@@ -291,7 +291,7 @@ void StrapFootingScreenTest::stopsShowTheirMessageRaiseAndReset_data() {
     QTest::addColumn<QStringList>("shownUnderMessage");  // Label20, Label53, Label83, Label78 while it is open
     QTest::addColumn<bool>("sketchResultsShown");
     const QStringList nothing = {" ", "check of shear", "TOP RFT", " "};
-    QTest::newRow("input error") << QStringList{"11="} << "input data error" << 0 << "" << "" << nothing << false;
+    QTest::newRow("input error") << QStringList{"11="} << "input data error\nspacing: must be greater than 0" << 0 << "" << "" << nothing << false;
     QTest::newRow("footing 1 thin")
         << QStringList{"14=15"} << "footing 1 depth is unsafe,please increase deapth and redesign" << 14 << "20"
         << "Label99" << nothing << false;
