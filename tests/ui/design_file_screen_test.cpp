@@ -368,9 +368,13 @@ private slots:
         QCOMPARE(dialogs.asked, 1);
         QCOMPARE(DesignFileControls::of(&f.screen)->modified(), false);
 
+        // The unsaved edit is asked about first; discarded, the file opens.
         f.type(1, QStringLiteral("70"));
         dialogs.answer = dir.filePath("first.footing");
+        f.messages.saveAnswer = Messages::SaveAnswer::Discard;
         QTest::keySequence(f.text(1), QKeySequence::Open);
+        QCOMPARE(f.messages.entries.size(), 1);
+        QCOMPARE(f.messages.entries[0].prompt, QStringLiteral("Save changes to first.footing?"));
         QCOMPARE(dialogs.asked, 2);
         QCOMPARE(f.text(1)->text(), QStringLiteral("85"));
         replace_design_file_dialogs(previous);
