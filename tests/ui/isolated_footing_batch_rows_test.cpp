@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "cli/builtin_designs.h"
+#include "cli/correction_loop.h"
+#include "display/input_problems.h"
 #include "isolated_screens.h"
 #include "test_support.h"
 #include "ui/axial_footing_screen.h"
@@ -80,7 +82,10 @@ private slots:
             d.click("Command1");
             if (!outcome.completed) {
                 QCOMPARE(d.messages.entries.size(), 1);
-                QCOMPARE(d.messages.entries[0].prompt, QString::fromStdString(outcome.message));
+                // The screen's second line names the boxes as the batch does.
+                QCOMPARE(d.messages.entries[0].prompt,
+                         QString::fromStdString(footing::with_broken_rules(
+                             outcome.message, footing::cli::broken_rules(design, cells))));
                 const QString box = d.text(8)->text();
                 if (outcome.corrections.empty()) {
                     QCOMPARE(box, typed.count("tRC") ? typed.at("tRC") : QStringLiteral("60"));

@@ -5,6 +5,7 @@
 
 #include "cli/correction_loop.h"
 #include "cli/strap_adapter.h"
+#include "display/input_problems.h"
 #include "test_support.h"
 #include "ui/strap_footing_screen.h"
 
@@ -65,7 +66,9 @@ private slots:
             const footing::cli::PressOutcome outcome = design.press(inputs, barPosition);
             const QString shown =
                 f.messages.entries.size() > shownBefore ? f.messages.entries.last().prompt : QString();
-            QCOMPARE(shown, QString::fromStdString(outcome.message));
+            // The screen's second line names the boxes as the batch does.
+            QCOMPARE(shown, QString::fromStdString(footing::with_broken_rules(
+                                outcome.message, footing::cli::broken_rules(design, inputs))));
             for (const footing::cli::Correction& c : outcome.corrections) {
                 QCOMPARE(f.text(kBoxes[c.column])->text(), QString::fromStdString(c.text));
                 inputs[c.column] = c.text;
