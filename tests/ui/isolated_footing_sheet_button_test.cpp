@@ -45,7 +45,8 @@ QStringList designAndCollectShownTexts(Driver& d) {
     QStringList shown;
     const QMap<QString, QString> after = labelTexts(d);
     for (auto it = after.begin(); it != after.end(); ++it)
-        if (it.value() != before.value(it.key()) && !it.value().trimmed().isEmpty())
+        // The verdict line puts the sheet's verdict and governing check on one line: checked apart.
+        if (it.value() != before.value(it.key()) && !it.value().trimmed().isEmpty() && it.key() != u"VerdictLabel")
             shown << it.key() + QStringLiteral(": ") + it.value().simplified();
     return shown;
 }
@@ -169,6 +170,14 @@ class IsolatedFootingSheetButtonTest : public QObject {
             const QString html = shownSheetHtml(d);
             QVERIFY(!html.contains(QStringLiteral("Design stopped")));
             for (const QString& s : shown) QVERIFY2(html.contains(textOf(s)), qPrintable(s));
+            // "ADEQUATE; governing: punching 0.41": the verdict, the check and its ratio as the sheet has them.
+            const QString verdict = d.screen.template findChild<QLabel*>(QStringLiteral("VerdictLabel"))->toolTip();
+            const QStringList parts = verdict.split(QStringLiteral("; governing: "));
+            QCOMPARE(parts.size(), 2);
+            QVERIFY2(html.contains(parts[0]), qPrintable(verdict));
+            const qsizetype ratioAt = parts[1].lastIndexOf(u' ');
+            QVERIFY2(html.contains(parts[1].left(ratioAt).toHtmlEscaped()), qPrintable(verdict));
+            QVERIFY2(html.contains(parts[1].mid(ratioAt + 1)), qPrintable(verdict));
         });
     }
 
