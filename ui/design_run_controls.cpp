@@ -11,6 +11,7 @@
 
 #include "display/input_problems.h"
 #include "sheet/sheet.h"
+#include "ui/accessible_interfaces.h"
 #include "ui/design_screen.h"
 #include "ui/messages.h"
 #include "ui/rules_box.h"
@@ -63,7 +64,11 @@ DesignRunControls::DesignRunControls(DesignScreen* screen, Parts parts)
     QFont bold = verdict_->font();
     bold.setBold(true);
     verdict_->setFont(bold);
+    mark_as_output(*verdict_);  // a screen reader reads its text as the value
     verdict_->setAccessibleName(QStringLiteral("verdict of the last design"));
+    verdict_->setAccessibleDescription(
+        QStringLiteral("ADEQUATE, or NOT ADEQUATE with the failed checks; the governing check and its ratio; what "
+                       "stopped a design; \"inputs changed: press design\" once a box changed since"));
 
     raise_ = new QCheckBox(QStringLiteral("raise until it passes"), screen);
     raise_->setObjectName(QStringLiteral("RaiseCheck"));

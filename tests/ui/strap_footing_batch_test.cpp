@@ -37,7 +37,8 @@ private slots:
         QTest::newRow("wide strap, 28 mm") << QStringList{QStringLiteral("strap_width=60")} << 5 << 1;
         QTest::newRow("thin footing 2 raised") << QStringList{QStringLiteral("footing2_thickness=10")} << 1 << 3;
         QTest::newRow("no stirrups") << QStringList{QStringLiteral("stirrup_branches=0")} << 0 << 1;
-        QTest::newRow("typed as in a box") << QStringList{QStringLiteral("P1=70t"), QStringLiteral("qall=1,5")} << 0
+        // A decimal comma is refused on the screen (see design_screens_truth_test).
+        QTest::newRow("typed as in a box") << QStringList{QStringLiteral("P1=70t")} << 0
                                            << 1;
     }
 

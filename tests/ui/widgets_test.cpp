@@ -111,6 +111,7 @@ void WidgetsTest::typingAnEntryIsNoPick() {
     QVERIFY(host.box->hasFocus());
     QWidget* typedInto = target == Target::Box ? static_cast<QWidget*>(host.box) : host.box->lineEdit();
 
+    const QString shown = host.box->currentText();
     host.box->lineEdit()->clear();
     QTest::keyClicks(typedInto, QStringLiteral(" 16 mm"));
     QCOMPARE(host.box->currentText(), QStringLiteral(" 16 mm"));
@@ -125,7 +126,8 @@ void WidgetsTest::typingAnEntryIsNoPick() {
 
     QVERIFY2(!host.activations.isEmpty(), "the combo box no longer reports this edit as activated");
     QCOMPARE(host.picks.count(), 0);
-    QCOMPARE(host.box->currentText(), QStringLiteral(" 16 mm"));
+    // Typed text never stands: the box shows what it showed before.
+    QCOMPARE(host.box->currentText(), shown);
 }
 
 enum class PickWay { PopupClick, PopupKeys, ArrowKeys, Wheel };
