@@ -5,6 +5,7 @@
 #include "core/combined_footing.h"
 #include "cli/input_cells.h"
 #include "cli/verdict.h"
+#include "core/current_code_checks.h"
 #include "core/design_checks.h"
 #include "core/design_inputs.h"
 #include "display/combined_footing_messages.h"
@@ -45,10 +46,12 @@ std::vector<std::string> result_cells(const CombinedFootingResult& r, int positi
 }
 
 PressOutcome press(const std::vector<std::string>& cells, int bar_position, RuleSet rules) {
-    const CombinedFootingOutcome outcome = design_combined_footing(read_input(cells), rules_of(rules));
+    const CombinedFootingInput in = read_input(cells);
+    const CombinedFootingOutcome outcome = design_combined_footing(in, rules_of(rules));
     if (const auto* result = std::get_if<CombinedFootingResult>(&outcome))
         return completed_press(result_cells(*result, bar_position),
-                               row_verdict(combined_footing_checks(*result, bar_position)));
+                               row_verdict(combined_footing_checks(*result, bar_position), rules,
+                                           [&] { return current_code_checks(in, *result, bar_position); }));
     PressOutcome stop;
     if (const std::optional<StopMessage> message = combined_stop_message(outcome)) stop.message = message->prompt;
     if (const std::optional<CombinedCorrection> correction = combined_correction(outcome)) {

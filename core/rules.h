@@ -70,11 +70,13 @@ struct Rules {
     double bearing_coefficient = 0.67;  // fbu = coefficient x fcu/gamma_c x sqrt(A2/A1)
     double bearing_root_limit = 2;      // sqrt(A2/A1) counts up to this only
     double dowel_minimum_ratio = 0.005; // least dowel area, as a part of the column area
+    bool check_strap_columns = false;   // the strap's footings checked for punching and bearing at their columns
 
     // Least steel.
     double slab_minimum_steel_ratio = 0.0015;  // footing slabs and strips: of the section b d
     double slab_minimum_yield_term = 0;        // N/mm2: slabs also take this/fy of b d (0: no such term)
     double beam_minimum_steel_ratio = 0.0015;  // strap beam and the combined footing as a beam: of b d
+    bool combined_longitudinal_as_slab = false; // the combined footing's steel along L takes the slab minimum
 
     // Sizing and corrections.
     double plan_step = 0.05;  // m: plans grow and shrink in whole steps of this

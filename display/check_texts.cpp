@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "display/rule_set_texts.h"
+
 namespace footing {
 namespace {
 
@@ -38,6 +40,8 @@ const char* kind_name(CheckKind kind) {
         case CheckKind::StrapShear: return "shear";
         case CheckKind::BarSpacing: return "bar spacing";
         case CheckKind::BarLayers: return "bars per layer";
+        case CheckKind::Ductility: return "ductility ξ";
+        case CheckKind::MinimumSteel: return "minimum steel";
     }
     return "";
 }
@@ -51,6 +55,8 @@ const char* kind_short_name(CheckKind kind) {
         case CheckKind::StrapShear: return "shear";
         case CheckKind::BarSpacing: return "bar spacing";
         case CheckKind::BarLayers: return "bar fit";
+        case CheckKind::Ductility: return "ductility";
+        case CheckKind::MinimumSteel: return "minimum steel";
     }
     return "";
 }
@@ -73,7 +79,9 @@ std::string check_name(const DesignCheck& check) {
 
 std::string check_verdict_word(const DesignCheck& check) {
     switch (check.kind) {
-        case CheckKind::Depth: return check.pass ? "adequate" : "not adequate";
+        case CheckKind::Depth:
+        case CheckKind::Ductility:
+        case CheckKind::MinimumSteel: return check.pass ? "adequate" : "not adequate";
         case CheckKind::Bearing:
             if (check.pass) return "safe";
             return check.remedied ? "dowels needed" : "unsafe";
@@ -99,6 +107,7 @@ std::string check_unit_text(CheckUnit unit) {
         case CheckUnit::KgPerCm2: return "kg/cm²";
         case CheckUnit::Mm: return "mm";
         case CheckUnit::Bars: return "bars";
+        case CheckUnit::Cm2PerM: return "cm²/m";
     }
     return "";
 }
@@ -144,6 +153,22 @@ std::string governing_cell(const DesignChecks& checks, const CheckVerdict& verdi
     // A check with no capacity (bars that overlap) governs without a ratio: its name alone.
     if (!std::isfinite(c.ratio())) return check_name(c);
     return check_name(c) + " " + ratio_text(c.ratio());
+}
+
+std::string current_code_verdict(const DesignChecks& checks, const CheckVerdict& verdict) {
+    if (verdict.adequate) return "adequate";
+    std::vector<std::string> kinds;
+    for (std::size_t i : verdict.failed) {
+        const std::string kind = kind_short_name(checks[i].kind);
+        if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
+    }
+    std::string text = "not adequate: ";
+    for (std::size_t k = 0; k < kinds.size(); ++k) text += (k > 0 ? ", " : "") + kinds[k];
+    return text;
+}
+
+std::string current_code_line(const DesignChecks& checks, const CheckVerdict& verdict) {
+    return "Under " + rule_set_name(RuleSet::Ecp2007) + " this design is " + current_code_verdict(checks, verdict);
 }
 
 }  // namespace footing

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "core/bars.h"
+#include "core/current_code_checks.h"
 #include "core/design_checks.h"
 #include "core/design_inputs.h"
 #include "core/design_quantities.h"
@@ -537,6 +538,8 @@ Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome
 
     if (const auto* result = std::get_if<StrapFootingResult>(&outcome)) {
         add_summary(sheet, in, *result, bars);
+        if (context.rule_set == RuleSet::Classic)
+            add_current_code(sheet, current_code_checks(in, *result, bars.footing1, bars.footing2));
         add_footings(rules, sheet, in, result->footings, strap_footings_texts(result->footings));
         const StrapBeamTexts beam = strap_beam_texts(result->flexure);
         add_flexure(rules, sheet, in, result->footings, result->flexure, &beam);
