@@ -95,14 +95,25 @@ DesignChecks current_code_checks(const AxialFootingInput& in, const AxialFooting
 }
 
 DesignChecks current_code_checks(const MomentFootingInput& in, const MomentFootingResult& r, int position) {
-    return isolated_checks(isolated_input(in), r.strip, r.shear, r.punching, r.bearing, moment_bar_choice(r, position),
-                           position);
+    DesignChecks checks = isolated_checks(isolated_input(in), r.strip, r.shear, r.punching, r.bearing,
+                                          moment_bar_choice(r, position), position);
+    // A low edge in tension (e > L/6) leaves a triangle of contact 3 (L/2 - e) long, which the
+    // current code accepts down to its least part of L.
+    if (r.q2u < 0) {
+        const double least = current().min_contact_fraction * r.L;
+        const double contact = 3 * (r.L / 2 - r.e);
+        checks.push_back(check(CheckKind::Contact, CheckMember::Footing, least, contact, CheckUnit::M, contact >= least));
+    }
+    return checks;
 }
 
 DesignChecks current_code_checks(const StrapFootingInput& in, const StrapFootingResult& r, int footing1, int footing2) {
     const StrapFootings& f = r.footings;
     const StrapColumnChecks seats = strap_column_checks(current(), in, f);
-    const double qumax = strap_shear_limit(current(), in.fcu);
+    DesignCheck strap_shear = check(CheckKind::StrapShear, CheckMember::StrapBeam, r.shear.qu,
+                                    strap_shear_limit(current(), in.fcu), CheckUnit::KgPerCm2, false);
+    strap_shear.pass = strap_shear.demand < strap_shear.capacity;
+    strap_shear.web_steel = strap_shear.pass && r.shear.qu > r.shear.qcu;
     return {depth(CheckMember::Footing1, f.strip1.steel.section),
             ductility(CheckMember::Footing1, f.strip1.steel.section, in.fy),
             slab_shear(CheckMember::Footing1, f.strip1.shear.qsu, in.fcu),
@@ -121,8 +132,7 @@ DesignChecks current_code_checks(const StrapFootingInput& in, const StrapFooting
             bearing_with_own_dowels(CheckMember::Column2, seats.bearing2),
             depth(CheckMember::StrapBeam, r.flexure.steel.section),
             ductility(CheckMember::StrapBeam, r.flexure.steel.section, in.fy),
-            check(CheckKind::StrapShear, CheckMember::StrapBeam, r.shear.qu, qumax, CheckUnit::KgPerCm2,
-                  r.shear.qu < qumax)};
+            strap_shear};
 }
 
 DesignChecks current_code_checks(const CombinedFootingInput& in, const CombinedFootingResult& r, int position) {

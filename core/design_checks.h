@@ -33,6 +33,7 @@ enum class CheckKind {
     BarLayers,    // a beam face's bars against what two layers hold, bars
     Ductility,    // the neutral-axis ratio c/d against its ductility limit
     MinimumSteel, // the rules' least steel against the steel given, cm2/m
+    Contact,      // the least length of soil contact against the contact under an eccentric load, m
 };
 
 // Where a check is made.
@@ -53,7 +54,7 @@ enum class CheckMember {
     Beam2,
 };
 
-enum class CheckUnit { None, NPerMm2, KgPerCm2, Mm, Bars, Cm2PerM };
+enum class CheckUnit { None, NPerMm2, KgPerCm2, Mm, Bars, Cm2PerM, M };
 
 struct DesignCheck {
     CheckKind kind = CheckKind::Depth;

@@ -42,6 +42,7 @@ const char* kind_name(CheckKind kind) {
         case CheckKind::BarLayers: return "bars per layer";
         case CheckKind::Ductility: return "ductility ξ";
         case CheckKind::MinimumSteel: return "minimum steel";
+        case CheckKind::Contact: return "soil contact";
     }
     return "";
 }
@@ -57,6 +58,7 @@ const char* kind_short_name(CheckKind kind) {
         case CheckKind::BarLayers: return "bar fit";
         case CheckKind::Ductility: return "ductility";
         case CheckKind::MinimumSteel: return "minimum steel";
+        case CheckKind::Contact: return "contact";
     }
     return "";
 }
@@ -81,7 +83,8 @@ std::string check_verdict_word(const DesignCheck& check) {
     switch (check.kind) {
         case CheckKind::Depth:
         case CheckKind::Ductility:
-        case CheckKind::MinimumSteel: return check.pass ? "adequate" : "not adequate";
+        case CheckKind::MinimumSteel:
+        case CheckKind::Contact: return check.pass ? "adequate" : "not adequate";
         case CheckKind::Bearing:
             if (check.pass) return "safe";
             return check.remedied ? "dowels needed" : "unsafe";
@@ -108,6 +111,7 @@ std::string check_unit_text(CheckUnit unit) {
         case CheckUnit::Mm: return "mm";
         case CheckUnit::Bars: return "bars";
         case CheckUnit::Cm2PerM: return "cm²/m";
+        case CheckUnit::M: return "m";
     }
     return "";
 }

@@ -17,7 +17,8 @@ int check_decimals(const DesignCheck& check) {
         case CheckUnit::Mm:
         case CheckUnit::Bars: return 0;
         case CheckUnit::None:
-        case CheckUnit::Cm2PerM: return 2;
+        case CheckUnit::Cm2PerM:
+        case CheckUnit::M: return 2;
     }
     return 3;
 }

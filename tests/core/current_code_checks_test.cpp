@@ -26,8 +26,8 @@ DesignChecks axial(double column_side) {
     return current_code_checks(in, std::get<AxialFootingResult>(design_axial_footing(in, classic_rules())), 0);
 }
 
-DesignChecks nonuniform_defaults() {
-    const MomentFootingInput in{10, 100, 60, 30, 250, 3600, 1.25, 40, 60, 5, false};
+DesignChecks nonuniform(double Mw) {
+    const MomentFootingInput in{Mw, 100, 60, 30, 250, 3600, 1.25, 40, 60, 5, false};
     return current_code_checks(in, std::get<MomentFootingResult>(design_nonuniform_stress_footing(in, classic_rules())),
                                0);
 }
@@ -52,7 +52,12 @@ TEST(CurrentCodeChecks, ClassicDesignsFailWhereTheCurrentCodeIsStricter) {
         // dowels 16.85 cm2 at 3600/1.15 over 400 cm2 = 35.520 N/mm2.
         {"axial, bearing on the classic dowels", [] { return axial(20); },
          {{CheckKind::Bearing, CheckMember::Footing, 37.5, 35.520}}},
-        {"moment, non-uniform defaults", nonuniform_defaults, {}},
+        {"moment, non-uniform defaults", [] { return nonuniform(10); }, {}},
+        // e = 1 m on L = 3.70 m: the low edge lifts, and the contact 3 (1.85 - 1) = 2.55 m is
+        // under 0.75 L = 2.775 m.
+        {"moment, non-uniform, Mw 100", [] { return nonuniform(100); },
+         {{CheckKind::OneWayShear, CheckMember::Footing, 0.852, 0.653},
+          {CheckKind::Contact, CheckMember::Footing, 2.775, 2.55}}},
         // C1 passes at an 80 cm strap, but c/d = 0.789 is far beyond (2/3) 600/(600 + 360/1.15).
         {"strap, 80 cm strap beam", [] { return strap(80); },
          {{CheckKind::MinimumSteel, CheckMember::Footing1, 9.167, 9.051},
