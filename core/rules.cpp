@@ -23,6 +23,7 @@ const Rules& ecp2007_rules() {
         r.check_strap_columns = true;
         r.trapezoidal_pressure = TrapezoidalPressure::RealDistribution;
         r.min_contact_fraction = 0.75;
+        r.dowel_steel_stress = DowelSteelStress::Design;
         return r;
     }();
     return rules;
