@@ -45,11 +45,11 @@ DesignCheck punching(CheckMember member, double qpu, double t, double b, bool ci
 }
 
 // Bearing fb against fbu, and when the concrete alone fails, against fbu
-// plus the given dowels As (cm2) at fy/gamma_s over the column area A1 (cm2),
-// all N/mm2 with fy in kg/cm2.
+// plus the given dowels As (cm2) at the current code's dowel stress over the
+// column area A1 (cm2), all N/mm2 with fy in kg/cm2.
 DesignCheck bearing(CheckMember member, double fb, double fbu, double As, double A1, double fy) {
     if (fb < fbu) return check(CheckKind::Bearing, member, fb, fbu, CheckUnit::NPerMm2, true);
-    const double with_dowels = fbu + As * (fy / current().gamma_s) / A1 / kKgPerCm2InNPerMm2;
+    const double with_dowels = fbu + As * dowel_steel_stress(current(), fy) / A1 / kKgPerCm2InNPerMm2;
     return check(CheckKind::Bearing, member, fb, with_dowels, CheckUnit::NPerMm2, fb <= with_dowels);
 }
 
