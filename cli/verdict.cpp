@@ -8,7 +8,7 @@ namespace footing::cli {
 
 RowVerdict row_verdict(const DesignChecks& checks) {
     const CheckVerdict verdict = check_verdict(checks);
-    return {verdict.adequate, verdict_cell(checks, verdict), governing_cell(checks, verdict)};
+    return {verdict.adequate, verdict_cell(checks, verdict), governing_cell(checks, verdict), {}};
 }
 
 std::string current_code_cell(const DesignChecks& checks) {

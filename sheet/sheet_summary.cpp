@@ -52,11 +52,7 @@ namespace {
 // "one-way shear, footing 1 0.712 > 0.635 N/mm² (1.12)".
 std::string check_with_ratio(const DesignCheck& c) {
     const int decimals = check_decimals(c);
-    const std::string demand = FixedNumber(c.demand, decimals);
-    const std::string capacity = FixedNumber(c.capacity, decimals);
-    const char sign = comparison_sign(demand, capacity);
-    std::string text = check_name(c) + " " + demand + " " + (sign == '?' ? std::string("vs") : std::string(1, sign)) +
-                       " " + capacity;
+    std::string text = check_name(c) + " " + compared(c.demand, decimals, c.capacity, decimals);
     if (const std::string unit = check_unit_text(c.unit); !unit.empty()) text += kNoBreakSpace + unit;
     return text + " (" + FixedNumber(c.ratio(), 2) + ")";
 }

@@ -283,7 +283,7 @@ TEST_F(RulesAndDrawings, AClassicRowIsAlsoJudgedByTheCurrentCodeOnItsSheetAndInI
          {"Under ECP 203-2007 this design is adequate", "highest ratio: minimum steel 9.17 &lt; 10.18 cm²/m (0.90)"}},
         {"strap", "mark,rules,strap_thickness\nF1,classic,80\nF2,ecp203-2007,80\n",
          {"not adequate: minimum steel, ductility", ""},
-         {"not adequate: bar fit", "not adequate: bar fit"},
+         {"not adequate: bar fit (strap top bars)", "not adequate: bar fit (strap top bars)"},
          {"Under ECP 203-2007 this design is not adequate: minimum steel, ductility",
           "ductility ξ, strap beam 0.789 &gt; 0.438 (1.80)"}},
         {"combined", "mark,rules\nF1,classic\nF2,ecp203-2007\n", {"not adequate: shear", ""},
