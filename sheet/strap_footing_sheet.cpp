@@ -478,6 +478,7 @@ void add_column_seats(const Rules& rules, Sheet& sheet, const StrapFootingInput&
                              compared(p1.qpu, 3, p1.qpcu, 3), "N/mm²", p1.safe);
     if (p1.section_beyond_edge) row.noted("the perimeter reaches past the footing: qpu taken as 0");
     // At the footing's end the bearing area spreads no wider than the column.
+    s1.item("spread of the bearing area", "none: the footing ends at the column, A2 = A1 (t1 × b1)");
     verdicts.bearing = c.bearing1.safe ? "safe" : "dowels needed";
     isolated_sheet::add_bearing(s1, column(in.P1, in.t1, in.b1, in.footing1_thickness), c.bearing1, in.t1 / 100,
                                 in.b1 / 100, verdicts);
