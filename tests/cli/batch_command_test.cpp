@@ -12,6 +12,7 @@
 
 #include "cli/atomic_file.h"
 #include "cli/sheet_files.h"
+#include "cli/xlsx_schedule.h"
 
 #include "cli/text_file.h"
 #include "fake_design.h"
@@ -474,6 +475,19 @@ TEST_F(OutputFiles, ASecondRunIntoAFolderInUseStopsAndTouchesNothing) {
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"in.csv", "sheets"}));
     ::close(other);
     EXPECT_EQ(run(arguments), kExitAllAdequate) << err.str();
+}
+
+TEST_F(OutputFiles, MoreRowsThanAWorksheetHoldsAreRefusedBeforeAnyRowIsDesigned) {
+    std::string rows = kAll;
+    for (std::size_t row = 0; row <= kWorkbookRows; ++row) rows += "F,100,1.25,25,5,no\n";
+    BatchArguments arguments = batch(folder.write("in.csv", rows));
+    arguments.output = (folder / "schedule.csv").string();
+    arguments.more_outputs = {(folder / "schedule.xlsx").string()};
+    EXPECT_EQ(run(arguments), kExitUnusable);
+    EXPECT_EQ(err.str(), "vellumor: " + (folder / "in.csv").string() +
+                             " has 1048575 rows, more than a worksheet holds (1048574); write the schedule as CSV, "
+                             "or split the file\n");
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"in.csv"});
 }
 
 TEST(SheetFilesCommit, AFileThatAppearsDuringTheRunIsNeverReplacedAndTheSheetsMovedInGoBack) {
