@@ -185,7 +185,8 @@ ScheduleLayout::ScheduleLayout(const ColumnMap& columns, std::vector<const Desig
         }
         places_.push_back(std::move(place));
     }
-    width_ = (columns.mark() ? 0 : 1) + columns.columns().size() + added_.size() + (columns.rules() ? 0 : 1) + kFixedColumns.size() +
+    width_ = (columns.mark() ? 0 : 1) + columns.columns().size() + added_.size() + (columns.rules() ? 0 : 1) +
+             kFixedColumns.size() +
              (options.sheet_column ? 1 : 0) + (options.drawing_column ? 1 : 0) + results_.size();
 }
 
