@@ -65,6 +65,14 @@ private:
     std::string_view view_;
 };
 
+// A text a spreadsheet would run as a formula: =, +, - or @ first, also after
+// tabs and line breaks it skips; a number ("-1.50") stays a number.
+bool runs_as_formula(std::string_view text) {
+    const std::size_t first = text.find_first_not_of("\t\r\n");
+    return first != std::string_view::npos && std::string_view("=+-@").find(text[first]) != std::string_view::npos &&
+           !is_number_text(text);
+}
+
 class CsvSchedule : public ScheduleSink {
 public:
     CsvSchedule(std::ostream& out, char separator, char decimal_mark) : writer_(out, separator), mark_(decimal_mark) {}
@@ -79,8 +87,7 @@ public:
             if (cell.kind == CellKind::Number) {
                 if (mark_ == '.') writer_.cell(cell.text);
                 else writer_.cell(with_decimal_mark(cell.text, mark_));
-            } else if (!cell.text.empty() && std::string_view("=+-@").find(cell.text.front()) != std::string_view::npos &&
-                       !is_number_text(cell.text)) {
+            } else if (runs_as_formula(cell.text)) {
                 writer_.cell("'" + cell.text);  // shown as typed, never run as a formula
             } else {
                 writer_.cell(cell.text);

@@ -5,13 +5,16 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "cli/temporary_files.h"
+#include "cli/utf8_text.h"
 
 namespace footing::cli {
 namespace {
@@ -25,7 +28,8 @@ constexpr std::size_t kLongestText = 32767;
 
 class XlsxSchedule : public ScheduleSink {
 public:
-    XlsxSchedule(std::ostream& out, std::string path) : out_(out), path_(std::move(path)) {
+    XlsxSchedule(std::ostream& out, std::string target, std::string path)
+        : out_(out), target_(std::move(target)), path_(std::move(path)) {
         workbook_ = workbook_new(path_.c_str());
         if (!workbook_) return;
         sheet_ = workbook_add_worksheet(workbook_, "schedule");
@@ -103,10 +107,11 @@ public:
             return false;
         }
         std::ifstream built(path_, std::ios::binary);
+        errno = 0;
         out_ << built.rdbuf();
         out_.flush();
         if (!built || !out_) {
-            error = "cannot write the workbook";
+            error = "cannot write the workbook " + target_ + ": " + (errno ? std::strerror(errno) : "the write failed");
             return false;
         }
         return true;
@@ -120,7 +125,7 @@ private:
     }
 
     void write_text(lxw_row_t row, std::size_t col, const std::string& text, lxw_format* format) {
-        const std::string cut = text.substr(0, kLongestText);
+        const std::string cut = text.substr(0, utf8_prefix(text, kLongestText));  // never inside a letter
         worksheet_write_string(sheet_, row, static_cast<lxw_col_t>(col), cut.c_str(), format);
         widen(col, cut.size());
     }
@@ -130,6 +135,7 @@ private:
     }
 
     std::ostream& out_;
+    std::string target_;  // the workbook's name in messages
     std::string path_;
     lxw_workbook* workbook_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;
@@ -144,7 +150,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ScheduleSink> xlsx_schedule(std::ostream& out, std::string& error) {
+std::unique_ptr<ScheduleSink> xlsx_schedule(std::ostream& out, const std::string& target, std::string& error) {
     std::error_code status;
     std::filesystem::path folder = std::filesystem::temp_directory_path(status);
     if (status) folder = "/tmp";
@@ -156,7 +162,7 @@ std::unique_ptr<ScheduleSink> xlsx_schedule(std::ostream& out, std::string& erro
     }
     ::close(fd);
     register_temporary(path);
-    auto sink = std::make_unique<XlsxSchedule>(out, path);
+    auto sink = std::make_unique<XlsxSchedule>(out, target, path);
     if (!sink->opened()) {
         error = "cannot make a workbook in " + folder.string();
         return nullptr;

@@ -12,7 +12,8 @@
 namespace footing::cli {
 
 // The workbook is built in a temporary file and copied into `out` by finish();
-// nothing with `error` set when no temporary file can be made.
-std::unique_ptr<ScheduleSink> xlsx_schedule(std::ostream& out, std::string& error);
+// nothing with `error` set when no temporary file can be made. `target`: the
+// workbook's file name as messages give it.
+std::unique_ptr<ScheduleSink> xlsx_schedule(std::ostream& out, const std::string& target, std::string& error);
 
 }  // namespace footing::cli
