@@ -7,6 +7,7 @@
 #include "cli/flag_text.h"
 #include "core/inputs.h"
 #include "core/numbers.h"
+#include "display/number_texts.h"
 
 namespace footing::cli {
 namespace {
@@ -83,6 +84,20 @@ std::string broken_rules(const DesignAdapter& design, const std::vector<std::str
         if (positive ? value > 0 : value >= 0) continue;
         if (!broken.empty()) broken += "; ";
         broken += column.name + (positive ? ": must be greater than 0" : ": must be 0 or more");
+    }
+    if (!broken.empty()) return broken;
+    // Every sign kept, yet the design's numbers overflowed: the values far
+    // outside their plausible range are what drove them there.
+    for (std::size_t k = 0; k < design.inputs.size() && k < inputs.size(); ++k) {
+        const InputColumn& column = design.inputs[k];
+        const PlausibleRange range = column.plausible;
+        if (column.kind != ColumnKind::Number || !(range.low < range.high)) continue;
+        const double value = read_number(inputs[k]);
+        if (value >= range.low && value <= range.high) continue;
+        const std::string unit = column.unit.empty() ? "" : " " + column.unit;
+        if (!broken.empty()) broken += "; ";
+        broken += column.name + ": " + inputs[k] + unit + " is beyond what the design can compute; keep it within " +
+                  PlainNumber(range.low) + " to " + PlainNumber(range.high) + unit;
     }
     return broken;
 }

@@ -304,6 +304,8 @@ TEST(CarelessSchedule, WeakMessagesAndGuards) {
          "0,125 with the decimal comma"},
         {std::string(kAxialHeader) + "\nF1,,60,30,250,3600,1.25,40,60,5,no\n",
          "line 2, column Pw: the cell is empty; type the value"},
+        {std::string(kAxialHeader) + "\nF1,1e308,60,30,250,3600,1.25,40,60,5,no\n",
+         "input data error: Pw: 1e308 t is beyond what the design can compute; keep it within 0 to 10000 t"},
     };
     for (const Cell& c : cells) EXPECT_EQ(run_text(c.file).cell(1, "outcome"), c.outcome);
 }
