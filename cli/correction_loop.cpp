@@ -90,10 +90,8 @@ std::string broken_rules(const DesignAdapter& design, const std::vector<std::str
     // outside their plausible range are what drove them there.
     for (std::size_t k = 0; k < design.inputs.size() && k < inputs.size(); ++k) {
         const InputColumn& column = design.inputs[k];
+        if (!column.implausible(read_number(inputs[k]))) continue;
         const PlausibleRange range = column.plausible;
-        if (column.kind != ColumnKind::Number || !(range.low < range.high)) continue;
-        const double value = read_number(inputs[k]);
-        if (value >= range.low && value <= range.high) continue;
         const std::string unit = column.unit.empty() ? "" : " " + column.unit;
         if (!broken.empty()) broken += "; ";
         broken += column.name + ": " + inputs[k] + unit + " is beyond what the design can compute; keep it within " +

@@ -14,10 +14,9 @@ std::string plausibility_warnings(const DesignAdapter& design, const std::vector
     std::string warnings;
     for (std::size_t k = 0; k < design.inputs.size() && k < inputs.size(); ++k) {
         const InputColumn& column = design.inputs[k];
-        const PlausibleRange range = column.plausible;
-        if (column.kind != ColumnKind::Number || !(range.low < range.high)) continue;
         const double value = read_number(inputs[k]);
-        if (value >= range.low && value <= range.high) continue;
+        if (!column.implausible(value)) continue;
+        const PlausibleRange range = column.plausible;
         const std::string unit = column.unit.empty() ? "" : " " + column.unit;
         const auto number = [&](double x) { return with_decimal_mark(PlainNumber(x), mark); };
         if (!warnings.empty()) warnings += "; ";
