@@ -1,6 +1,7 @@
 #include "cli/schedule.h"
 
 #include <algorithm>
+#include <array>
 
 #include "cli/csv_writer.h"
 #include "cli/number_cell.h"
@@ -8,6 +9,10 @@
 
 namespace footing::cli {
 namespace {
+
+// The columns every row writes after the inputs, in order.
+constexpr std::array<const char*, 6> kFixedColumns{"outcome",   "corrections",  "verdict",
+                                                   "governing", "current_code", "warnings"};
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -19,21 +24,23 @@ void set(ScheduleCell& cell, std::string_view text, CellKind kind = CellKind::Te
     cell.text.assign(text.data(), text.size());
     cell.kind = kind;
     cell.failed = failed;
+    cell.carried = false;
 }
 
-// A typed cell as it stands: a number when it is one, written in the file's decimal mark.
-void set_typed(ScheduleCell& cell, const std::string& text, char decimal_mark) {
-    const std::string_view trimmed = trim_blanks(text);
-    if (trimmed.empty()) return set(cell, text);
-    if (decimal_mark == '.') {
-        // With the point as the mark a number cell reads as typed, so it is its own text.
-        if (is_number_text(trimmed)) return set(cell, trimmed, CellKind::Number);
-        return set(cell, text);
-    }
+// A typed cell a spreadsheet reads back as the same number: "82,5" in a
+// decimal-comma file, "82.5" in a point file.
+bool typed_number(std::string_view trimmed, char decimal_mark) {
+    if (decimal_mark == '.') return is_number_text(trimmed);
     const auto read = read_number_cell(trimmed, decimal_mark);
-    if (const auto* number = std::get_if<std::string>(&read); number && with_decimal_mark(*number, decimal_mark) == trimmed)
-        return set(cell, *number, CellKind::Number);
-    set(cell, text);
+    const auto* number = std::get_if<std::string>(&read);
+    return number && with_decimal_mark(*number, decimal_mark) == trimmed;
+}
+
+// Also after tabs and line breaks a spreadsheet skips; a number ("-1.50") stays a number.
+bool starts_a_formula(const std::string& text) {
+    const std::size_t first = text.find_first_not_of("\t\r\n");
+    return first != std::string::npos && std::string_view("=+-@").find(text[first]) != std::string_view::npos &&
+           !is_number_text(text);
 }
 
 void set_used_input(ScheduleCell& cell, const std::string& text, const InputColumn& column) {
@@ -65,14 +72,6 @@ private:
     std::string_view view_;
 };
 
-// A text a spreadsheet would run as a formula: =, +, - or @ first, also after
-// tabs and line breaks it skips; a number ("-1.50") stays a number.
-bool runs_as_formula(std::string_view text) {
-    const std::size_t first = text.find_first_not_of("\t\r\n");
-    return first != std::string_view::npos && std::string_view("=+-@").find(text[first]) != std::string_view::npos &&
-           !is_number_text(text);
-}
-
 class CsvSchedule : public ScheduleSink {
 public:
     CsvSchedule(std::ostream& out, char separator, char decimal_mark) : writer_(out, separator), mark_(decimal_mark) {}
@@ -87,7 +86,9 @@ public:
             if (cell.kind == CellKind::Number) {
                 if (mark_ == '.') writer_.cell(cell.text);
                 else writer_.cell(with_decimal_mark(cell.text, mark_));
-            } else if (runs_as_formula(cell.text)) {
+            } else if (cell.carried && typed_number(trim_blanks(cell.text), mark_)) {
+                writer_.cell(trim_blanks(cell.text));
+            } else if (starts_a_formula(cell.text)) {
                 writer_.cell("'" + cell.text);  // shown as typed, never run as a formula
             } else {
                 writer_.cell(cell.text);
@@ -186,7 +187,8 @@ ScheduleLayout::ScheduleLayout(const ColumnMap& columns, std::vector<const Desig
         }
         places_.push_back(std::move(place));
     }
-    width_ = (columns.mark() ? 0 : 1) + columns.columns().size() + added_.size() + (columns.rules() ? 0 : 1) + 5 +
+    width_ = (columns.mark() ? 0 : 1) + columns.columns().size() + added_.size() + (columns.rules() ? 0 : 1) +
+             kFixedColumns.size() +
              (options.sheet_column ? 1 : 0) + (options.drawing_column ? 1 : 0) + results_.size();
 }
 
@@ -213,7 +215,7 @@ std::vector<std::string> ScheduleLayout::header() const {
     }
     names.insert(names.end(), added_.begin(), added_.end());
     if (!columns_.rules()) names.emplace_back(kRulesColumn);
-    for (const char* fixed : {"outcome", "corrections", "verdict", "governing", "warnings"}) names.emplace_back(fixed);
+    for (const char* fixed : kFixedColumns) names.emplace_back(fixed);
     if (options_.sheet_column) names.emplace_back("sheet");
     if (options_.drawing_column) names.emplace_back("drawing");
     names.insert(names.end(), results_.begin(), results_.end());
@@ -240,7 +242,10 @@ void ScheduleLayout::row(const CsvRecord& record, const DesignAdapter& design, c
         else if (column.role == ColumnRole::Rules) set(out, notes.rules);
         else if (cell < place.designs_cell.size() && place.designs_cell[cell] && designed)
             set(out, {});  // the input as designed, filled in below
-        else set_typed(out, typed, options_.decimal_mark);
+        else {
+            set(out, typed);
+            out.carried = true;
+        }
     }
     for (std::size_t k = 0; k < added_.size(); ++k) set(cells[at++], {});
     for (std::size_t k = 0; k < design.inputs.size() && k < run.inputs.size(); ++k) {
@@ -257,8 +262,10 @@ void ScheduleLayout::row(const CsvRecord& record, const DesignAdapter& design, c
         if (run.verdict.empty()) set(cells[at++], run.adequate ? "adequate" : "not adequate", CellKind::Text, !run.adequate);
         else set(cells[at++], run.verdict, CellKind::Text, !run.adequate);
         set(cells[at++], run.governing, CellKind::Text, !run.adequate);
+        set(cells[at++], run.current_code, CellKind::Text, run.current_code.starts_with("not"));
     } else {
         set(cells[at++], "stopped", CellKind::Text, true);
+        set(cells[at++], {});
         set(cells[at++], {});
     }
     set(cells[at++], notes.warnings);

@@ -3,7 +3,8 @@
 // columns come first, in place (inputs as designed, the rule set as its id,
 // every other column as it was typed), then inputs the file left to
 // --defaults, the rule set when the file has no rules column, then outcome,
-// corrections, verdict, governing, warnings, the sheet's and the drawing's
+// corrections, verdict, governing, current_code (a classic row under the
+// current code), warnings, the sheet's and the drawing's
 // file names, and the
 // results of every design the file uses: numbers, with their units in the
 // header, or with --screen-texts the texts the screens show.
@@ -25,6 +26,7 @@ struct ScheduleCell {
     std::string text;  // a number is written with a decimal point
     CellKind kind = CellKind::Text;
     bool failed = false;  // a check that does not hold, or a row not adequate
+    bool carried = false;  // a cell of a column the file carries: written back as typed (a workbook keeps it text)
 };
 using ScheduleRow = std::vector<ScheduleCell>;
 
@@ -34,6 +36,8 @@ public:
     virtual ~ScheduleSink() = default;
     virtual void header(const std::vector<std::string>& names) = 0;
     virtual void row(const ScheduleRow& cells) = 0;
+    // A row could not be written (finish() then says why): the run need not go on.
+    virtual bool failed() const { return false; }
     // Writes what is left; false with `error` set when that fails.
     virtual bool finish(std::string& error) = 0;
 };

@@ -40,11 +40,4 @@ std::size_t first_non_utf8(std::string_view text) {
     return std::string_view::npos;
 }
 
-std::size_t utf8_prefix(std::string_view text, std::size_t most) {
-    if (text.size() <= most) return text.size();
-    std::size_t end = most;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;  // a continuation byte
-    return end;
-}
-
 }  // namespace footing::cli

@@ -12,7 +12,4 @@ std::size_t utf8_length(std::string_view text, std::size_t at);
 // Where the first byte that is not UTF-8 stands; npos when the text is all UTF-8.
 std::size_t first_non_utf8(std::string_view text);
 
-// The most bytes of a UTF-8 text, at most `most`, that end between two letters.
-std::size_t utf8_prefix(std::string_view text, std::size_t most);
-
 }  // namespace footing::cli

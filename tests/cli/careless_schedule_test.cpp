@@ -92,19 +92,6 @@ TEST(CarelessSchedule, ACellThatIsNotUtf8RefusesTheFileWithTheWayToSaveIt) {
     EXPECT_EQ(utf8.cell(1, "mark"), "F-\xC3\x98" "16");
 }
 
-TEST(CarelessSchedule, ALongCellIsCutBetweenLettersNeverInsideOne) {
-    struct Case {
-        std::string text;
-        std::size_t most, cut;
-    };
-    const std::string two = "\xC3\x98", three = "\xE2\x82\xAC", four = "\xF0\x9F\x8F\x97";
-    const Case cases[] = {
-        {"abc", 5, 3},          {"abcdef", 4, 4},           {"a" + two + "b", 2, 1}, {"a" + two + "b", 3, 3},
-        {three + three, 4, 3},  {three + three, 5, 3},      {four + "x", 3, 0},      {four + "x", 4, 4},
-    };
-    for (const Case& c : cases) EXPECT_EQ(utf8_prefix(c.text, c.most), c.cut) << c.text << " at most " << c.most;
-}
-
 TEST(CarelessSchedule, AValueInAnInputColumnTheRowsDesignDoesNotReadStopsTheRowNamingTheColumn) {
     struct Case {
         const char* name;
