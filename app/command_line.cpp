@@ -90,7 +90,8 @@ void quiet_qt_messages(QtMsgType type, const QMessageLogContext&, const QString&
 constexpr const char* kExitCodes =
     "\nExit codes:\n"
     "  0  every row designed and adequate\n"
-    "  1  some row stopped or is not adequate (see its outcome and verdict); the rest are written\n"
+    "  1  some row stopped or is not adequate (see its outcome and verdict), or with --strict is warned;\n"
+    "     the rest are written\n"
     "  2  nothing designed: bad options, an unreadable input, a missing column, or an output that\n"
     "     cannot be written; no schedule or sheet is left half-written\n"
     "\nRule sets (--rules, or a rules column per row; the schedule's rules column names the set used):\n"
@@ -201,6 +202,7 @@ int run(int argc, char* argv[], const footing::cli::DesignRegistry& designs) {
                         "the schedule and the sheets are the same for any number."),
          QStringLiteral("N")},
         {QStringLiteral("quiet"), QStringLiteral("No progress line.")},
+        {QStringLiteral("strict"), QStringLiteral("Exit 1 when a row is warned of an implausible value, as for a row not adequate.")},
         {QStringLiteral("defaults"),
          QStringLiteral("Fill the columns the file lacks with the screen's opening values (the run names them).")},
         {QStringLiteral("overwrite"),
@@ -250,6 +252,7 @@ int run(int argc, char* argv[], const footing::cli::DesignRegistry& designs) {
     arguments.particulars.revision = text_of("revision");
     arguments.jobs = value_of(parser, QStringLiteral("jobs"));
     arguments.quiet = parser.isSet(QStringLiteral("quiet"));
+    arguments.strict = parser.isSet(QStringLiteral("strict"));
     arguments.defaults = parser.isSet(QStringLiteral("defaults"));
     arguments.overwrite = parser.isSet(QStringLiteral("overwrite"));
     arguments.screen_texts = parser.isSet(QStringLiteral("screen-texts"));

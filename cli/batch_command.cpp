@@ -19,10 +19,12 @@
 #include "cli/message_text.h"
 #include "cli/number_cell.h"
 #include "cli/row_bar.h"
+#include "cli/run_summary.h"
 #include "cli/schedule.h"
 #include "cli/temporary_files.h"
 #include "cli/text_case.h"
 #include "cli/text_file.h"
+#include "cli/utf8_text.h"
 #include "cli/worker_pool.h"
 #include "cli/row_inputs.h"
 #include "cli/xlsx_schedule.h"
@@ -33,6 +35,7 @@ namespace footing::cli {
 namespace {
 
 constexpr std::size_t kCellMessages = 20;  // cell errors told on standard error; the schedule holds them all
+constexpr std::size_t kWarningMessages = 100;  // warned rows told one by one on standard error
 
 int unusable(std::ostream& err, const std::string& message) {
     err << "vellumor: " << printable(message) << '\n';
@@ -133,6 +136,18 @@ private:
     std::optional<std::string> text_;
 };
 
+// A cell that is not UTF-8, as in a file saved in a Windows code page: no
+// output can carry its bytes, so the file is refused with the way to save it.
+std::optional<CsvError> non_utf8_cell(const CsvRecord& record) {
+    for (std::size_t k = 0; k < record.fields.size(); ++k)
+        if (first_non_utf8(record.fields[k]) != std::string::npos)
+            return CsvError{record.line, k + 1,
+                            "\"" + printable(record.fields[k]) +
+                                "\" is not UTF-8 text (the file is likely in a Windows code page); save as CSV UTF-8 "
+                                "and run again"};
+    return std::nullopt;
+}
+
 // What the first pass learns of the file: its form, its header matched, the
 // designs its rows use and how many rows it has; the marks only when sheets
 // or drawings need their names before anything is written.
@@ -194,6 +209,7 @@ std::variant<Schedule, std::string> read_schedule(const BatchOptions& options, c
     const CsvStream::Next first = stream.next(record);
     if (first == CsvStream::Next::Error) return stream_problem(stream, options.input);
     if (first == CsvStream::Next::End) return file + ", line 1: no header row; the file holds no columns";
+    if (std::optional<CsvError> error = non_utf8_cell(record)) return located(options.input, *error);
     auto match = ColumnMap::match(record, designs);
     if (const CsvError* error = std::get_if<CsvError>(&match)) return located(options.input, *error);
     read.columns = std::move(std::get<ColumnMap>(match));
@@ -206,7 +222,7 @@ std::variant<Schedule, std::string> read_schedule(const BatchOptions& options, c
         if (next == CsvStream::Next::Error) return stream_problem(stream, options.input);
         if (next == CsvStream::Next::End) break;
         ++read.rows;
-        if (std::optional<CsvError> error = columns.check_row(record)) return located(options.input, *error);
+        if (std::optional<CsvError> error = non_utf8_cell(record)) return located(options.input, *error);
         auto design = row_design(record, columns, options, designs);
         if (const CsvError* error = std::get_if<CsvError>(&design)) return located(options.input, *error);
         const DesignAdapter* used = std::get<const DesignAdapter*>(design);
@@ -335,14 +351,21 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
                                      " rows, more than a worksheet holds (" + std::to_string(kWorkbookRows) +
                                      "); write the schedule as CSV, or split the file");
 
+    // Every design's missing columns in one message, so one edit of the file mends them all.
+    std::string missing_of_all;
     for (const DesignAdapter* design : schedule.used) {
         const std::string missing = missing_columns(columns, *design, options.defaults);
         if (missing.empty()) continue;
-        if (!options.defaults)
-            return unusable(err, options.input.string() + ": the " + design->name + " design needs the columns " +
-                                     missing + "; add them, or give --defaults to take the screen's opening values");
-        err << "vellumor: --defaults: the " << design->name << " design takes " << missing << '\n';
+        if (options.defaults) {
+            err << "vellumor: --defaults: the " << design->name << " design takes " << missing << '\n';
+            continue;
+        }
+        if (!missing_of_all.empty()) missing_of_all += "; ";
+        missing_of_all += "the " + design->name + " design needs the columns " + missing;
     }
+    if (!missing_of_all.empty())
+        return unusable(err, options.input.string() + ": " + missing_of_all +
+                                 "; add them, or give --defaults to take the screen's opening values");
     if (options.sheets) {
         for (const DesignAdapter* design : schedule.used) {
             if (!design->writes_sheets()) return unusable(err, "the " + design->name + " design writes no calculation sheets yet");
@@ -403,7 +426,8 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
     if (sheets && options.jobs > 1 && row_count > 1) pool.emplace(options.jobs);
 
     Progress progress(err, environment.err_is_terminal && !options.quiet, row_count, environment.clock);
-    std::size_t stopped = 0, not_adequate = 0, cell_errors = 0;
+    RunSummary summary;
+    std::size_t cell_errors = 0;
     ScheduleRow cells;  // one row's cells, their storage reused
     for (std::size_t row = 1; row <= row_count; ++row) {
         const CsvStream::Next next = stream.next(record);
@@ -411,7 +435,8 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
             next == CsvStream::Next::Record ? row_design(record, columns, options, designs)
                                             : std::variant<const DesignAdapter*, CsvError>(CsvError{});
         const DesignAdapter* const* known = std::get_if<const DesignAdapter*>(&row_design_read);
-        if (!known || std::find(schedule.used.begin(), schedule.used.end(), *known) == schedule.used.end()) {
+        if (!known || std::find(schedule.used.begin(), schedule.used.end(), *known) == schedule.used.end() ||
+            non_utf8_cell(record)) {
             progress.finish();
             return unusable(err, changed);
         }
@@ -422,6 +447,8 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
         const std::string& mark = columns.mark() ? cell_or_empty(record, *columns.mark()) : no_mark;
 
         RowInputs inputs = row_inputs(record, design, cells_of[place], decimal_mark);
+        if (std::optional<std::string> stray = columns.stray_cells(record, design, cells_of[place], schedule.separator))
+            inputs.problem = std::move(*stray);
         RowRules rules = row_rules(record, columns, options.rules);
         if (inputs.problem.empty()) inputs.problem = std::move(rules.problem);
         RowBar bar = row_bar(record, columns, options.bar_position);
@@ -430,8 +457,9 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
         RowNotes notes;
         notes.rules = std::move(rules.shown);
         if (inputs.problem.empty()) {
+            // The values typed are warned of, not those the corrections raised.
+            notes.warnings = plausibility_warnings(design, inputs.texts, decimal_mark);
             run = run_row(design, std::move(inputs.texts), bar.position, rules.rules);
-            notes.warnings = plausibility_warnings(design, run.inputs, decimal_mark);
             if (sheets) {
                 const SheetParticulars particulars = columns.particulars_of(record, options.particulars);
                 if (pool) {
@@ -468,8 +496,16 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
                 err << "vellumor: " << options.input.string() << ", " << inputs.problem << '\n';
             }
         }
-        if (!run.completed) ++stopped;
-        else if (!run.adequate) ++not_adequate;
+        if (!run.completed) summary.add(RunSummary::Kind::Stopped, mark, row);
+        else if (!run.adequate) summary.add(RunSummary::Kind::NotAdequate, mark, row);
+        if (!notes.warnings.empty()) {
+            summary.add(RunSummary::Kind::Warned, mark, row);
+            if (summary.count(RunSummary::Kind::Warned) <= kWarningMessages) {
+                progress.finish();
+                err << "vellumor: " << options.input.string() << ", line " << record.line
+                    << (mark.empty() ? std::string() : ", " + printable(mark)) << ": " << notes.warnings << '\n';
+            }
+        }
         layout.row(record, design, run, notes, cells);
         for (const auto& output : outputs) output->sink().row(cells);
         progress.update(row);
@@ -487,6 +523,8 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
     if (stream.next(record) != CsvStream::Next::End) return unusable(err, changed);
     if (cell_errors > kCellMessages)
         err << "vellumor: " << cell_errors - kCellMessages << " more cells hold no number; see the outcome column\n";
+    if (const std::size_t warned = summary.count(RunSummary::Kind::Warned); warned > kWarningMessages)
+        err << "vellumor: " << warned - kWarningMessages << " more rows are warned; see the warnings column\n";
     if (sheets && !sheets->commit(why)) return unusable(err, why);
     if (drawings && !drawings->commit(why)) {
         if (sheets) sheets->roll_back();
@@ -498,10 +536,10 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
             if (drawings) drawings->roll_back();
             return unusable(err, why);
         }
-    if (environment.err_is_terminal && !options.quiet && stopped + not_adequate > 0)
-        err << "vellumor: of " << row_count << " rows, " << stopped << " stopped and " << not_adequate
-            << " are not adequate; see their outcome and verdict\n";
-    return stopped + not_adequate == 0 ? kExitAllAdequate : kExitSomeStopped;
+    if (const std::optional<std::string> line = summary.line(row_count)) err << "vellumor: " << *line << '\n';
+    const std::size_t failed = summary.count(RunSummary::Kind::Stopped) + summary.count(RunSummary::Kind::NotAdequate) +
+                               (options.strict ? summary.count(RunSummary::Kind::Warned) : 0);
+    return failed == 0 ? kExitAllAdequate : kExitSomeStopped;
 }
 
 int print_columns(const std::string& name, const DesignRegistry& designs, std::ostream& out, std::ostream& err) {

@@ -83,6 +83,7 @@ std::variant<BatchOptions, std::string> check_arguments(const BatchArguments& ar
         options.jobs = jobs;
     }
     options.quiet = arguments.quiet;
+    options.strict = arguments.strict;
     options.defaults = arguments.defaults;
     options.overwrite = arguments.overwrite;
     options.screen_texts = arguments.screen_texts;

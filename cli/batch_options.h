@@ -22,6 +22,7 @@ struct BatchArguments {
     std::optional<std::string> sheet_format;
     std::optional<std::string> bar;
     bool quiet = false;
+    bool strict = false;  // a warned row makes the exit code 1
     std::vector<std::string> more_outputs = {};  // --output given again: the same schedule in another file
     bool defaults = false;      // the input table's defaults fill missing columns
     bool overwrite = false;     // sheets may replace files the run did not write
@@ -48,6 +49,7 @@ struct BatchOptions {
     RuleSet rules = RuleSet::Classic;               // a row's rules cell overrides it
     std::optional<std::filesystem::path> drawings;  // nullopt: no drawings
     bool quiet = false;
+    bool strict = false;
     bool defaults = false;
     bool overwrite = false;
     bool screen_texts = false;

@@ -1,5 +1,8 @@
 #include "cli/column_map.h"
 
+#include <algorithm>
+
+#include "cli/message_text.h"
 #include "cli/text_case.h"
 #include "cli/title_block_columns.h"
 
@@ -18,6 +21,29 @@ std::pair<std::string_view, std::string_view> name_and_unit(std::string_view hea
             return {trim_blanks(header.substr(0, at)), trim_blanks(header.substr(at + 1, header.size() - at - 2))};
     }
     return {header, {}};
+}
+
+// The header with the spaces a spreadsheet may type unseen (no-break, narrow
+// and figure spaces) as plain ones, so "Pw\u00A0(t)" reads as "Pw (t)".
+std::string plain_spaces(std::string_view header) {
+    std::string text(header);
+    for (std::string_view space : {"\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x87"})
+        for (std::size_t at; (at = text.find(space)) != std::string::npos;) text.replace(at, space.size(), " ");
+    return text;
+}
+
+// A name with blanks, punctuation and bracketed units set aside, in lower
+// case: "Pw:", "P w" and "Pw (t) (t)" all give "pw".
+std::string name_key(std::string_view text) {
+    std::string key;
+    int depth = 0;
+    for (char c : text) {
+        if (c == '(' || c == '[') ++depth;
+        else if ((c == ')' || c == ']') && depth > 0) --depth;
+        else if (depth == 0 && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+            key.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    }
+    return key;
 }
 
 }  // namespace
@@ -40,9 +66,11 @@ std::string normal_unit(std::string_view unit) {
 
 std::variant<ColumnMap, CsvError> ColumnMap::match(const CsvRecord& header, const DesignRegistry& designs) {
     ColumnMap map;
+    std::vector<std::string> plain(header.fields.size());
     std::vector<std::string_view> names(header.fields.size());
     for (std::size_t cell = 0; cell < header.fields.size(); ++cell) {
-        const auto [name, unit] = name_and_unit(header.fields[cell]);
+        plain[cell] = plain_spaces(header.fields[cell]);
+        const auto [name, unit] = name_and_unit(plain[cell]);
         const auto error = [&](const std::string& message) { return CsvError{header.line, cell + 1, message}; };
         FileColumn column{ColumnRole::Carried, header.fields[cell], {}};
         names[cell] = name;
@@ -80,6 +108,15 @@ std::variant<ColumnMap, CsvError> ColumnMap::match(const CsvRecord& header, cons
                              column.name + (expected_unit->empty() ? " without a unit" : " in " + *expected_unit) +
                              ": convert the values and write " +
                              quoted(expected_unit->empty() ? column.name : column.name + " (" + *expected_unit + ")"));
+            // A header that only resembles an input would be carried and the
+            // input taken from --defaults: refused, so no typed value is lost.
+            const std::string key = name_key(plain[cell]);
+            if (column.role == ColumnRole::Carried && !key.empty())
+                for (const std::string& design_name : designs.names())
+                    for (const InputColumn& input : designs.find(design_name)->inputs)
+                        if (key == name_key(input.name))
+                            return error("column " + quoted(printable(header.fields[cell])) + " looks like " +
+                                         input.name + "; name it " + input.name);
         }
         if (column.role != ColumnRole::Carried)
             for (std::size_t earlier = 0; earlier < cell; ++earlier)
@@ -90,11 +127,39 @@ std::variant<ColumnMap, CsvError> ColumnMap::match(const CsvRecord& header, cons
     return map;
 }
 
-std::optional<CsvError> ColumnMap::check_row(const CsvRecord& row) const {
+std::optional<std::string> ColumnMap::stray_cells(const CsvRecord& row, const DesignAdapter& design,
+                                                  const std::vector<std::optional<std::size_t>>& cells,
+                                                  char separator) const {
+    const std::string line = "line " + std::to_string(row.line);
+    const std::string comma_advice =
+        separator == ',' ? "; a decimal comma may have split a cell: in a comma-separated file write the decimal "
+                           "point (1.5), or quote the cell"
+                         : "";
     for (std::size_t cell = columns_.size(); cell < row.fields.size(); ++cell)
         if (!trim_blanks(row.fields[cell]).empty())
-            return CsvError{row.line, cell + 1,
-                            "a value beyond the header's " + std::to_string(columns_.size()) + " columns"};
+            return line + ": " + quoted(printable(row.fields[cell])) + " is a value beyond the header's " +
+                   std::to_string(columns_.size()) + " columns" + comma_advice;
+    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto bare = [&](std::size_t cell) {
+        return cell < row.fields.size() && (cell >= row.quoted.size() || !row.quoted[cell]);
+    };
+    if (separator == ',')
+        for (std::size_t cell = 0; cell + 1 < columns_.size(); ++cell) {
+            if (columns_[cell].role != ColumnRole::Input || columns_[cell + 1].role != ColumnRole::Carried) continue;
+            if (!bare(cell) || !bare(cell + 1)) continue;
+            const std::string& left = row.fields[cell];
+            const std::string& right = row.fields[cell + 1];
+            if (left.empty() || right.empty() || !is_digit(left.back()) || !is_digit(right.front())) continue;
+            return line + ", columns " + columns_[cell].name + " and " + quoted(columns_[cell + 1].header) + ": " +
+                   quoted(printable(left + "," + right)) + " may be one number" + comma_advice;
+        }
+    for (std::size_t cell = 0; cell < columns_.size(); ++cell) {
+        if (columns_[cell].role != ColumnRole::Input || trim_blanks(cell_or_empty(row, cell)).empty()) continue;
+        if (std::find(cells.begin(), cells.end(), cell) != cells.end()) continue;
+        return line + ", column " + columns_[cell].name + ": " + quoted(printable(row.fields[cell])) +
+               " is not read by the " + design.name + " design; empty the cell, or name a design that reads " +
+               columns_[cell].name;
+    }
     return std::nullopt;
 }
 

@@ -39,8 +39,12 @@ public:
     // offending header cell (a repeated name, a unit the input is not in).
     static std::variant<ColumnMap, CsvError> match(const CsvRecord& header, const DesignRegistry& designs);
 
-    // A value beyond the header's columns.
-    std::optional<CsvError> check_row(const CsvRecord& row) const;
+    // Why a row's cells cannot be what the header says they are, "line 5, ...": a value
+    // beyond the header's columns, a number a decimal comma split into two cells of a
+    // comma-separated file, or a value in an input column the row's design does not
+    // read (`cells`: ColumnMap::cells_of(design)). Nothing when the row reads as typed.
+    std::optional<std::string> stray_cells(const CsvRecord& row, const DesignAdapter& design,
+                                           const std::vector<std::optional<std::size_t>>& cells, char separator) const;
 
     // Per input of the design, its cell in a row; nothing for a column the file lacks.
     std::vector<std::optional<std::size_t>> cells_of(const DesignAdapter& design) const;

@@ -8,6 +8,7 @@
 #include "core/inputs.h"
 #include "core/numbers.h"
 #include "display/input_problems.h"
+#include "display/number_texts.h"
 
 namespace footing::cli {
 namespace {
@@ -83,6 +84,18 @@ std::string broken_rules(const DesignAdapter& design, const std::vector<std::str
         if (column.rule == FieldRule::Positive ? value > 0 : value >= 0) continue;
         if (!broken.empty()) broken += "; ";
         broken += broken_rule_text(column.name, column.rule);
+    }
+    if (!broken.empty()) return broken;
+    // Every sign kept, yet the design's numbers overflowed: the values far
+    // outside their plausible range are what drove them there.
+    for (std::size_t k = 0; k < design.inputs.size() && k < inputs.size(); ++k) {
+        const InputColumn& column = design.inputs[k];
+        if (!column.implausible(read_number(inputs[k]))) continue;
+        const PlausibleRange range = column.plausible;
+        const std::string unit = column.unit.empty() ? "" : " " + column.unit;
+        if (!broken.empty()) broken += "; ";
+        broken += column.name + ": " + inputs[k] + unit + " is beyond what the design can compute; keep it within " +
+                  PlainNumber(range.low) + " to " + PlainNumber(range.high) + unit;
     }
     return broken;
 }

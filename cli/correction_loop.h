@@ -31,7 +31,9 @@ struct RowRun {
     RuleSet rules = RuleSet::Classic;  // the rules every press ran under
 };
 
-// The inputs that break their rule: "Mw: must be greater than 0; cover: must be 0 or more".
+// The inputs that break their rule: "Mw: must be greater than 0; cover: must be 0 or more";
+// with every sign kept, the values outside their plausible range, which drove the
+// design's numbers out of bounds ("Pw: 1e308 t is beyond what the design can compute; ...").
 std::string broken_rules(const DesignAdapter& design, const std::vector<std::string>& inputs);
 
 // Every press under `rules`.

@@ -140,19 +140,23 @@ int CsvStream::try_record(CsvRecord& record) {
     std::size_t p = pos_;
     std::size_t line = line_;
     std::vector<std::string>& fields = record.fields;
+    std::vector<bool>& quoted = record.quoted;
     std::size_t count = 0;
     const auto done = [&](std::size_t next, std::size_t next_line) {
         record.line = line_;
         fields.resize(count);
+        quoted.resize(count);
         pos_ = next;
         line_ = next_line;
         return 1;
     };
     while (true) {
         if (count == fields.size()) fields.emplace_back();
+        if (count == quoted.size()) quoted.push_back(false);
+        quoted[count] = p < t.size() && t[p] == '"';
         std::string& field = fields[count++];
         field.clear();
-        if (p < t.size() && t[p] == '"') {
+        if (quoted[count - 1]) {
             const std::size_t opened_line = line;
             ++p;
             while (true) {

@@ -18,6 +18,7 @@ inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 struct CsvRecord {
     std::size_t line = 0;             // 1-based line of the file where the row starts
     std::vector<std::string> fields;  // the cells, quotes removed
+    std::vector<bool> quoted = {};    // per cell: it opened with a quote
 };
 
 struct CsvTable {

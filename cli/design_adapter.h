@@ -37,6 +37,12 @@ struct InputColumn {
     std::string meaning = {};  // the box's accessible name
     FieldRule rule = FieldRule::Unchecked;
     PlausibleRange plausible = {};
+
+    // A number outside the plausible range, when the input has one.
+    bool implausible(double value) const {
+        return kind == ColumnKind::Number && plausible.low < plausible.high &&
+               (value < plausible.low || value > plausible.high);
+    }
 };
 
 // How a schedule cell is written from the text the screen shows.

@@ -70,9 +70,15 @@ std::variant<std::string, CellProblem> read_number_cell(std::string_view text, c
         const std::string_view thousandths = cell.substr(cell.find(mark) + 1);
         std::string decimals(thousandths);
         while (decimals.size() > 1 && decimals.back() == '0') decimals.pop_back();
+        const std::string with_mark = std::string(digits) + decimal_mark + decimals;
+        // "0.125" groups no thousand: only the decimal reading is offered.
+        if (digits.find_first_not_of("+-0") == std::string_view::npos)
+            return not_a_number(std::string("a ") + (mark == ',' ? "comma" : "point") +
+                                " before three digits could group thousands; write " + with_mark +
+                                " with the decimal " + (decimal_mark == ',' ? "comma" : "point"));
         return not_a_number(std::string("it could be a thousand grouped with a ") + (mark == ',' ? "comma" : "point") +
                             "; write " + std::string(digits) + std::string(thousandths) + " without grouping, or " +
-                            std::string(digits) + decimal_mark + decimals + " with the decimal " +
+                            with_mark + " with the decimal " +
                             (decimal_mark == ',' ? "comma" : "point"));
     }
     if (mark == ',' && decimal_mark == '.')

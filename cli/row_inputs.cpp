@@ -14,16 +14,16 @@ std::string plausibility_warnings(const DesignAdapter& design, const std::vector
     std::string warnings;
     for (std::size_t k = 0; k < design.inputs.size() && k < inputs.size(); ++k) {
         const InputColumn& column = design.inputs[k];
-        const PlausibleRange range = column.plausible;
-        if (column.kind != ColumnKind::Number || !(range.low < range.high)) continue;
         const double value = read_number(inputs[k]);
-        if (value >= range.low && value <= range.high) continue;
+        if (!column.implausible(value)) continue;
+        const PlausibleRange range = column.plausible;
         const std::string unit = column.unit.empty() ? "" : " " + column.unit;
         const auto number = [&](double x) { return with_decimal_mark(PlainNumber(x), mark); };
         if (!warnings.empty()) warnings += "; ";
         warnings += column.name + " " + with_decimal_mark(inputs[k], mark) + unit +
-                    (range.low == 0 ? " is above " + number(range.high) + unit
-                                    : " is outside " + number(range.low) + " to " + number(range.high) + unit);
+                    (range.low == 0 && value > range.high ? " is above " + number(range.high) + unit
+                                                          : " is outside " + number(range.low) + " to " +
+                                                                number(range.high) + unit);
     }
     return warnings;
 }
@@ -62,8 +62,8 @@ RowInputs row_inputs(const CsvRecord& record, const DesignAdapter& design,
             }
             why = std::get<CellProblem>(read).message;
         }
-        row.problem = "line " + std::to_string(record.line) + ", column " + column.name + ": \"" + printable(typed) +
-                      "\" is " + why;
+        row.problem = "line " + std::to_string(record.line) + ", column " + column.name + ": " +
+                      (trim_blanks(typed).empty() ? why : "\"" + printable(typed) + "\" is " + why);
         row.texts.push_back(typed);
     }
     return row;

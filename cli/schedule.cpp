@@ -36,8 +36,10 @@ bool typed_number(std::string_view trimmed, char decimal_mark) {
     return number && with_decimal_mark(*number, decimal_mark) == trimmed;
 }
 
+// Also after tabs and line breaks a spreadsheet skips; a number ("-1.50") stays a number.
 bool starts_a_formula(const std::string& text) {
-    return !text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos &&
+    const std::size_t first = text.find_first_not_of("\t\r\n");
+    return first != std::string::npos && std::string_view("=+-@").find(text[first]) != std::string_view::npos &&
            !is_number_text(text);
 }
 

@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ScheduleRow shown;  // reused row by row, as the batch does
     for (std::size_t row = 1; row < table.records.size(); ++row) {
         const CsvRecord& record = table.records[row];
-        if (columns.check_row(record)) continue;  // the whole file is refused; nothing to design
+        if (columns.stray_cells(record, design, cells, table.separator)) continue;  // the row stops naming its cells
         const RowInputs typed = row_inputs(record, design, cells, mark);
         if (!typed.problem.empty()) continue;  // the row stops naming its cell
         for (std::size_t k = 0; k < typed.texts.size(); ++k)

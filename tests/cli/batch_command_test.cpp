@@ -102,7 +102,8 @@ TEST_F(BatchCommand, ABadRowAmongGoodOnesStopsOnlyItselfAndExitsOne) {
                              "the number; write the value alone (units go in the header)\",,stopped,,,,,,,\n");
     EXPECT_EQ(err.str(), "vellumor: " + input.string() + ", line 4, column round: \"perhaps\" is not a tick; write yes or no (true/false, 1/0)\n"
                          "vellumor: " + input.string() + ", line 6, column P: \"1,5\" is not a number: the comma is no decimal mark in a comma-separated file; write a point (1.5)\n"
-                         "vellumor: " + input.string() + ", line 7, column P: \"12cm\" is not a number: it holds more than the number; write the value alone (units go in the header)\n");
+                         "vellumor: " + input.string() + ", line 7, column P: \"12cm\" is not a number: it holds more than the number; write the value alone (units go in the header)\n"
+                         "vellumor: of 6 rows, 4 stopped: F2, F3, F5, =F6; 0 not adequate; 0 warned; see their outcome, verdict and warnings\n");
 }
 
 TEST_F(BatchCommand, BarOptionPicksTheBarTexts) {
@@ -191,8 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
         FileErrorCase{"repeated_column", "t,P,T\n", ", line 1, column 3: column \"T\" repeats column 1"},
         FileErrorCase{"unbalanced_quote", "mark,P\nF1,100\n\"F2,100\nF3,100\n",
                       ", line 3, column 1: a quoted cell opened here is never closed"},
-        FileErrorCase{"value_beyond_header", "mark,P\nF1,100\nF2,100,7\n",
-                      ", line 3, column 3: a value beyond the header's 2 columns"}),
+        FileErrorCase{"not_utf8", "mark,P\nF1,100\nF\xD8,100\n",
+                      ", line 3, column 1: \"F\\xD8\" is not UTF-8 text (the file is likely in a Windows code page); "
+                      "save as CSV UTF-8 and run again"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BatchCommand, AFileThatCannotBeReadIsNamedWithTheReason) {
@@ -329,22 +331,24 @@ TEST_F(BatchCommand, SheetsThatCannotBeMadeAreRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(folder.names(), std::vector<std::string>{"in.csv"});
 }
 
-TEST_F(BatchCommand, ProgressAndSummaryOnlyOnATerminalAndNeverWhenQuiet) {
+TEST_F(BatchCommand, TheSummaryNamesTheRowsThatFailedOnATerminalOrNotAndQuietOrNot) {
     std::string rows = kAll;
     for (int i = 0; i < 50; ++i) rows += "F" + std::to_string(i) + (i == 7 ? ",0" : ",100") + ",1.25,25,5,no\n";
     const auto input = folder.write("in.csv", rows);
+    const std::string summary =
+        "vellumor: of 50 rows, 1 stopped: F7; 0 not adequate; 0 warned; see their outcome, verdict and warnings\n";
 
     EXPECT_EQ(run(batch(input)), kExitSomeStopped);
-    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(err.str(), summary);
 
     terminal = true;
     BatchArguments quiet = batch(input);
     quiet.quiet = true;
     EXPECT_EQ(run(quiet), kExitSomeStopped);
-    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(err.str(), summary);
 
-    EXPECT_EQ(run(batch(input)), kExitSomeStopped);
-    EXPECT_EQ(err.str(), "vellumor: of 50 rows, 1 stopped and 0 are not adequate; see their outcome and verdict\n");
+    EXPECT_EQ(run(batch(folder.write("good.csv", kOneRow))), kExitAllAdequate);
+    EXPECT_EQ(err.str(), "");
 }
 
 // The schedule's file, whatever the name leads to.
@@ -547,11 +551,12 @@ TEST(TextFile, AnEndlessInputIsRefusedAtTheLimitNotReadUntilMemoryRunsOut) {
 }
 
 TEST_F(BatchCommand, MessagesShowControlBytesAndBrokenUtf8Escaped) {
-    const auto input = folder.write("in.csv", std::string(kAll) + "F1,\x1b[31mred,1.25,25,5,no\nF2,\xff,1.25,25,5,no\n");
+    const auto input = folder.write("in.csv", std::string(kAll) + "F1,\x1b[31mred,1.25,25,5,no\n");
     EXPECT_EQ(run(batch(input)), kExitSomeStopped);
     EXPECT_NE(err.str().find("column P: \"\\x1B[31mred\" is not a number"), std::string::npos) << err.str();
-    EXPECT_NE(err.str().find("column P: \"\\xFF\" is not a number"), std::string::npos) << err.str();
     EXPECT_EQ(err.str().find('\x1b'), std::string::npos);
+    EXPECT_EQ(run(batch(folder.write("broken.csv", std::string(kAll) + "F2,\xff,1.25,25,5,no\n"))), kExitUnusable);
+    EXPECT_NE(err.str().find("column 2: \"\\xFF\" is not UTF-8 text"), std::string::npos) << err.str();
 }
 
 }  // namespace

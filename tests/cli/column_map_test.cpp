@@ -80,14 +80,13 @@ TEST(ColumnMap, RefusesRepeatedColumnsAndForeignUnitsNamingTheCell) {
     }
 }
 
-TEST(ColumnMap, CarriedColumnsMayRepeatAndHoldValuesButNothingGoesBeyondTheHeader) {
+TEST(ColumnMap, CarriedColumnsMayRepeatAndHoldValuesButAValueBeyondTheHeaderStopsTheRow) {
     const ColumnMap map = matched(row({"P", "", "Notes", "notes"}));
-    EXPECT_FALSE(map.check_row(row({"100", "x", "a", "b", " "}, 2)));
-    const std::optional<CsvError> beyond = map.check_row(row({"100", "", "", "", "7"}, 5));
-    ASSERT_TRUE(beyond);
-    EXPECT_EQ(beyond->line, 5u);
-    EXPECT_EQ(beyond->column, 5u);
-    EXPECT_EQ(beyond->message, "a value beyond the header's 4 columns");
+    const DesignAdapter& design = *fake_designs().find("fake-pad");
+    const auto cells = map.cells_of(design);
+    EXPECT_FALSE(map.stray_cells(row({"100", "x", "a", "b", " "}, 2), design, cells, ';'));
+    EXPECT_EQ(map.stray_cells(row({"100", "", "", "", "7"}, 5), design, cells, ';'),
+              "line 5: \"7\" is a value beyond the header's 4 columns");
 }
 
 }  // namespace

@@ -98,7 +98,9 @@ TEST_F(RulesAndDrawings, ABadRulesOptionIsExitTwoNamingItAndABadCellStopsOnlyIts
 
     EXPECT_EQ(run(batch(axial_rows({{"F1", "classic"}, {"F2", "aci"}}, true))), kExitSomeStopped);
     EXPECT_EQ(err.str(), "vellumor: " + (folder / "columns.csv").string() +
-                             ", line 3, column rules: \"aci\" is not a rule set; write classic or ecp203-2007\n");
+                             ", line 3, column rules: \"aci\" is not a rule set; write classic or ecp203-2007\n"
+                             "vellumor: of 2 rows, 1 stopped: F2; 0 not adequate; 0 warned; see their outcome, "
+                             "verdict and warnings\n");
     EXPECT_EQ(column("rules"), (std::vector<std::string>{"classic", "aci"}));
     EXPECT_EQ(column("verdict"), (std::vector<std::string>{"adequate", "stopped"}));
     EXPECT_EQ(column("As [cm2/m]"), (std::vector<std::string>{"8.25", ""}));
