@@ -239,11 +239,17 @@ void Sketch::place_labels() {
     }
     for (BarLine& bar : d_.bars) {
         if (bar.mark.text.empty()) continue;
+        const Point home = bar.mark.at;
         std::vector<Point> leader = place(bar.mark);
         if (leader.empty()) continue;
-        // The bar's own leader went to the mark's old place: carry it on.
-        if (bar.leader.empty()) bar.leader = std::move(leader);
-        else bar.leader.insert(bar.leader.end(), leader.begin(), leader.end());
+        if (bar.leader.size() < 2) {
+            bar.leader = std::move(leader);
+            continue;
+        }
+        // The bar's own leader runs from the bar to the mark: all but its
+        // start on the bar follow the mark.
+        const double dx = bar.mark.at.x - home.x, dy = bar.mark.at.y - home.y;
+        for (std::size_t i = 1; i < bar.leader.size(); ++i) bar.leader[i] = {bar.leader[i].x + dx, bar.leader[i].y + dy};
     }
 }
 
