@@ -21,6 +21,7 @@ const Rules& ecp2007_rules() {
         r.slab_minimum_yield_term = 0.6;
         r.trapezoidal_pressure = TrapezoidalPressure::RealDistribution;
         r.min_contact_fraction = 0.75;
+        r.dowel_steel_stress = DowelSteelStress::Design;
         return r;
     }();
     return rules;

@@ -31,6 +31,12 @@ enum class TrapezoidalPressure {
     RealDistribution,  // linear along L, or a partial-contact triangle when e > L/6
 };
 
+// Which steel stress the dowels carrying a failed bearing are sized with.
+enum class DowelSteelStress {
+    Yield,   // fy
+    Design,  // fy/gamma_s
+};
+
 inline constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 
 struct Rules {
@@ -70,6 +76,10 @@ struct Rules {
     double bearing_coefficient = 0.67;  // fbu = coefficient x fcu/gamma_c x sqrt(A2/A1)
     double bearing_root_limit = 2;      // sqrt(A2/A1) counts up to this only
     double dowel_minimum_ratio = 0.005; // least dowel area, as a part of the column area
+    DowelSteelStress dowel_steel_stress = DowelSteelStress::Yield;
+    int dowel_least_count = 4;            // bars: one in each corner of the column at least
+    double dowel_greatest_spacing = 25;   // cm, centre to centre round the column's perimeter
+    double dowel_lap_diameters = 40;      // bar diameters the dowels reach above the footing (the lap)
 
     // Least steel.
     double slab_minimum_steel_ratio = 0.0015;  // footing slabs and strips: of the section b d

@@ -144,9 +144,13 @@ double bearing_strength(const Rules& rules, double fcu, double factor) {
     return rules.bearing_coefficient * fcu / (kKgPerCm2InNPerMm2 * rules.gamma_c) * factor;
 }
 
-// (Pu in N - fbu A1 in N) over fy in N/mm2, in cm2.
+double dowel_steel_stress(const Rules& rules, double fy) {
+    return rules.dowel_steel_stress == DowelSteelStress::Design ? fy / rules.gamma_s : fy;
+}
+
+// (Pu in N - fbu A1 in N) over the dowels' steel stress in N/mm2, in cm2.
 double dowel_steel(const Rules& rules, double P, double fbu, double A1, double fy) {
-    return RoundEven((10000 * rules.load_factor * P - 100 * fbu * A1) / (10 * fy), 2);
+    return RoundEven((10000 * rules.load_factor * P - 100 * fbu * A1) / (10 * dowel_steel_stress(rules, fy)), 2);
 }
 
 double dowel_minimum(const Rules& rules, double A1) { return rules.dowel_minimum_ratio * A1; }

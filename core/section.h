@@ -83,6 +83,8 @@ double bearing_area_root(double A2, double A1);
 double bearing_area_factor(const Rules& rules, double A2, double A1);
 // Bearing strength (N/mm2) with the area factor, fcu in kg/cm2.
 double bearing_strength(const Rules& rules, double fcu, double factor);
+// The stress (kg/cm2) the dowels' steel of yield stress fy (kg/cm2) carries: fy or fy/gamma_s.
+double dowel_steel_stress(const Rules& rules, double fy);
 // Dowel area (cm2) carrying the ultimate load beyond the bearing strength fbu over A1.
 double dowel_steel(const Rules& rules, double P, double fbu, double A1, double fy);
 // Least dowel area (cm2) of a column of area A1 (cm2).

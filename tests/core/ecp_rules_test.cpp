@@ -99,6 +99,21 @@ TEST(EcpRules, WorkedDefaultsUnderTheCurrentCode) {
     EXPECT_FALSE(c.longitudinal.shear_safe);
 }
 
+TEST(EcpRules, DowelsCarryTheFailedBearingAtTheSteelsDesignStress) {
+    // The footing whose bearing fails (fcu 150, Pw 200, qall 2, tRC 100):
+    // the classic rules size the dowels on fy, the current code on fy/gamma_s.
+    struct Case { const char* name; const Rules& rules; double As_dowel; };
+    const Case cases[] = {{"classic", classic_rules(), 16.33}, {"ECP 203-2007", ecp(), 18.78}};
+    for (const Case& c : cases) {
+        MomentFootingInput in{10, 100, 60, 30, 250, 3600, 1.25, 40, 60, 5, false};
+        in.fcu = 150; in.Pw = 200; in.qall = 2; in.tRC = 100;
+        const MomentFootingResult r = std::get<MomentFootingResult>(design_uniform_stress_footing(in, c.rules));
+        EXPECT_FALSE(r.bearing.safe) << c.name;
+        EXPECT_EQ(r.bearing.As_dowel_computed, c.As_dowel) << c.name;
+        EXPECT_EQ(r.bearing.As_dowel, c.As_dowel) << c.name;
+    }
+}
+
 TEST(EcpRules, StrapBeamRaisedUntilItsNeutralAxisIsWithinTheLimit) {
     StrapFootingInput in;  // the screen's defaults with a 40 cm strap
     in.P1 = 70; in.t1 = 70; in.b1 = 30; in.P2 = 90; in.t2 = 90; in.b2 = 30;
