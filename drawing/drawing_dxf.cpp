@@ -86,7 +86,11 @@ public:
         const double x = mm(t.at.x), y = mm(t.at.y);
         // dxflib takes the rotation in radians and writes it in degrees.
         const double rotation = t.angle * std::numbers::pi / 180;
-        dxf_.writeText(w_, DL_TextData(x, y, 0, x, y, 0, mm(t.height), 1.0, 0, h, 2, dxf_text(t.text), "standard", rotation),
+        // A DXF text's height is that of its capitals, the model's the font
+        // size (DejaVu Sans capitals stand 0.73 of it): the same size on paper
+        // and in CAD, so labels placed apart stay apart there.
+        const double cap_height = 0.73 * mm(t.height);
+        dxf_.writeText(w_, DL_TextData(x, y, 0, x, y, 0, cap_height, 1.0, 0, h, 2, dxf_text(t.text), "standard", rotation),
                        attributes(t.layer));
     }
     void hatch(const Hatch& h) {

@@ -187,6 +187,14 @@ namespace {
 // nearest first; far enough out every label finds a free place.
 constexpr int kLabelTries = 400;
 
+// A label's box with the room of a space at both ends of its line: two
+// labels on one line closer than that read as one ("-1.051.9").
+Box footprint(const Text& t) {
+    const Box b = text_box(t);
+    const double room = 0.2 * t.height;
+    return t.angle == 90 ? Box{b.x0, b.y0 - room, b.x1, b.y1 + room} : Box{b.x0 - room, b.y0, b.x1 + room, b.y1};
+}
+
 Point shifted(const Text& t, int step) {
     const double pitch = 1.2 * t.height * step;
     return t.angle == 90 ? Point{t.at.x + pitch, t.at.y} : Point{t.at.x, t.at.y + pitch};
@@ -216,17 +224,17 @@ void Sketch::place_labels() {
     const auto place = [&](Text& t) {
         const Box home = text_box(t);
         std::vector<Point> leader;
-        for (int i = 1; !free(text_box(t)) && i <= 2 * kLabelTries; ++i) {
+        for (int i = 1; !free(footprint(t)) && i <= 2 * kLabelTries; ++i) {
             const int step = i % 2 ? (i + 1) / 2 : -(i / 2);
             const Point at = t.at;
             t.at = shifted(t, step);
-            if (free(text_box(t))) {
+            if (free(footprint(t))) {
                 leader = leader_between(home, text_box(t), t.angle == 90);
                 break;
             }
             t.at = at;
         }
-        placed.push_back(text_box(t));
+        placed.push_back(footprint(t));
         return leader;
     };
     for (Text& t : d_.texts) {

@@ -92,9 +92,9 @@ std::vector<Text> labels(const Drawing& d) {
     return texts;
 }
 
-// Two labels on top of each other read as one ("-1.051.9"): every label
-// stands clear of every other, at the worked examples and across the rows
-// of every design under both rule sets.
+// Two labels on top of each other, or end to end on one line, read as one
+// ("-1.051.9"): every label stands clear of every other, at the worked
+// examples and across the rows of every design under both rule sets.
 TEST(FootingDrawings, NoTwoLabelsOverlap) {
     std::vector<test::DrawingRow> drawings;
     for (auto& [name, d] : example_drawings()) drawings.push_back({name, std::move(d)});
@@ -105,9 +105,13 @@ TEST(FootingDrawings, NoTwoLabelsOverlap) {
         const std::vector<Text> texts = labels(d);
         for (std::size_t i = 0; i < texts.size(); ++i)
             for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                // Apart across the lines, or a space apart along them.
                 const Box a = text_box(texts[i]), b = text_box(texts[j]);
-                const bool apart = a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0;
-                EXPECT_TRUE(apart) << name << ": '" << texts[i].text << "' and '" << texts[j].text << "'";
+                const double gap = 0.2 * std::min(texts[i].height, texts[j].height);
+                const bool level = texts[i].angle == 0 && texts[j].angle == 0;
+                const bool across = level ? a.y1 <= b.y0 || b.y1 <= a.y0 : a.x1 <= b.x0 || b.x1 <= a.x0;
+                const bool along = level ? a.x1 + gap <= b.x0 || b.x1 + gap <= a.x0 : a.y1 + gap <= b.y0 || b.y1 + gap <= a.y0;
+                EXPECT_TRUE(across || along) << name << ": '" << texts[i].text << "' and '" << texts[j].text << "'";
             }
     }
 }
