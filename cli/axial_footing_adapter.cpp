@@ -4,6 +4,7 @@
 #include "cli/isolated_footing_cells.h"
 #include "cli/row_sheet.h"
 #include "core/axial_footing.h"
+#include "core/current_code_checks.h"
 #include "core/design_checks.h"
 #include "core/design_inputs.h"
 #include "display/axial_footing_texts.h"
@@ -19,11 +20,14 @@ AxialFootingInput read_input(const std::vector<std::string>& cells) {
 
 PressOutcome press(const std::vector<std::string>& cells, int bar_position, RuleSet rules) {
     static const std::size_t rc_thickness = column_of(axial_footing_inputs(), "tRC");  // the box a failed depth check raises
-    const AxialFootingOutcome outcome = design_axial_footing(read_input(cells), rules_of(rules));
+    const AxialFootingInput in = read_input(cells);
+    const AxialFootingOutcome outcome = design_axial_footing(in, rules_of(rules));
     if (const auto* stop = std::get_if<DepthNotAdequate>(&outcome)) return isolated::stopped(*stop, rc_thickness);
     if (const auto* r = std::get_if<AxialFootingResult>(&outcome))
-        return isolated::completed(axial_footing_texts(*r), axial_bar_choice(*r, bar_position),
-                                   row_verdict(axial_footing_checks(*r, bar_position)));
+        return isolated::completed(
+            axial_footing_texts(*r), axial_bar_choice(*r, bar_position),
+            row_verdict(axial_footing_checks(*r, bar_position), rules,
+                        [&] { return current_code_checks(in, *r, bar_position); }));
     return isolated::stopped(std::get<InputError>(outcome));
 }
 

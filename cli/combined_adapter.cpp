@@ -6,6 +6,7 @@
 #include "cli/input_cells.h"
 #include "cli/quantity_cells.h"
 #include "cli/verdict.h"
+#include "core/current_code_checks.h"
 #include "core/design_checks.h"
 #include "core/design_inputs.h"
 #include "core/design_quantities.h"
@@ -60,7 +61,8 @@ PressOutcome press(const std::vector<std::string>& cells, int bar_position, Rule
     const CombinedFootingOutcome outcome = design_combined_footing(in, rules_of(rules));
     if (const auto* result = std::get_if<CombinedFootingResult>(&outcome))
         return completed_press(result_cells(in, *result, bar_position),
-                               row_verdict(combined_footing_checks(*result, bar_position)));
+                               row_verdict(combined_footing_checks(*result, bar_position), rules,
+                                           [&] { return current_code_checks(in, *result, bar_position); }));
     PressOutcome stop;
     if (const std::optional<StopMessage> message = combined_stop_message(outcome)) stop.message = message->prompt;
     if (const std::optional<CombinedCorrection> correction = combined_correction(outcome)) {

@@ -113,6 +113,7 @@ RowRun run_row(const DesignAdapter& design, std::vector<std::string> inputs, int
     run.adequate = press.completed && press.adequate;
     run.governing = press.governing;
     run.verdict = press.verdict;
+    run.current_code = press.current_code;
     run.outcome = outcome_text(press);
     if (!press.completed && press.message == kInputDataError)
         if (const std::string broken = broken_rules(design, run.inputs); !broken.empty()) run.outcome += ": " + broken;

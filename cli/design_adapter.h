@@ -75,6 +75,10 @@ struct PressOutcome {
     bool adequate = true;
     std::string governing = {};
     std::string verdict = {};
+    // A completed classic design under the current code's checks
+    // (core/current_code_checks.h): "adequate" or "not adequate: shear";
+    // empty for a design under the current code.
+    std::string current_code = {};
     // The stop behind `corrections` (a depth check failed, the PC projecting
     // past ex), kept for the sheet's history of the row.
     std::optional<DesignCorrection> corrected = {};

@@ -3,6 +3,7 @@
 #include "cli/input_cells.h"
 #include "cli/isolated_footing_cells.h"
 #include "cli/row_sheet.h"
+#include "core/current_code_checks.h"
 #include "core/design_checks.h"
 #include "core/design_inputs.h"
 #include "core/moment_footing.h"
@@ -28,7 +29,8 @@ PressOutcome press(Design design, const std::vector<std::string>& cells, int bar
     if (const auto* stop = std::get_if<DepthNotAdequate>(&outcome)) return isolated::stopped(*stop, rc_thickness);
     if (const auto* r = std::get_if<MomentFootingResult>(&outcome))
         return isolated::completed(moment_footing_texts(in, *r), moment_bar_choice(*r, bar_position),
-                                   row_verdict(moment_footing_checks(*r, bar_position)));
+                                   row_verdict(moment_footing_checks(*r, bar_position), rules,
+                                               [&] { return current_code_checks(in, *r, bar_position); }));
     return isolated::stopped(std::get<InputError>(outcome));
 }
 

@@ -1,6 +1,7 @@
 #include "cli/schedule.h"
 
 #include <algorithm>
+#include <array>
 
 #include "cli/csv_writer.h"
 #include "cli/number_cell.h"
@@ -8,6 +9,10 @@
 
 namespace footing::cli {
 namespace {
+
+// The columns every row writes after the inputs, in order.
+constexpr std::array<const char*, 6> kFixedColumns{"outcome",   "corrections",  "verdict",
+                                                   "governing", "current_code", "warnings"};
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -180,7 +185,8 @@ ScheduleLayout::ScheduleLayout(const ColumnMap& columns, std::vector<const Desig
         }
         places_.push_back(std::move(place));
     }
-    width_ = (columns.mark() ? 0 : 1) + columns.columns().size() + added_.size() + (columns.rules() ? 0 : 1) + 5 +
+    width_ = (columns.mark() ? 0 : 1) + columns.columns().size() + added_.size() + (columns.rules() ? 0 : 1) +
+             kFixedColumns.size() +
              (options.sheet_column ? 1 : 0) + (options.drawing_column ? 1 : 0) + results_.size();
 }
 
@@ -207,7 +213,7 @@ std::vector<std::string> ScheduleLayout::header() const {
     }
     names.insert(names.end(), added_.begin(), added_.end());
     if (!columns_.rules()) names.emplace_back(kRulesColumn);
-    for (const char* fixed : {"outcome", "corrections", "verdict", "governing", "warnings"}) names.emplace_back(fixed);
+    for (const char* fixed : kFixedColumns) names.emplace_back(fixed);
     if (options_.sheet_column) names.emplace_back("sheet");
     if (options_.drawing_column) names.emplace_back("drawing");
     names.insert(names.end(), results_.begin(), results_.end());
@@ -254,8 +260,10 @@ void ScheduleLayout::row(const CsvRecord& record, const DesignAdapter& design, c
         if (run.verdict.empty()) set(cells[at++], run.adequate ? "adequate" : "not adequate", CellKind::Text, !run.adequate);
         else set(cells[at++], run.verdict, CellKind::Text, !run.adequate);
         set(cells[at++], run.governing, CellKind::Text, !run.adequate);
+        set(cells[at++], run.current_code, CellKind::Text, run.current_code.starts_with("not"));
     } else {
         set(cells[at++], "stopped", CellKind::Text, true);
+        set(cells[at++], {});
         set(cells[at++], {});
     }
     set(cells[at++], notes.warnings);

@@ -3,7 +3,8 @@
 // columns come first, in place (inputs as designed, the rule set as its id,
 // every other column as it was typed), then inputs the file left to
 // --defaults, the rule set when the file has no rules column, then outcome,
-// corrections, verdict, governing, warnings, the sheet's and the drawing's
+// corrections, verdict, governing, current_code (a classic row under the
+// current code), warnings, the sheet's and the drawing's
 // file names, and the
 // results of every design the file uses: numbers, with their units in the
 // header, or with --screen-texts the texts the screens show.

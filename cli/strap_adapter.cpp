@@ -7,6 +7,7 @@
 #include "cli/input_cells.h"
 #include "cli/quantity_cells.h"
 #include "cli/verdict.h"
+#include "core/current_code_checks.h"
 #include "core/design_checks.h"
 #include "core/design_inputs.h"
 #include "core/design_quantities.h"
@@ -115,7 +116,8 @@ PressOutcome press_strap(const std::vector<std::string>& inputs, int bar_positio
     if (const auto* result = std::get_if<StrapFootingResult>(&outcome))
         return completed_press(
             result_cells(in, *result, bar_position),
-            row_verdict(strap_footing_checks(in, *result, bar_position, bar_position, bar_position)));
+            row_verdict(strap_footing_checks(in, *result, bar_position, bar_position, bar_position), rules,
+                        [&] { return current_code_checks(in, *result, bar_position, bar_position); }));
     // A stopped run shows its message, writes back a raised thickness and
     // leaves the outputs at their captions.
     const StrapFootingStop& stop = std::get<StrapFootingStop>(outcome);

@@ -8,7 +8,11 @@ namespace footing::cli {
 
 RowVerdict row_verdict(const DesignChecks& checks) {
     const CheckVerdict verdict = check_verdict(checks);
-    return {verdict.adequate, verdict_cell(checks, verdict), governing_cell(checks, verdict)};
+    return {verdict.adequate, verdict_cell(checks, verdict), governing_cell(checks, verdict), {}};
+}
+
+std::string current_code_cell(const DesignChecks& checks) {
+    return current_code_verdict(checks, check_verdict(checks));
 }
 
 PressOutcome completed_press(std::vector<std::string> cells, RowVerdict verdict) {
@@ -16,6 +20,7 @@ PressOutcome completed_press(std::vector<std::string> cells, RowVerdict verdict)
     press.adequate = verdict.adequate;
     press.verdict = std::move(verdict.verdict);
     press.governing = std::move(verdict.governing);
+    press.current_code = std::move(verdict.current_code);
     return press;
 }
 

@@ -14,11 +14,24 @@ namespace footing::cli {
 
 struct RowVerdict {
     bool adequate = true;
-    std::string verdict;    // "adequate", "not adequate: shear, punching"
-    std::string governing;  // the highest-ratio check, "punching 0.87"; empty without checks
+    std::string verdict;       // "adequate", "not adequate: shear, punching"
+    std::string governing;     // the highest-ratio check, "punching 0.87"; empty without checks
+    std::string current_code;  // the current code's verdict on a classic design; empty otherwise
 };
 
 RowVerdict row_verdict(const DesignChecks& checks);
+
+// "adequate" or "not adequate: shear, ductility".
+std::string current_code_cell(const DesignChecks& current_code_checks);
+
+// A row under `rules`: under the classic rules, the current code's verdict
+// on the same design too, from `current_code()` (its checks, made only then).
+template <class CurrentCodeChecks>
+RowVerdict row_verdict(const DesignChecks& checks, RuleSet rules, CurrentCodeChecks current_code) {
+    RowVerdict verdict = row_verdict(checks);
+    if (rules == RuleSet::Classic) verdict.current_code = current_code_cell(current_code());
+    return verdict;
+}
 
 // A press that completed: the screen's texts and the verdict of its checks.
 PressOutcome completed_press(std::vector<std::string> cells, RowVerdict verdict);

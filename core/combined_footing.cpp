@@ -176,7 +176,9 @@ LongitudinalDesign design_longitudinal(const Rules& rules, const CombinedFooting
     LongitudinalDesign lon;
     lon.M_top = rules.load_factor * in.P1 * (s.x0 - s.a1 - in.t1 / 200) - s.wu * (s.x0 * s.x0) / 2;
     lon.b = 100 * s.rc_B;
-    lon.As_top_minimum = beam_minimum_steel(rules, lon.b, s.d);
+    // A footing slab's minimum under rules that take the footing as a slab along L, a beam's otherwise.
+    lon.As_top_minimum = rules.combined_longitudinal_as_slab ? slab_minimum_steel(rules, s.rc_B, s.d, in.fy)
+                                                             : beam_minimum_steel(rules, lon.b, s.d);
     lon.top = design_section(rules, lon.M_top, lon.b, s.d, in.fcu, in.fy, lon.As_top_minimum);
     if (!lon.top.adequate) return lon;
     lon.As_top_moment = lon.top.As_flexure;

@@ -81,12 +81,12 @@ struct LongitudinalDesign {
     double b = 0;                 // cm, whole width 100 rc_B
     SectionDesign top;            // C1, neutral-axis ratio, lever factor, As (cm2, whole width, after the minimum)
     double As_top_moment = 0;     // cm2, whole width, from M_top before the minimum
-    double As_top_minimum = 0;    // cm2, whole width, 0.15 % of b d
+    double As_top_minimum = 0;    // cm2, whole width: 0.15 % of b d, or the slab minimum where the rules say
     bool top_minimum_governs = false;
     double As_top = 0;            // cm2/m, top steel per metre of width
     double M_bottom = 0;          // ton.m, sagging at column 2's inner face
     double As_bottom_scaled = 0;  // cm2/m, As_top M_bottom / M_top
-    double As_bottom_minimum = 0; // cm2/m, 0.15 d
+    double As_bottom_minimum = 0; // cm2/m, the slab minimum (0.15 d under the classic rules)
     bool bottom_minimum_governs = false;
     double As_bottom = 0;         // cm2/m, bottom steel per metre of width
     double Qu = 0;                // ton, shear at d/2 from column 2's inner face

@@ -1,6 +1,7 @@
 #include "core/design_checks.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/bar_fit.h"
 #include "core/rules.h"
@@ -127,6 +128,21 @@ DesignChecks strap_footing_checks(const StrapFootingInput& in, const StrapFootin
                               CheckUnit::KgPerCm2, r.shear.verdict != StrapShearVerdict::Unsafe);
     shear.web_steel = r.shear.verdict == StrapShearVerdict::WebSteel;
     checks.push_back(shear);
+    // The columns' seats, where the rules check them.
+    if (r.columns) {
+        const StrapColumnChecks& c = *r.columns;
+        checks.push_back(check(CheckKind::Punching, CheckMember::Column1, c.punching1.qpu, c.punching1.qpcu,
+                               CheckUnit::NPerMm2, c.punching1.safe));
+        checks.push_back(check(CheckKind::Punching, CheckMember::Column2, c.punching2.qpu, c.punching2.qpcu,
+                               CheckUnit::NPerMm2, c.punching2.safe));
+        for (const auto& [member, bearing] : {std::pair{CheckMember::Column1, &c.bearing1},
+                                              std::pair{CheckMember::Column2, &c.bearing2}}) {
+            DesignCheck seat =
+                check(CheckKind::Bearing, member, bearing->fb, bearing->fbu, CheckUnit::NPerMm2, bearing->safe);
+            seat.remedied = !bearing->safe && bearing->As_dowel > 0;
+            checks.push_back(seat);
+        }
+    }
     if (in_catalogue(footing1))
         if (const auto bars = strap_footing1_bars(r, footing1))
             checks.push_back(slab_bar_check(CheckMember::Footing1, bars->per_metre, 1, diameter_mm(footing1)));

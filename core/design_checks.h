@@ -31,6 +31,9 @@ enum class CheckKind {
     BarSpacing,   // a slab's bars: least clear spacing against the clear spacing (or the clear
                   // spacing against the greatest), mm
     BarLayers,    // a beam face's bars against what two layers hold, bars
+    Ductility,    // the neutral-axis ratio c/d against its ductility limit
+    MinimumSteel, // the rules' least steel against the steel given, cm2/m
+    Contact,      // the least length of soil contact against the contact under an eccentric load, m
 };
 
 // Where a check is made.
@@ -51,7 +54,7 @@ enum class CheckMember {
     Beam2,
 };
 
-enum class CheckUnit { None, NPerMm2, KgPerCm2, Mm, Bars };
+enum class CheckUnit { None, NPerMm2, KgPerCm2, Mm, Bars, Cm2PerM, M };
 
 struct DesignCheck {
     CheckKind kind = CheckKind::Depth;

@@ -19,6 +19,8 @@ const Rules& ecp2007_rules() {
         r.punching_shape_factor_limit = kNoLimit;  // a/b is the short over the long side (1 when circular)
         r.punching_stress_cap = 1.6;
         r.slab_minimum_yield_term = 0.6;
+        r.combined_longitudinal_as_slab = true;
+        r.check_strap_columns = true;
         r.trapezoidal_pressure = TrapezoidalPressure::RealDistribution;
         r.min_contact_fraction = 0.75;
         r.dowel_steel_stress = DowelSteelStress::Design;

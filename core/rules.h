@@ -80,11 +80,13 @@ struct Rules {
     int dowel_least_count = 4;            // bars: one in each corner of the column at least
     double dowel_greatest_spacing = 25;   // cm, centre to centre round the column's perimeter
     double dowel_lap_diameters = 40;      // bar diameters the dowels reach above the footing (the lap)
+    bool check_strap_columns = false;     // the strap's footings checked for punching and bearing at their columns
 
     // Least steel.
     double slab_minimum_steel_ratio = 0.0015;  // footing slabs and strips: of the section b d
     double slab_minimum_yield_term = 0;        // N/mm2: slabs also take this/fy of b d (0: no such term)
     double beam_minimum_steel_ratio = 0.0015;  // strap beam and the combined footing as a beam: of b d
+    bool combined_longitudinal_as_slab = false; // the combined footing's steel along L takes the slab minimum
 
     // Sizing and corrections.
     double plan_step = 0.05;  // m: plans grow and shrink in whole steps of this

@@ -69,6 +69,10 @@ DesignedFlexure design_strap_flexure(const Rules& rules, const StrapFootingInput
     return out;
 }
 
+double strap_shear_limit(const Rules& rules, double fcu) {
+    return std::min(rules.beam_shear_limit_coefficient * std::sqrt(fcu / rules.gamma_c), rules.beam_shear_stress_cap);
+}
+
 // Shear: at d/2 from the column face of the side with the larger face shear.
 std::optional<StrapBeamShear> check_strap_shear(const Rules& rules, const StrapFootingInput& in, const StrapFootings& footings,
                                                 const StrapBeamFlexure& flexure) {
@@ -87,8 +91,7 @@ std::optional<StrapBeamShear> check_strap_shear(const Rules& rules, const StrapF
         sh.Qc = sh.Q2 - kHalfDepthInMetresPerCm * flexure.ds * sh.w2;
     sh.qu = 1000 * sh.Qc / (in.strap_width * flexure.ds);
     sh.qcu = rules.beam_shear_coefficient * std::sqrt(in.fcu / rules.gamma_c);
-    sh.qumax = std::min(rules.beam_shear_limit_coefficient * std::sqrt(in.fcu / rules.gamma_c),
-                        rules.beam_shear_stress_cap);
+    sh.qumax = strap_shear_limit(rules, in.fcu);
     if (!all_finite({sh.Q1, sh.Q2, sh.Qc, sh.qu, sh.qcu, sh.qumax})) return std::nullopt;
     // A stress equal to its limit is unsafe, as in every check of the program.
     if (sh.qu >= sh.qumax)

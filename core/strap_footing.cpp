@@ -103,7 +103,14 @@ StrapFootingOutcome design_strap_footing(const StrapFootingInput& in, const Rule
     // The strap beam in shear, against qcu and qumax.
     const std::optional<StrapBeamShear> shear = check_strap_shear(rules, in, designed, flexure);
     if (!shear) return stop;
-    if (shear->verdict != StrapShearVerdict::WebSteel) return StrapFootingResult{designed, flexure, *shear, {}};
+
+    // Punching and bearing at the columns, where the rules check them.
+    std::optional<StrapColumnChecks> columns;
+    if (rules.check_strap_columns) {
+        columns = strap_column_checks(rules, in, designed);
+        if (!columns->finite()) return stop;
+    }
+    if (shear->verdict != StrapShearVerdict::WebSteel) return StrapFootingResult{designed, flexure, *shear, {}, columns};
 
     // Between them the web steel: stirrups from the given data, then bent bars.
     stop.shear = shear;
@@ -113,7 +120,7 @@ StrapFootingOutcome design_strap_footing(const StrapFootingInput& in, const Rule
     }
     const std::optional<StrapWebSteel> web = design_web_steel(rules, in, *shear, flexure.ds);
     if (!web) return stop;
-    return StrapFootingResult{designed, flexure, *shear, web};
+    return StrapFootingResult{designed, flexure, *shear, web, columns};
 }
 
 // The bar choices recount a completed result's steel with another bar.

@@ -182,6 +182,24 @@ struct StrapWebSteel {
     double bent_count = 0;         // 12 mm bent bars, Int(bent_As/a) + 1, at least 2
 };
 
+// ------------------------------------------------------- the columns' seats
+
+// Punching round each column on its footing and the bearing of each column.
+// Column 1 stands at footing 1's outer end: its perimeter at d/2 has three
+// sides (alpha 3), and its bearing has no spread beyond the column's own
+// area. Column 2 stands inside footing 2: four sides (alpha 4), and the
+// footing's plan as the spread area.
+struct StrapColumnChecks {
+    Punching punching1;
+    Punching punching2;
+    ColumnBearing bearing1;  // dowels when it fails, as an isolated footing's
+    ColumnBearing bearing2;
+    // Every figure a sheet shows is a number.
+    bool finite() const;
+};
+
+StrapColumnChecks strap_column_checks(const Rules& rules, const StrapFootingInput& in, const StrapFootings& footings);
+
 // ------------------------------------------------------------------ outcome
 
 struct StrapFootingResult {
@@ -189,6 +207,7 @@ struct StrapFootingResult {
     StrapBeamFlexure flexure;
     StrapBeamShear shear;
     std::optional<StrapWebSteel> web;  // under the WebSteel verdict only
+    std::optional<StrapColumnChecks> columns = {};  // under rules that check the columns' seats
 };
 
 // Under the WebSteel verdict a stirrup input is not greater than 0.

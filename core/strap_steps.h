@@ -76,6 +76,9 @@ struct DesignedFlexure {
 
 DesignedFlexure design_strap_flexure(const Rules& rules, const StrapFootingInput& in, const StrapFootings& footings);
 
+// The strap's upper shear limit qumax (kg/cm2), fcu in kg/cm2.
+double strap_shear_limit(const Rules& rules, double fcu);
+
 // Nothing when a stress comes out not finite.
 std::optional<StrapBeamShear> check_strap_shear(const Rules& rules, const StrapFootingInput& in, const StrapFootings& footings,
                                                 const StrapBeamFlexure& flexure);

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "display/rule_set_texts.h"
+
 namespace footing {
 namespace {
 
@@ -38,6 +40,9 @@ const char* kind_name(CheckKind kind) {
         case CheckKind::StrapShear: return "shear";
         case CheckKind::BarSpacing: return "bar spacing";
         case CheckKind::BarLayers: return "bars per layer";
+        case CheckKind::Ductility: return "ductility ξ";
+        case CheckKind::MinimumSteel: return "minimum steel";
+        case CheckKind::Contact: return "soil contact";
     }
     return "";
 }
@@ -51,6 +56,9 @@ const char* kind_short_name(CheckKind kind) {
         case CheckKind::StrapShear: return "shear";
         case CheckKind::BarSpacing: return "bar spacing";
         case CheckKind::BarLayers: return "bar fit";
+        case CheckKind::Ductility: return "ductility";
+        case CheckKind::MinimumSteel: return "minimum steel";
+        case CheckKind::Contact: return "contact";
     }
     return "";
 }
@@ -73,7 +81,10 @@ std::string check_name(const DesignCheck& check) {
 
 std::string check_verdict_word(const DesignCheck& check) {
     switch (check.kind) {
-        case CheckKind::Depth: return check.pass ? "adequate" : "not adequate";
+        case CheckKind::Depth:
+        case CheckKind::Ductility:
+        case CheckKind::MinimumSteel:
+        case CheckKind::Contact: return check.pass ? "adequate" : "not adequate";
         case CheckKind::Bearing:
             if (check.pass) return "safe";
             return check.remedied ? "dowels needed" : "unsafe";
@@ -99,6 +110,8 @@ std::string check_unit_text(CheckUnit unit) {
         case CheckUnit::KgPerCm2: return "kg/cm²";
         case CheckUnit::Mm: return "mm";
         case CheckUnit::Bars: return "bars";
+        case CheckUnit::Cm2PerM: return "cm²/m";
+        case CheckUnit::M: return "m";
     }
     return "";
 }
@@ -144,6 +157,22 @@ std::string governing_cell(const DesignChecks& checks, const CheckVerdict& verdi
     // A check with no capacity (bars that overlap) governs without a ratio: its name alone.
     if (!std::isfinite(c.ratio())) return check_name(c);
     return check_name(c) + " " + ratio_text(c.ratio());
+}
+
+std::string current_code_verdict(const DesignChecks& checks, const CheckVerdict& verdict) {
+    if (verdict.adequate) return "adequate";
+    std::vector<std::string> kinds;
+    for (std::size_t i : verdict.failed) {
+        const std::string kind = kind_short_name(checks[i].kind);
+        if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
+    }
+    std::string text = "not adequate: ";
+    for (std::size_t k = 0; k < kinds.size(); ++k) text += (k > 0 ? ", " : "") + kinds[k];
+    return text;
+}
+
+std::string current_code_line(const DesignChecks& checks, const CheckVerdict& verdict) {
+    return "Under " + rule_set_name(RuleSet::Ecp2007) + " this design is " + current_code_verdict(checks, verdict);
 }
 
 }  // namespace footing

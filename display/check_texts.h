@@ -24,4 +24,11 @@ std::string overall_verdict_text(const DesignChecks& checks, const CheckVerdict&
 std::string verdict_cell(const DesignChecks& checks, const CheckVerdict& verdict);
 std::string governing_cell(const DesignChecks& checks, const CheckVerdict& verdict);
 
+// The current code's word on a design made under other rules, from its
+// checks there (core/current_code_checks.h): "adequate", or the kinds that
+// fail, "not adequate: shear, ductility" (the schedule's `current_code`).
+std::string current_code_verdict(const DesignChecks& checks, const CheckVerdict& verdict);
+// Page 1's line: "Under ECP 203-2007 this design is not adequate: shear, ductility".
+std::string current_code_line(const DesignChecks& checks, const CheckVerdict& verdict);
+
 }  // namespace footing

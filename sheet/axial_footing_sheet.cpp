@@ -1,5 +1,6 @@
 #include "sheet/axial_footing_sheet.h"
 
+#include "core/current_code_checks.h"
 #include "core/design_inputs.h"
 #include "display/axial_footing_texts.h"
 #include "drawing/footing_drawings.h"
@@ -83,6 +84,7 @@ Sheet axial_footing_sheet(const AxialFootingInput& in, const AxialFootingOutcome
     const IsolatedFootingTexts texts = axial_footing_texts(r);
     const std::optional<MeshBars> mesh = axial_bar_choice(r, bar_position);
     add_summary(sheet, r, axial_footing_checks(r, bar_position), mesh);
+    if (context.rule_set == RuleSet::Classic) add_current_code(sheet, current_code_checks(in, r, bar_position));
     add_pc_plan(sheet, in, r);
     add_rc_plan(sheet, in, r, texts);
     add_bending(sheet, rules, in, r, texts);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/bars.h"
+#include "core/current_code_checks.h"
 #include "core/design_checks.h"
 #include "core/design_inputs.h"
 #include "core/design_quantities.h"
@@ -148,8 +149,16 @@ void write_longitudinal(const Rules& rules, Sheet& sheet, const CombinedFootingI
     steel_step(top, "top steel from the moment", "As = 100000·Mtop / (jf·fy·d)",
                fill("100000 × {} / ({} × {} × {})", {F(lon.M_top), F(lon.top.lever_factor, 4), S(in.fy), F(s.d, 1)}),
                lon.As_top_moment, "cm²");
-    SheetRow& minimum = top.step("minimum steel", "As,min = 0.0015·b·d", fill("0.0015 × {} × {}", {F(lon.b, 1), F(s.d, 1)}),
-                                 lon.As_top_minimum, "cm²", 2);
+    SheetRow& minimum = rules.combined_longitudinal_as_slab
+                            ? top.step("minimum steel (footing slab)",
+                                       "As,min = max(" + S(rules.slab_minimum_yield_term) + "/fy, " +
+                                           S(rules.slab_minimum_steel_ratio) + ")·b·d, fy in N/mm²",
+                                       fill("max({} / {}, {}) × {} × {}",
+                                            {S(rules.slab_minimum_yield_term), S(in.fy / kKgPerCm2InNPerMm2),
+                                             S(rules.slab_minimum_steel_ratio), F(lon.b, 1), F(s.d, 1)}),
+                                       lon.As_top_minimum, "cm²", 2)
+                            : top.step("minimum steel", "As,min = 0.0015·b·d",
+                                       fill("0.0015 × {} × {}", {F(lon.b, 1), F(s.d, 1)}), lon.As_top_minimum, "cm²", 2);
     if (lon.top_minimum_governs) minimum.noted("minimum steel governs");
     top.step("top steel per metre", "As,top = As / B", fill("{} / {}", {F(lon.top.As, 2), F(s.rc_B, 2)}),
              shown ? shown->top_steel : F(lon.As_top, 2), "cm²/m");
@@ -445,6 +454,8 @@ Sheet combined_footing_sheet(const CombinedFootingInput& in, const CombinedFooti
         checks = combined_footing_checks(*result, bar_position);
         quantities = combined_quantities(in, *result, bar_position);
         add_summary(sheet, checks, summary_items(in, *result, checks, quantities));
+        if (context.rule_set == RuleSet::Classic)
+            add_current_code(sheet, current_code_checks(in, *result, bar_position));
     }
     write_plan(sheet, in, r.sizes, shown);
     write_pressure(sheet, in, r.sizes);

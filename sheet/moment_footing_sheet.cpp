@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/current_code_checks.h"
 #include "core/design_inputs.h"
 #include "display/moment_footing_texts.h"
 #include "drawing/footing_drawings.h"
@@ -238,6 +239,7 @@ Sheet moment_footing_sheet(Stress stress, const MomentFootingInput& in, const Mo
     const IsolatedFootingTexts texts = moment_footing_texts(in, r);
     const std::optional<MeshBars> mesh = moment_bar_choice(r, bar_position);
     add_summary(sheet, r, moment_footing_checks(r, bar_position), mesh);
+    if (context.rule_set == RuleSet::Classic) add_current_code(sheet, current_code_checks(in, r, bar_position));
     if (stress == Stress::Uniform) {
         add_uniform_pc_plan(sheet, in, r);
         add_rc_plan(sheet, stress, in, r, texts);

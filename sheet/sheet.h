@@ -164,6 +164,12 @@ struct SheetSummary {
     bool adequate = false;
     std::vector<SummaryCheck> checks;
     std::vector<std::pair<std::string, std::string>> items;  // {"RC footing L × B × tRC", "2.20 × 1.90 × 0.60 m"}
+    // A design under the classic rules as the current code sees it (empty
+    // otherwise): "Under ECP 203-2007 this design is adequate", and the
+    // ratios behind it.
+    std::string current_code;
+    bool current_code_adequate = false;
+    std::string current_code_ratios;  // "one-way shear, footing 1 0.712 > 0.635 N/mm² (1.12); …"
 };
 
 // One earlier run corrected before this one: the member, the limit it

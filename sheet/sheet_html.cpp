@@ -36,6 +36,8 @@ tr.failed td { background-color: #fdecea; }
 .applied { font-style: italic; color: #666; }
 .governing { font-weight: bold; }
 p.verdict-line { font-size: 13pt; font-weight: bold; margin: 6pt 0; }
+p.current-code { font-weight: bold; margin: 2pt 0; }
+p.current-code-ratios { color: #555; margin: 0 0 6pt 0; }
 .nowrap { white-space: nowrap; }
 div.stop { border: 2px solid #c62828; background-color: #fdecea; padding: 6pt; margin: 10pt 0; page-break-inside: avoid; }
 div.stop h2 { color: #c62828; margin-top: 0; }
@@ -133,6 +135,12 @@ void summary_block(std::string& html, const Sheet& sheet) {
     const SheetSummary& summary = *sheet.summary;
     element(html, "h2", {}, "Summary");
     element(html, "p", summary.adequate ? "verdict-line safe" : "verdict-line unsafe", summary.verdict);
+    if (!summary.current_code.empty()) {
+        element(html, "p", summary.current_code_adequate ? "current-code safe" : "current-code unsafe",
+                summary.current_code);
+        if (!summary.current_code_ratios.empty())
+            element(html, "p", "current-code-ratios", summary.current_code_ratios);
+    }
     if (!summary.checks.empty()) {
         open_table(html, "checks",
                    {{"Check", 34}, {"Demand", 14}, {"Capacity", 14}, {"Unit", 9}, {"Ratio", 9}, {"Verdict", 20}});

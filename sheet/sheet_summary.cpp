@@ -10,12 +10,15 @@
 namespace footing {
 
 int check_decimals(const DesignCheck& check) {
+    if (check.kind == CheckKind::Ductility) return 3;
     switch (check.unit) {
         case CheckUnit::NPerMm2:
         case CheckUnit::KgPerCm2: return 3;
         case CheckUnit::Mm:
         case CheckUnit::Bars: return 0;
-        case CheckUnit::None: return 2;
+        case CheckUnit::None:
+        case CheckUnit::Cm2PerM:
+        case CheckUnit::M: return 2;
     }
     return 3;
 }
@@ -42,6 +45,30 @@ void add_summary(Sheet& sheet, const DesignChecks& checks, std::vector<std::pair
     summary.items = std::move(items);
     summary.items.emplace_back("rule set", rule_set_text(sheet));
     sheet.summary = std::move(summary);
+}
+
+namespace {
+
+// "one-way shear, footing 1 0.712 > 0.635 N/mm² (1.12)".
+std::string check_with_ratio(const DesignCheck& c) {
+    const int decimals = check_decimals(c);
+    std::string text = check_name(c) + " " + compared(c.demand, decimals, c.capacity, decimals);
+    if (const std::string unit = check_unit_text(c.unit); !unit.empty()) text += kNoBreakSpace + unit;
+    return text + " (" + FixedNumber(c.ratio(), 2) + ")";
+}
+
+}  // namespace
+
+void add_current_code(Sheet& sheet, const DesignChecks& checks) {
+    if (!sheet.summary) return;
+    const CheckVerdict verdict = check_verdict(checks);
+    SheetSummary& summary = *sheet.summary;
+    summary.current_code = current_code_line(checks, verdict);
+    summary.current_code_adequate = verdict.adequate;
+    std::string ratios;
+    for (std::size_t i : verdict.failed) ratios += (ratios.empty() ? "" : "; ") + check_with_ratio(checks[i]);
+    if (ratios.empty() && verdict.governing) ratios = "highest ratio: " + check_with_ratio(checks[*verdict.governing]);
+    summary.current_code_ratios = std::move(ratios);
 }
 
 void add_stop_summary(Sheet& sheet, const std::string& what, std::vector<std::pair<std::string, std::string>> items) {

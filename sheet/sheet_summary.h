@@ -18,6 +18,11 @@ namespace footing {
 void add_summary(Sheet& sheet, const DesignChecks& checks,
                  std::vector<std::pair<std::string, std::string>> items);
 
+// Page 1's line under the verdict on a classic run: the current code's
+// checks of the same design (core/current_code_checks.h), with the ratios of
+// those that fail, or the highest ratio when none does. Set after add_summary.
+void add_current_code(Sheet& sheet, const DesignChecks& current_code_checks);
+
 // Page 1 of a stopped run: "STOPPED: <what>", why and what to change; the
 // sheet's stop must be set first.
 void add_stop_summary(Sheet& sheet, const std::string& what,

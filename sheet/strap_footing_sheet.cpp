@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "core/bars.h"
+#include "core/current_code_checks.h"
 #include "core/design_checks.h"
 #include "core/design_inputs.h"
 #include "core/design_quantities.h"
@@ -452,6 +453,44 @@ void add_footings(const Rules& rules, Sheet& sheet, const StrapFootingInput& in,
     add_strip(rules, sheet, 2, f.strip2, true, f.sizes2.cantilever, f.sizes2.qu, in, &texts.footing2);
 }
 
+// Punching round each column and its bearing, where the rules check them:
+// column 1 at footing 1's end on three sides, column 2 as an isolated footing's.
+void add_column_seats(const Rules& rules, Sheet& sheet, const StrapFootingInput& in, const StrapFootings& f,
+                      const StrapColumnChecks& c) {
+    const auto column = [&](double P, double t, double b, double thickness) {
+        return IsolatedInput{P, t, b, in.fcu, in.fy, in.qall, in.pc_extension, thickness, in.cover, false};
+    };
+    IsolatedFootingTexts verdicts;
+
+    SheetSection& s1 = sheet.section("Column 1 on footing 1", "punching on three sides (the footing ends at the column), bearing");
+    const double d1 = f.strip1.d;
+    const Punching& p1 = c.punching1;
+    s1.step("punching area", "Ap = (t1 + d/2)·(b1 + d)",
+            fill("({} + {} / 2) × ({} + {})", {num(in.t1), num(d1), num(in.b1), num(d1)}), p1.Ap, "cm²", 1);
+    s1.step("punching perimeter", "bo = 2·(t1 + d/2) + (b1 + d)",
+            fill("2 × ({} + {} / 2) + ({} + {})", {num(in.t1), num(d1), num(in.b1), num(d1)}), p1.p, "cm", 1);
+    s1.step("punching load", "Vp = 1.5·P1 − qu1·Ap/10⁴",
+            fill("1.5 × {} − {} × {} / 10000", {num(in.P1), FixedNumber(f.sizes1.qu, 3), FixedNumber(p1.Ap, 1)}),
+            p1.Vp, "t", 3);
+    rule_rows::add_punching_terms(s1, rules, p1.strength, in.t1, in.b1, false, in.fcu, d1, p1.p);
+    SheetRow& row = s1.check("punching at d/2", "qpu = 10·Vp/(bo·d/10⁴)/1000 < qpcu",
+                             fill("10 × {} / ({} × {} / 10000) / 1000", {FixedNumber(p1.Vp, 3), FixedNumber(p1.p, 1), num(d1)}),
+                             compared(p1.qpu, 3, p1.qpcu, 3), "N/mm²", p1.safe);
+    if (p1.section_beyond_edge) row.noted("the perimeter reaches past the footing: qpu taken as 0");
+    // At the footing's end the bearing area spreads no wider than the column.
+    s1.item("spread of the bearing area", "none: the footing ends at the column, A2 = A1 (t1 × b1)");
+    verdicts.bearing = c.bearing1.safe ? "safe" : "dowels needed";
+    isolated_sheet::add_bearing(s1, column(in.P1, in.t1, in.b1, in.footing1_thickness), c.bearing1, in.t1 / 100,
+                                in.b1 / 100, verdicts);
+
+    SheetSection& s2 = sheet.section("Column 2 on footing 2", "punching on four sides, bearing");
+    const IsolatedInput column2 = column(in.P2, in.t2, in.b2, in.footing2_thickness);
+    verdicts.punching = c.punching2.safe ? "safe" : "unsafe";
+    isolated_sheet::add_punching(s2, rules, column2, c.punching2, f.strip2.d, f.sizes2.qu, verdicts);
+    verdicts.bearing = c.bearing2.safe ? "safe" : "dowels needed";
+    isolated_sheet::add_bearing(s2, column2, c.bearing2, f.sizes2.rc_L, f.sizes2.rc_B, verdicts);
+}
+
 // A run that stopped before both footings were designed carries none of
 // them; the sheet takes the run's own steps as far as they go.
 void add_footing_steps_reached(const Rules& rules, Sheet& sheet, const StrapFootingInput& in) {
@@ -537,12 +576,15 @@ Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome
 
     if (const auto* result = std::get_if<StrapFootingResult>(&outcome)) {
         add_summary(sheet, in, *result, bars);
+        if (context.rule_set == RuleSet::Classic)
+            add_current_code(sheet, current_code_checks(in, *result, bars.footing1, bars.footing2));
         add_footings(rules, sheet, in, result->footings, strap_footings_texts(result->footings));
         const StrapBeamTexts beam = strap_beam_texts(result->flexure);
         add_flexure(rules, sheet, in, result->footings, result->flexure, &beam);
         const StrapShearTexts texts = strap_shear_texts(result->shear, result->web);
         add_shear(rules, sheet, in, result->footings, result->flexure, result->shear, texts);
         if (result->web) add_web_steel(sheet, in, result->shear, result->flexure, *result->web, texts);
+        if (result->columns) add_column_seats(rules, sheet, in, result->footings, *result->columns);
         add_bars(sheet, in, *result, bars);
         add_quantities(sheet, in, *result, bars);
         sheet.figure("elevation and plan of both footings and the strap");

@@ -193,6 +193,13 @@ void SheetTypesetter::addSummary(const footing::Sheet& sheet) {
     const footing::SheetSummary& summary = *sheet.summary;
     addHeading(QStringLiteral("Summary"), {});
     addParagraphs({{qt(summary.verdict), sheet_font(13, true), summary.adequate ? kSafe : kUnsafe}}, 0, true);
+    if (!summary.current_code.empty()) {
+        std::vector<Paragraph> lines{{qt(summary.current_code), sheet_font(kBodyPoints, true),
+                                      summary.current_code_adequate ? kSafe : kUnsafe}};
+        if (!summary.current_code_ratios.empty())
+            lines.push_back({qt(summary.current_code_ratios), sheet_font(kBodyPoints), kMuted});
+        addParagraphs(std::move(lines), mm(1), true);
+    }
     blocks_.back().height += mm(1.5);
     if (!summary.checks.empty()) {
         std::vector<std::vector<Cell>> rows;

@@ -52,16 +52,16 @@ protected:
 constexpr const char* kAll = "mark,P,q,t,cover,round\n";
 const std::string kOneRow = std::string(kAll) + "F1,100,1.25,25,5,no\n";
 constexpr const char* kHeader =
-    "mark,P,q,t,cover,round,rules,outcome,corrections,verdict,governing,warnings,side,thickness,bars,column\n";
+    "mark,P,q,t,cover,round,rules,outcome,corrections,verdict,governing,current_code,warnings,side,thickness,bars,column\n";
 
 TEST_F(BatchCommand, EveryRowAdequateWritesTheScheduleInTheFilesColumnOrderAndExitsZero) {
     const auto input = folder.write("columns.csv", "Mark;T;p;Level;q;cover;round\nF1;40;100;+1,50;1,25;5;no\n\n"
                                                    "F2;25;100;;1.25;5;no\n");
     EXPECT_EQ(run(batch(input)), kExitAllAdequate);
     EXPECT_EQ(out.str(),
-              "mark;t;P;Level;q;cover;round;rules;outcome;corrections;verdict;governing;warnings;side;thickness;bars;column\n"
-              "F1;40;100;+1,50;1,25;5;no;classic;completed;;adequate;;;2.85;40;11 bars, 12 mm;rectangular\n"
-              "F2;35;100;;1,25;5;no;classic;completed;t 25 -> 35;adequate;;;2.85;35;11 bars, 12 mm;rectangular\n");
+              "mark;t;P;Level;q;cover;round;rules;outcome;corrections;verdict;governing;current_code;warnings;side;thickness;bars;column\n"
+              "F1;40;100;+1,50;1,25;5;no;classic;completed;;adequate;;;;2.85;40;11 bars, 12 mm;rectangular\n"
+              "F2;35;100;;1,25;5;no;classic;completed;t 25 -> 35;adequate;;;;2.85;35;11 bars, 12 mm;rectangular\n");
     EXPECT_EQ(err.str(), "");
 }
 
@@ -77,8 +77,8 @@ TEST_F(BatchCommand, AMissingColumnIsRefusedUnlessDefaultsFillItAndTheRunSaysWhi
     arguments.defaults = true;
     EXPECT_EQ(run(arguments), kExitAllAdequate);
     EXPECT_EQ(err.str(), "vellumor: --defaults: the fake-pad design takes q = 1.25, cover = 5, round = no\n");
-    EXPECT_EQ(out.str(), "mark,t,P,q,cover,round,rules,outcome,corrections,verdict,governing,warnings,side,thickness,bars,column\n"
-                         "F1,40,100,1.25,5,no,classic,completed,,adequate,,,2.85,40,\"11 bars, 12 mm\",rectangular\n");
+    EXPECT_EQ(out.str(), "mark,t,P,q,cover,round,rules,outcome,corrections,verdict,governing,current_code,warnings,side,thickness,bars,column\n"
+                         "F1,40,100,1.25,5,no,classic,completed,,adequate,,,,2.85,40,\"11 bars, 12 mm\",rectangular\n");
 }
 
 TEST_F(BatchCommand, ABadRowAmongGoodOnesStopsOnlyItselfAndExitsOne) {
@@ -91,15 +91,15 @@ TEST_F(BatchCommand, ABadRowAmongGoodOnesStopsOnlyItselfAndExitsOne) {
                                                        "=F6,12cm,1.25,25,5,no\n");
     EXPECT_EQ(run(batch(input)), kExitSomeStopped);
     EXPECT_EQ(out.str(), std::string(kHeader) +
-                             "F1,100,1.25,35,5,no,classic,completed,t 25 -> 35,adequate,,,2.85,35,\"11 bars, 12 mm\",rectangular\n"
-                             "F2,-5,1.25,25,5,no,classic,input data error,,stopped,,,,,,\n"
+                             "F1,100,1.25,35,5,no,classic,completed,t 25 -> 35,adequate,,,,2.85,35,\"11 bars, 12 mm\",rectangular\n"
+                             "F2,-5,1.25,25,5,no,classic,input data error,,stopped,,,,,,,\n"
                              "F3,100,1.25,25,5,perhaps,classic,\"line 4, column round: \"\"perhaps\"\" is not a tick; write yes or "
-                             "no (true/false, 1/0)\",,stopped,,,,,,\n"
-                             "\"F4, east\",100,1.25,35,5,1,classic,completed,t 25 -> 35,adequate,,,2.85,35,\"11 bars, 12 mm\",circular\n"
+                             "no (true/false, 1/0)\",,stopped,,,,,,,\n"
+                             "\"F4, east\",100,1.25,35,5,1,classic,completed,t 25 -> 35,adequate,,,,2.85,35,\"11 bars, 12 mm\",circular\n"
                              "F5,\"1,5\",1.25,25,5,no,classic,\"line 6, column P: \"\"1,5\"\" is not a number: the comma is no "
-                             "decimal mark in a comma-separated file; write a point (1.5)\",,stopped,,,,,,\n"
+                             "decimal mark in a comma-separated file; write a point (1.5)\",,stopped,,,,,,,\n"
                              "'=F6,12cm,1.25,25,5,no,classic,\"line 7, column P: \"\"12cm\"\" is not a number: it holds more than "
-                             "the number; write the value alone (units go in the header)\",,stopped,,,,,,\n");
+                             "the number; write the value alone (units go in the header)\",,stopped,,,,,,,\n");
     EXPECT_EQ(err.str(), "vellumor: " + input.string() + ", line 4, column round: \"perhaps\" is not a tick; write yes or no (true/false, 1/0)\n"
                          "vellumor: " + input.string() + ", line 6, column P: \"1,5\" is not a number: the comma is no decimal mark in a comma-separated file; write a point (1.5)\n"
                          "vellumor: " + input.string() + ", line 7, column P: \"12cm\" is not a number: it holds more than the number; write the value alone (units go in the header)\n");
@@ -210,9 +210,9 @@ TEST_F(BatchCommand, OutputIsWrittenWholeKeepingTheSpreadsheetsByteOrderMark) {
     EXPECT_EQ(run(arguments), kExitAllCompleted);
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(TempFolder::read(schedule),
-              "\xEF\xBB\xBFmark\tt\tP\tq\tcover\tround\trules\toutcome\tcorrections\tverdict\tgoverning\twarnings\tside\t"
+              "\xEF\xBB\xBFmark\tt\tP\tq\tcover\tround\trules\toutcome\tcorrections\tverdict\tgoverning\tcurrent_code\twarnings\tside\t"
               "thickness\tbars\tcolumn\n"
-              "F1\t40\t100\t1,25\t5\tno\tclassic\tcompleted\t\tadequate\t\t\t2.85\t40\t11 bars, 12 mm\trectangular\n");
+              "F1\t40\t100\t1,25\t5\tno\tclassic\tcompleted\t\tadequate\t\t\t\t2.85\t40\t11 bars, 12 mm\trectangular\n");
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"in.csv", "schedule.csv"}));  // no temporary left
 }
 
@@ -356,8 +356,8 @@ protected:
         return arguments;
     }
     static constexpr const char* kSchedule =
-        "mark,P,q,t,cover,round,rules,outcome,corrections,verdict,governing,warnings,side,thickness,bars,column\n"
-        "F1,100,1.25,35,5,no,classic,completed,t 25 -> 35,adequate,,,2.85,35,\"11 bars, 12 mm\",rectangular\n";
+        "mark,P,q,t,cover,round,rules,outcome,corrections,verdict,governing,current_code,warnings,side,thickness,bars,column\n"
+        "F1,100,1.25,35,5,no,classic,completed,t 25 -> 35,adequate,,,,2.85,35,\"11 bars, 12 mm\",rectangular\n";
 };
 
 TEST_F(OutputFiles, ASymlinkIsFollowedItsTargetReplacedAndTheModeOfAnExistingFileKept) {

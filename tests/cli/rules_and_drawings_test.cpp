@@ -264,5 +264,51 @@ TEST_F(RulesAndDrawings, ADrawingReplacesAFileTheRunDidNotWriteOnlyWithOverwrite
     EXPECT_EQ(column("drawing"), std::vector<std::string>{"F3-2.dxf"});
 }
 
+TEST_F(RulesAndDrawings, AClassicRowIsAlsoJudgedByTheCurrentCodeOnItsSheetAndInItsSchedule) {
+    // The designs' defaults under both sets; the strap beam 80 cm deep, which C1 allows.
+    struct Case {
+        const char* design;
+        std::string csv;
+        std::vector<std::string> current_code;  // classic row F1, current-code row F2
+        std::vector<std::string> verdict;
+        std::vector<std::string> page_one;  // F1's sheet, under the verdict
+    };
+    const std::vector<Case> cases = {
+        {"axial", "mark,rules\nF1,classic\nF2,ecp203-2007\n", {"not adequate: minimum steel", ""},
+         {"adequate", "adequate"},
+         {"Under ECP 203-2007 this design is not adequate: minimum steel",
+          "minimum steel 9.17 &gt; 9.05 cm²/m (1.01)"}},
+        {"moment-nonuniform", "mark,rules\nF1,classic\nF2,ecp203-2007\n", {"adequate", ""},
+         {"adequate", "adequate"},
+         {"Under ECP 203-2007 this design is adequate", "highest ratio: minimum steel 9.17 &lt; 10.18 cm²/m (0.90)"}},
+        {"strap", "mark,rules,strap_thickness\nF1,classic,80\nF2,ecp203-2007,80\n",
+         {"not adequate: minimum steel, ductility", ""},
+         {"not adequate: bar fit (strap top bars)", "not adequate: bar fit (strap top bars)"},
+         {"Under ECP 203-2007 this design is not adequate: minimum steel, ductility",
+          "ductility ξ, strap beam 0.789 &gt; 0.438 (1.80)"}},
+        {"combined", "mark,rules\nF1,classic\nF2,ecp203-2007\n", {"not adequate: shear", ""},
+         {"adequate", "not adequate: shear (along L)"},
+         {"Under ECP 203-2007 this design is not adequate: shear",
+          "one-way shear, along L 0.715 &gt; 0.653 N/mm² (1.09)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.design);
+        BatchArguments arguments = batch(c.csv);
+        arguments.design = c.design;
+        arguments.defaults = true;
+        arguments.sheets = (folder / "sheets").string();
+        arguments.sheet_format = "html";
+        arguments.overwrite = true;
+        EXPECT_NE(run(arguments), kExitUnusable) << err.str();
+        EXPECT_EQ(column("current_code"), c.current_code);
+        EXPECT_EQ(column("verdict"), c.verdict);
+        const std::string classic = TempFolder::read(folder / "sheets" / "F1.html");
+        find_in_order(classic, c.page_one);
+        EXPECT_LT(classic.find(c.page_one.front()), classic.find("<table class=\"checks\""));
+        const std::string current = TempFolder::read(folder / "sheets" / "F2.html");
+        EXPECT_EQ(current.find("Under ECP 203-2007"), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace footing::cli

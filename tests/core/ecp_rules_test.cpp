@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 #include <variant>
 
 #include "core/axial_footing.h"
 #include "core/combined_footing.h"
+#include "core/design_checks.h"
 #include "core/moment_footing.h"
 #include "core/rules.h"
 #include "core/section.h"
 #include "core/strap_footing.h"
+#include "combined_defaults.h"
+#include "strap_defaults.h"
 
 namespace footing {
 namespace {
@@ -165,6 +169,81 @@ TEST(EcpRules, TrapezoidalPressureAsItIs) {
     const MomentFootingOutcome lifted = design_nonuniform_stress_footing(in, ecp());
     ASSERT_TRUE(std::holds_alternative<InputError>(lifted));
     EXPECT_EQ(std::get<InputError>(lifted).reason, InputErrorReason::FootingLiftsOff);
+}
+
+TEST(EcpRules, CombinedFootingSteelAlongLTakesTheSlabMinimum) {
+    // Defaults (B 2.30 m) with a 100 cm footing, d 95 cm: the hogging moment needs about
+    // 28 cm2 over the width, so the minimum governs the top steel.
+    struct Case { const char* name; RuleSet rules; double fy; double top_minimum; double As_top; };
+    const Case cases[] = {
+        {"classic, 0.15 % b d", RuleSet::Classic, 3600, 0.0015 * 230 * 95, 14.25},
+        {"0.6/fy at fy 360", RuleSet::Ecp2007, 3600, 0.6 / 360 * 230 * 95, 15.83},
+        {"0.6/fy at fy 240", RuleSet::Ecp2007, 2400, 0.0025 * 230 * 95, 23.75},
+        {"0.15 % at fy 400", RuleSet::Ecp2007, 4000, 0.0015 * 230 * 95, 14.25},
+    };
+    for (const Case& c : cases) {
+        const CombinedFootingInput in = test::combined::with([&](CombinedFootingInput& i) {
+            i.fy = c.fy;
+            i.tRC = 100;
+        });
+        const CombinedFootingOutcome outcome = design_combined_footing(in, rules_of(c.rules));
+        const auto* r = std::get_if<CombinedFootingResult>(&outcome);
+        ASSERT_NE(r, nullptr) << c.name;
+        EXPECT_NEAR(r->longitudinal.As_top_minimum, c.top_minimum, 1e-9) << c.name;
+        EXPECT_TRUE(r->longitudinal.top_minimum_governs) << c.name;
+        EXPECT_NEAR(r->longitudinal.As_top, c.As_top, 0.005) << c.name;
+        // The bottom steel's floor is the same slab minimum, per metre.
+        EXPECT_NEAR(r->longitudinal.As_bottom_minimum, c.top_minimum / 2.3, 1e-9) << c.name;
+    }
+}
+
+TEST(EcpRules, StrapFootingsArePunchedAndBearAtTheirColumnsUnderTheCurrentCode) {
+    // Columns 30 x 30 on the default strap: footing 1 2.30 x 1.85 m (qu 29.61 t/m2), footing 2
+    // 1.70 x 1.70 m (qu 39.45 t/m2). With 40 cm footings, d 35 cm:
+    //   column 1, three sides (alpha 3): bo = 2 (30 + 17.5) + 65 = 160 cm, Vp = 105 - 29.61 x 0.30875
+    //     = 95.86 t, qpu = 1.712 N/mm2 against 1.290 (0.316 sqrt(25/1.5));
+    //   column 2, four sides (alpha 4): bo = 4 x 65 = 260 cm, Vp = 135 - 39.45 x 0.4225 = 118.33 t,
+    //     qpu = 1.300 N/mm2 against 1.290;
+    //   bearing of column 1 on its own area: 1.5 x 70 t / 900 cm2 = 11.667 N/mm2 > 11.167: dowels.
+    struct Check { CheckKind kind; CheckMember member; double demand, capacity; bool holds; };
+    struct Case { const char* name; RuleSet rules; double thickness; std::vector<Check> seats; bool adequate; };
+    const Case cases[] = {
+        {"40 cm footings", RuleSet::Ecp2007, 40,
+         {{CheckKind::Punching, CheckMember::Column1, 1.712, 1.290, false},
+          {CheckKind::Punching, CheckMember::Column2, 1.300, 1.290, false},
+          {CheckKind::Bearing, CheckMember::Column1, 11.667, 11.167, true},
+          {CheckKind::Bearing, CheckMember::Column2, 15.000, 22.333, true}},
+         false},
+        {"60 cm footings", RuleSet::Ecp2007, 60,
+         {{CheckKind::Punching, CheckMember::Column1, 0.823, 1.290, true},
+          {CheckKind::Punching, CheckMember::Column2, 0.570, 1.290, true},
+          {CheckKind::Bearing, CheckMember::Column1, 11.667, 11.167, true},
+          {CheckKind::Bearing, CheckMember::Column2, 15.000, 22.333, true}},
+         true},
+        // The classic rules do not check the columns' seats.
+        {"classic, 40 cm footings", RuleSet::Classic, 40, {}, true},
+    };
+    for (const Case& c : cases) {
+        StrapFootingInput in = test::default_strap_input();
+        in.t1 = in.b1 = in.t2 = in.b2 = 30;
+        in.footing1_thickness = in.footing2_thickness = c.thickness;
+        const StrapFootingOutcome outcome = design_strap_footing(in, rules_of(c.rules));
+        const auto* r = std::get_if<StrapFootingResult>(&outcome);
+        ASSERT_NE(r, nullptr) << c.name;
+        const DesignChecks checks = strap_footing_checks(in, *r, 0, 0, -1);
+        std::vector<const DesignCheck*> seats;
+        for (const DesignCheck& check : checks)
+            if (check.kind == CheckKind::Punching || check.kind == CheckKind::Bearing) seats.push_back(&check);
+        ASSERT_EQ(seats.size(), c.seats.size()) << c.name;
+        for (std::size_t i = 0; i < seats.size(); ++i) {
+            EXPECT_EQ(seats[i]->kind, c.seats[i].kind) << c.name << " " << i;
+            EXPECT_EQ(seats[i]->member, c.seats[i].member) << c.name << " " << i;
+            EXPECT_NEAR(seats[i]->demand, c.seats[i].demand, 0.0005) << c.name << " " << i;
+            EXPECT_NEAR(seats[i]->capacity, c.seats[i].capacity, 0.0005) << c.name << " " << i;
+            EXPECT_EQ(seats[i]->holds(), c.seats[i].holds) << c.name << " " << i;
+        }
+        EXPECT_EQ(check_verdict(checks).adequate, c.adequate) << c.name;
+    }
 }
 
 }  // namespace
