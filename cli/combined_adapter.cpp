@@ -99,13 +99,15 @@ DesignAdapter combined_footing_adapter() {
              kQuantityResults[2]},
             press,
             {}};
-    // The numbers of the screen's texts; the sketch's bar marks repeat the bar counts.
+    // The numbers of the screen's texts; the sketch's bar marks repeat the bar
+    // counts, but for the transverse bars per metre, which only the sketch shows.
     using enum CellKind;
     adapter.schedule = {{"pc_L", "m", Number, 0},         {"pc_B", "m", Number, 1},
                         {"pc_thickness", "m", Number, 2}, {"rc_L", "m", Number, 3},
                         {"rc_B", "m", Number, 4},         {"rc_thickness", "m", Number, 5},
                         {"As_top", "cm2/m", Number, 6},   {"top_bars_per_m", "", Number, 7},
                         {"As_bottom", "cm2/m", Number, 8}, {"bottom_bars_per_m", "", Number, 9},
+                        {"transverse_bars_per_m", "", Number, 26},
                         {"beam1_width", "m", Number, 10}, {"beam1_As", "cm2", Number, 11},
                         {"beam1_bars", "", Number, 12},   {"beam2_width", "m", Number, 13},
                         {"beam2_As", "cm2", Number, 14},  {"beam2_bars", "", Number, 15},

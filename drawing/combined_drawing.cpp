@@ -88,8 +88,9 @@ Drawing draw_combined_at(const CombinedFootingInput& in, const CombinedFootingRe
     if (z.a1 > 0) s.dim_h(0, col1.x0, B / 2, in.b1 / 200, y_top_dim + s.mm(7));
     s.dim_v(-B / 2, B / 2, L, L, xr + s.mm(7), true);
     s.dim_v(-z.pc_B / 2, z.pc_B / 2, pc_x1, pc_x1, xr + s.mm(14), true);
-    s.text(Layer::Text, {xl, y_top_dim + s.mm(13)}, "PLAN", HAlign::Left, 3.5);
-    s.text(Layer::Text, {xl + s.mm(20), y_top_dim + s.mm(13)}, "dashed: transverse beams", HAlign::Left);
+    // The title clear of the overhang's dimension text, which a short a1 puts beyond the footing's end.
+    s.text(Layer::Text, {xl, y_top_dim + s.mm(14)}, "PLAN", HAlign::Left, 3.5);
+    s.text(Layer::Text, {xl + s.mm(20), y_top_dim + s.mm(14)}, "dashed: transverse beams", HAlign::Left);
 
     // ---- longitudinal section
     const double y_title = y_dim - s.mm(26);

@@ -1,14 +1,16 @@
 // The DXF file through dxflib, in the order its writer expects: header,
 // tables (viewport, line types, layers, text style, dimension style, block
-// records), blocks, entities, objects.
+// records), blocks, entities, objects (dxf_objects.h).
 #include <dl_dxf.h>
 #include <dl_writer_ascii.h>
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <system_error>
 
 #include "drawing/drawing_files.h"
+#include "drawing/dxf_objects.h"
 
 namespace footing {
 
@@ -82,7 +84,13 @@ public:
     void text(const Text& t) {
         const int h = t.align == HAlign::Left ? 0 : t.align == HAlign::Centre ? 1 : 2;
         const double x = mm(t.at.x), y = mm(t.at.y);
-        dxf_.writeText(w_, DL_TextData(x, y, 0, x, y, 0, mm(t.height), 1.0, 0, h, 2, dxf_text(t.text), "standard", t.angle),
+        // dxflib takes the rotation in radians and writes it in degrees.
+        const double rotation = t.angle * std::numbers::pi / 180;
+        // A DXF text's height is that of its capitals, the model's the font
+        // size (DejaVu Sans capitals stand 0.73 of it): the same size on paper
+        // and in CAD, so labels placed apart stay apart there.
+        const double cap_height = 0.73 * mm(t.height);
+        dxf_.writeText(w_, DL_TextData(x, y, 0, x, y, 0, cap_height, 1.0, 0, h, 2, dxf_text(t.text), "standard", rotation),
                        attributes(t.layer));
     }
     void hatch(const Hatch& h) {
@@ -178,8 +186,7 @@ bool write_dxf(const Drawing& d, const std::filesystem::path& file) {
         }
         for (const Text& t : d.texts) out.text(t);
         w->sectionEnd();
-        dxf.writeObjects(*w);
-        dxf.writeObjectsEnd(*w);
+        write_dxf_objects(*w);
         w->dxfEOF();
         w->close();
     }

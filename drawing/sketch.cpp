@@ -180,7 +180,89 @@ void Sketch::break_line(Layer layer, double x0, double x1, double y) {
                  {mid + z, y}, {x1 + mm(1.5), y}});
 }
 
+namespace {
+
+// Where a label is first tried again when it would cover one placed before
+// it: a line pitch across its reading direction, alternately either side,
+// nearest first; far enough out every label finds a free place.
+constexpr int kLabelTries = 400;
+
+// A label's box with the room of a space at both ends of its line: two
+// labels on one line closer than that read as one ("-1.051.9").
+Box footprint(const Text& t) {
+    const Box b = text_box(t);
+    const double room = 0.2 * t.height;
+    return t.angle == 90 ? Box{b.x0, b.y0 - room, b.x1, b.y1 + room} : Box{b.x0 - room, b.y0, b.x1 + room, b.y1};
+}
+
+Point shifted(const Text& t, int step) {
+    const double pitch = 1.2 * t.height * step;
+    return t.angle == 90 ? Point{t.at.x + pitch, t.at.y} : Point{t.at.x, t.at.y + pitch};
+}
+
+// The leader from the place a label left to the side of its new box that
+// faces it, both through the box's middle.
+std::vector<Point> leader_between(const Box& from, const Box& to, bool across_x) {
+    if (across_x) {
+        const double y = (from.y0 + from.y1) / 2;
+        return to.x0 > from.x1 ? std::vector<Point>{{from.x1, y}, {to.x0, y}}
+                               : std::vector<Point>{{from.x0, y}, {to.x1, y}};
+    }
+    const double x = (from.x0 + from.x1) / 2;
+    return to.y0 > from.y1 ? std::vector<Point>{{x, from.y1}, {x, to.y0}} : std::vector<Point>{{x, from.y0}, {x, to.y1}};
+}
+
+}  // namespace
+
+void Sketch::place_labels() {
+    std::vector<Box> placed;
+    const auto free = [&](const Box& box) {
+        return std::none_of(placed.begin(), placed.end(), [&](const Box& b) { return overlap(box, b); });
+    };
+    // Moves `t` clear of the labels placed so far; returns the leader to its
+    // old place, empty when it stayed.
+    const auto place = [&](Text& t) {
+        const Box home = text_box(t);
+        std::vector<Point> leader;
+        for (int i = 1; !free(footprint(t)) && i <= 2 * kLabelTries; ++i) {
+            const int step = i % 2 ? (i + 1) / 2 : -(i / 2);
+            const Point at = t.at;
+            t.at = shifted(t, step);
+            if (free(footprint(t))) {
+                leader = leader_between(home, text_box(t), t.angle == 90);
+                break;
+            }
+            t.at = at;
+        }
+        placed.push_back(footprint(t));
+        return leader;
+    };
+    for (Text& t : d_.texts) {
+        std::vector<Point> leader = place(t);
+        if (!leader.empty()) line(t.layer, std::move(leader));
+    }
+    for (Dimension& dim : d_.dimensions) {
+        std::vector<Point> leader = place(dim.text);
+        if (!leader.empty()) line(Layer::Dimensions, std::move(leader));
+    }
+    for (BarLine& bar : d_.bars) {
+        if (bar.mark.text.empty()) continue;
+        const Point home = bar.mark.at;
+        std::vector<Point> leader = place(bar.mark);
+        if (leader.empty()) continue;
+        if (bar.leader.size() < 2) {
+            bar.leader = std::move(leader);
+            continue;
+        }
+        // The bar's own leader runs from the bar to the mark: all but its
+        // start on the bar follow the mark.
+        const double dx = bar.mark.at.x - home.x, dy = bar.mark.at.y - home.y;
+        for (std::size_t i = 1; i < bar.leader.size(); ++i) bar.leader[i] = {bar.leader[i].x + dx, bar.leader[i].y + dy};
+    }
+}
+
 Drawing Sketch::finish() {
+    place_labels();
     const Box e = drawing_extent(d_);
     const double m = mm(4);
     d_.frame = {e.x0 - m, e.y0 - m, e.x1 + m, e.y1 + m};

@@ -62,13 +62,18 @@ public:
     // True when `text` overlaps no text placed so far.
     bool clear(const Text& text) const;
 
-    // The finished drawing, framed with a margin.
+    // The finished drawing, its labels placed apart (see place_labels) and
+    // framed with a margin.
     Drawing finish();
 
     Drawing& drawing() { return d_; }
 
 private:
     std::vector<Box> text_boxes() const;
+    // Labels in the order texts, dimension texts, bar marks: one that would
+    // cover a label placed before it moves out across its reading direction
+    // and gets a leader back to where it stood.
+    void place_labels();
 
     int scale_;
     Drawing d_;

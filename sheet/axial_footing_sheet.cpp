@@ -17,10 +17,7 @@ void add_pc_plan(Sheet& sheet, const AxialFootingInput& in, const AxialFootingRe
     SheetSection& s = sheet.section("Plain-concrete footing");
     s.step("required area", "A = Pw / (10·qall)", fill("{} / (10 × {})", {ShortNumber(in.Pw), ShortNumber(in.qall)}),
            r.plan.A, "m²", 2);
-    const double half_difference = in.circular ? 0 : (in.t - in.b) / 200;
-    s.step("first sides", "L1 = √A + (t − b)/200, B1 = √A − (t − b)/200",
-           fill("√{} ± {}", {FixedNumber(r.plan.A, 2), FixedNumber(half_difference, 3)}),
-           FixedNumber(r.plan.L1_first, 3) + " × " + FixedNumber(r.plan.B1_first, 3), "m");
+    add_first_sides(s, isolated_input(in), r.plan);
     s.step("rounded up to 5 cm", "L1, B1 to whole 5 cm", "",
            FixedNumber(r.plan.L1_rounded, 2) + " × " + FixedNumber(r.plan.B1_rounded, 2), "m");
     SheetRow& area =

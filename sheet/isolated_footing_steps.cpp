@@ -74,6 +74,14 @@ void add_clear_spacing(SheetSection& s, const DesignCheck& fit) {
 
 std::string sides(const std::string& L, const std::string& B) { return L + " × " + B; }
 
+void add_first_sides(SheetSection& s, const IsolatedInput& in, const PcPlan& plan) {
+    const std::string root = FixedNumber(plan.A, 2);
+    const std::string half_difference = FixedNumber(in.circular ? 0 : (in.t - in.b) / 200, 3);
+    s.step("first sides", "L1 = √A + (t − b)/200, B1 = √A − (t − b)/200",
+           fill("L1 = √{} + {}, B1 = √{} − {}", {root, half_difference, root, half_difference}),
+           sides(FixedNumber(plan.L1_first, 3), FixedNumber(plan.B1_first, 3)), "m");
+}
+
 // The depth check and the steel of a 1 m strip, the moment found before;
 // the effective depth too unless an earlier section gave it.
 void add_depth_and_steel(SheetSection& s, const Rules& rules, const IsolatedInput& in, const SlabStrip& strip,

@@ -77,6 +77,10 @@ void add_clear_spacing(SheetSection& s, const DesignCheck& fit);
 // "3 × 2.7 m" from two shown side texts.
 std::string sides(const std::string& L, const std::string& B);
 
+// The first PC sides L1 = √A + (t − b)/200, B1 = √A − (t − b)/200, each side
+// with its own sign: "L1 = √8.97 − 0.070, B1 = √8.97 + 0.070" when t < b.
+void add_first_sides(SheetSection& s, const IsolatedInput& in, const PcPlan& plan);
+
 // The depth check and the steel of a 1 m strip, the moment found before;
 // the effective depth too unless an earlier section gave it.
 void add_depth_and_steel(SheetSection& s, const Rules& rules, const IsolatedInput& in, const SlabStrip& strip,

@@ -32,10 +32,7 @@ void add_uniform_pc_plan(Sheet& sheet, const MomentFootingInput& in, const Momen
     add_eccentricity(s, in, r);
     s.step("required area", "A = Pw / (10·qall)", fill("{} / (10 × {})", {ShortNumber(in.Pw), ShortNumber(in.qall)}),
            r.plan.A, "m²", 2);
-    const double half_difference = in.circular ? 0 : (in.t - in.b) / 200;
-    s.step("first sides", "L1 = √A + (t − b)/200, B1 = √A − (t − b)/200",
-           fill("√{} ± {}", {FixedNumber(r.plan.A, 2), FixedNumber(half_difference, 3)}),
-           pair(r.plan.L1_first, r.plan.B1_first, 3), "m");
+    add_first_sides(s, isolated_input(in), r.plan);
     s.step("rounded up to 5 cm", "L1, B1 to whole 5 cm", "", pair(r.plan.L1_rounded, r.plan.B1_rounded, 2), "m");
     SheetRow& area =
         s.check("area check", "L1·B1 ≥ A", fill("{} × {}", {FixedNumber(r.plan.L1, 2), FixedNumber(r.plan.B1, 2)}),

@@ -124,6 +124,12 @@ protected:
             if (entry.path().filename().string().rfind(".vellumor-", 0) == 0) names.push_back(entry.path().string());
         return names;
     }
+    // A Python script run on the workbook and the CSV schedule written (argv 1 and 2).
+    Finished read_outputs(const std::string& script) const {
+        std::ofstream(folder / "read.py") << script;
+        return run_program_raw("/usr/bin/python3 '" + (folder / "read.py").string() + "' '" +
+                               (folder / "out.xlsx").string() + "' '" + (folder / "out.csv").string() + "'");
+    }
     static inline int count = 0;
     std::filesystem::path folder;
 };
@@ -160,10 +166,46 @@ TEST_F(ExecutableRun, AWorkbookHoldsNumbersAUnitHeaderAndTheTotals) {
         "v=[ws.cell(r,col('pc_volume [m3]')).value for r in (2,3)]\n"
         "print(ws.cell(4,1).value, ws.cell(4,col('pc_volume [m3]')).value == round(sum(v),6), type(v[0]).__name__)\n"
         "print(ws.cell(2,col('shear')).value, ws.column_dimensions['A'].width > 0)\n";
-    std::ofstream(folder / "read.py") << script;
-    const Finished read = run_program_raw("/usr/bin/python3 '" + (folder / "read.py").string() + "' '" +
-                                          (folder / "out.xlsx").string() + "'");
+    const Finished read = read_outputs(script);
     EXPECT_EQ(read.output, "A2 4\n82.5 1.5 F1\ntotal True float\nsafe True\n");
+}
+
+// The combined footing's transverse bars per metre, which its screen shows
+// only in the sketch's mark, are a number in the schedule and the workbook.
+TEST_F(ExecutableRun, TheCombinedScheduleAndWorkbookCountTheTransverseBarsPerMetre) {
+    struct Row {
+        const char* cells;  // mark,rules,P1,t1,b1,P2,t2,b2,fy,qall,fcu,spacing,tRC,pc_extension,ex,cover
+        const char* bars;
+    };
+    const Row rows[] = {
+        {"C1,classic,80,50,30,160,75,30,3600,1.137,250,4,65,40,50,5", "8"},
+        {"C2,ecp203-2007,80,50,30,160,75,30,3600,1.137,250,4,65,40,50,5", "9"},
+        {"C3,classic,150,60,40,250,80,40,3600,1.5,300,5,90,40,50,5", "12"},
+        {"C4,ecp203-2007,150,60,40,250,80,40,2400,1.5,300,5,90,40,50,5", "19"},  // 0.6/fy governs
+    };
+    {
+        std::ofstream csv(folder / "combined.csv");
+        csv << "mark,rules,P1,t1,b1,P2,t2,b2,fy,qall,fcu,spacing,tRC,pc_extension,ex,cover\n";
+        for (const Row& row : rows) csv << row.cells << "\n";
+    }
+    const Finished made = run_program("batch --design combined --output '" + (folder / "out.xlsx").string() +
+                                      "' --output '" + (folder / "out.csv").string() + "' '" +
+                                      (folder / "combined.csv").string() + "'");
+    ASSERT_NE(made.exit_code, 2) << made.output;
+    const std::string script =
+        "import csv,openpyxl,sys\n"
+        "ws=openpyxl.load_workbook(sys.argv[1]).active\n"
+        "h=[c.value for c in ws[1]]\n"
+        "c=h.index('transverse_bars_per_m')+1\n"
+        "print(*[type(ws.cell(r,c).value).__name__ + ' ' + str(ws.cell(r,c).value) for r in range(2, 6)], sep=';')\n"
+        "print(*[r['transverse_bars_per_m'] for r in csv.DictReader(open(sys.argv[2]))], sep=';')\n";
+    const Finished read = read_outputs(script);
+    std::string workbook, schedule;
+    for (const Row& row : rows) {
+        workbook += (workbook.empty() ? "int " : ";int ") + std::string(row.bars);
+        schedule += (schedule.empty() ? "" : ";") + std::string(row.bars);
+    }
+    EXPECT_EQ(read.output, workbook + "\n" + schedule + "\n");
 }
 
 TEST_F(ExecutableRun, PdfSheetsOnAServerPrintNoQtNotesAndInterruptedRunsLeaveNoTemporaries) {

@@ -1,6 +1,8 @@
 """The worked examples' DXF read back with ezdxf and their SVG with an XML
 parser: the audit finds no error, every layer exists, the RC outline of
-the plan spans L x B in mm, and the SVG holds the model's dimension texts."""
+the plan spans L x B in mm, and the SVG holds the model's dimension texts.
+The DXF of every row of every design under both rule sets audits with
+nothing to fix and reads every text level or upright."""
 import math
 import subprocess
 import sys
@@ -20,6 +22,7 @@ class DrawingFiles(unittest.TestCase):
     def setUpClass(cls):
         cls.folder = Path(tempfile.mkdtemp())
         subprocess.run([TOOL, str(cls.folder)], check=True)
+        cls.table = [line.split(" ", 1) for line in (cls.folder / "rows.txt").read_text(encoding="utf-8").splitlines()]
         cls.rows = {}
         for line in (cls.folder / "sizes.txt").read_text(encoding="utf-8").splitlines():
             name, L, B, dims = line.split(" ", 3)
@@ -31,6 +34,7 @@ class DrawingFiles(unittest.TestCase):
                 doc = ezdxf.readfile(self.folder / f"{name}.dxf")
                 auditor = doc.audit()
                 self.assertEqual(len(auditor.errors), 0, [str(e) for e in auditor.errors])
+                self.assertEqual(len(auditor.fixes), 0, [f.message for f in auditor.fixes])
                 self.assertTrue(LAYERS <= {layer.dxf.name for layer in doc.layers})
                 msp = doc.modelspace()
                 outlines = []
@@ -43,6 +47,20 @@ class DrawingFiles(unittest.TestCase):
                 self.assertEqual(sorted(texts), sorted(dims))
                 marks = [t.dxf.text for t in msp.query("TEXT[layer=='REINFORCEMENT']")]
                 self.assertTrue(any("%%c" in m for m in marks), marks)
+
+    def test_every_row_audits_with_nothing_to_fix_and_its_texts_level_or_upright(self):
+        self.assertTrue(self.table)
+        for file, name in self.table:
+            with self.subTest(name):
+                doc = ezdxf.readfile(self.folder / "rows" / file)
+                auditor = doc.audit()
+                self.assertEqual([str(e) for e in auditor.errors], [])
+                self.assertEqual([f.message for f in auditor.fixes], [])
+                texts = doc.modelspace().query("TEXT MTEXT DIMENSION")
+                self.assertTrue(texts)
+                for text in texts:
+                    rotation = text.dxf.get("rotation", 0) if text.dxftype() != "DIMENSION" else text.dxf.get("text_rotation", 0)
+                    self.assertIn(round(rotation, 9) % 360, (0, 90, 180, 270), text.dxf.get("text", ""))
 
     def test_svg_parses_and_holds_the_dimension_texts(self):
         for name, (L, B, dims) in self.rows.items():

@@ -1,12 +1,13 @@
 // Writes each worked example's DXF and SVG into the folder given, with a
 // line per example stating the RC plan sizes the DXF must show (mm):
-// "name L B". Read back by check_drawing_files.py.
+// "name L B", and the DXF of every row of drawing_rows.h into its "rows"
+// folder, named in rows.txt ("file name"). Read back by check_drawing_files.py.
 #include <cmath>
 #include <fstream>
 #include <iostream>
 
 #include "drawing/drawing_files.h"
-#include "worked_examples.h"
+#include "drawing_rows.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
@@ -29,6 +30,14 @@ int main(int argc, char** argv) {
         sizes << name << " " << std::lround(rc[i].first * 1000) << " " << std::lround(rc[i].second * 1000) << " ";
         for (const Dimension& d : drawing.dimensions) sizes << d.text.text << ";";
         sizes << "\n";
+    }
+    std::filesystem::create_directories(folder / "rows");
+    std::ofstream rows(folder / "rows.txt");
+    int number = 0;
+    for (const test::DrawingRow& row : test::drawing_rows()) {
+        const std::string file = "row-" + std::to_string(++number) + ".dxf";
+        if (!write_dxf(row.drawing, folder / "rows" / file)) return 1;
+        rows << file << " " << row.name << "\n";
     }
     return 0;
 }

@@ -10,7 +10,8 @@
 #include "core/bar_fit.h"
 #include "core/numbers.h"
 #include "display/number_texts.h"
-#include "worked_examples.h"
+#include "drawing/sketch.h"
+#include "drawing_rows.h"
 
 namespace footing {
 namespace {
@@ -82,21 +83,59 @@ TEST(FootingDrawings, NothingLiesOutsideTheFrame) {
         }
 }
 
-TEST(FootingDrawings, TextsDoNotOverlap) {
-    std::vector<test::NamedDrawing> drawings = example_drawings();
-    for (test::NamedDrawing& variant : test::variant_drawings()) drawings.push_back(std::move(variant));
+// Every label of a drawing: its texts, dimension texts and bar marks.
+std::vector<Text> labels(const Drawing& d) {
+    std::vector<Text> texts = d.texts;
+    for (const Dimension& dim : d.dimensions) texts.push_back(dim.text);
+    for (const BarLine& bar : d.bars)
+        if (!bar.mark.text.empty()) texts.push_back(bar.mark);
+    return texts;
+}
+
+// Two labels on top of each other, or end to end on one line, read as one
+// ("-1.051.9"): every label stands clear of every other, at the worked
+// examples and across the rows of every design under both rule sets.
+TEST(FootingDrawings, NoTwoLabelsOverlap) {
+    std::vector<test::DrawingRow> drawings;
+    for (auto& [name, d] : example_drawings()) drawings.push_back({name, std::move(d)});
+    for (auto& [name, d] : test::variant_drawings()) drawings.push_back({name, std::move(d)});
+    for (test::DrawingRow& row : test::drawing_rows()) drawings.push_back(std::move(row));
     for (const auto& [name, d] : drawings) {
-        std::vector<Text> texts = d.texts;
-        for (const Dimension& dim : d.dimensions) texts.push_back(dim.text);
-        for (const BarLine& bar : d.bars)
-            if (!bar.mark.text.empty()) texts.push_back(bar.mark);
+        EXPECT_FALSE(d.empty()) << name << " stopped";
+        const std::vector<Text> texts = labels(d);
         for (std::size_t i = 0; i < texts.size(); ++i)
             for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                // Apart across the lines, or a space apart along them.
                 const Box a = text_box(texts[i]), b = text_box(texts[j]);
-                const bool apart = a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0;
-                EXPECT_TRUE(apart) << name << ": '" << texts[i].text << "' and '" << texts[j].text << "'";
+                const double gap = 0.2 * std::min(texts[i].height, texts[j].height);
+                const bool level = texts[i].angle == 0 && texts[j].angle == 0;
+                const bool across = level ? a.y1 <= b.y0 || b.y1 <= a.y0 : a.x1 <= b.x0 || b.x1 <= a.x0;
+                const bool along = level ? a.x1 + gap <= b.x0 || b.x1 + gap <= a.x0 : a.y1 + gap <= b.y0 || b.y1 + gap <= a.y0;
+                EXPECT_TRUE(across || along) << name << ": '" << texts[i].text << "' and '" << texts[j].text << "'";
             }
     }
+}
+
+// A label moved clear of another is led back to where it stood: its leader
+// starts at its old place and ends on its box.
+TEST(FootingDrawings, AMovedLabelIsLedBackToItsPlace) {
+    Sketch s(50);
+    s.text(Layer::Text, {0, 0}, "first");
+    s.text(Layer::Text, {0.1, 0}, "second");
+    s.dim_h(-0.25, 0.75, 0, 0, -s.mm(2.4));  // its text lands on both
+    const Drawing d = s.finish();
+    ASSERT_EQ(d.texts.size(), 2u);
+    const Box first = text_box(d.texts[0]), second = text_box(d.texts[1]);
+    EXPECT_EQ(d.texts[0].at.y, 0);  // the first placed keeps its place
+    EXPECT_NE(d.texts[1].at.y, 0);
+    EXPECT_TRUE(first.y1 <= second.y0 || second.y1 <= first.y0);
+    std::size_t leaders = 0;
+    for (const Polyline& p : d.polylines) {
+        if (p.points.size() != 2) continue;
+        ++leaders;
+        EXPECT_EQ(p.points[0].x, p.points[1].x);  // across the reading direction
+    }
+    EXPECT_EQ(leaders, 2u);  // the second text's and the dimension text's
 }
 
 TEST(FootingDrawings, IsolatedFootingsShowTheirPlanSectionAndMesh) {

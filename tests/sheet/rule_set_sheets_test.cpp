@@ -340,5 +340,41 @@ TEST(RuleSetSheets, EcpSheetsOfExtremeInputsPrintNoBrokenNumbers) {
     }
 }
 
+// A negative term takes its own sign: the isolated footings' first sides
+// of a column wider than long read "√8.00 − 0.150" for L1, never
+// "√8.00 ± -0.150", and no sheet of any design under either rule set puts
+// a minus sign after an operator, for columns longer or wider than long.
+TEST(RuleSetSheets, NegativeTermsTakeTheirOwnSign) {
+    struct Case {
+        double t, b;
+        const char* first_sides;
+    };
+    for (const Case& c : {Case{30, 60, "L1 = √8.00 − 0.150, B1 = √8.00 + 0.150"},
+                          Case{60, 30, "L1 = √8.00 + 0.150, B1 = √8.00 − 0.150"},
+                          Case{40, 40, "L1 = √8.00 + 0.000, B1 = √8.00 − 0.000"}}) {
+        AxialFootingInput axial = axial_defaults();
+        MomentFootingInput moment = moment_defaults();
+        StrapFootingInput strap = strap_defaults();
+        CombinedFootingInput combined = combined_defaults();
+        axial.t = moment.t = strap.t1 = strap.t2 = combined.t1 = combined.t2 = c.t;
+        axial.b = moment.b = strap.b1 = strap.b2 = combined.b1 = combined.b2 = c.b;
+        for (RuleSet set : {RuleSet::Classic, RuleSet::Ecp2007}) {
+            SCOPED_TRACE(std::to_string(c.t) + " × " + std::to_string(c.b) + " under " + rule_set_name(set));
+            for (const Sheet& sheet : {axial_sheet(set, axial), uniform_sheet(set, moment)}) {
+                const SheetRow* row = find_row(sheet, "first sides");
+                ASSERT_NE(row, nullptr);
+                EXPECT_EQ(row->substituted, c.first_sides);
+            }
+            for (const Sheet& sheet : {axial_sheet(set, axial), uniform_sheet(set, moment), nonuniform_sheet(set, moment),
+                                       strap_sheet(set, strap), combined_sheet(set, combined)}) {
+                const std::string text = all_texts(sheet);
+                std::smatch found;
+                EXPECT_FALSE(std::regex_search(text, found, std::regex("(\\+|±|×|/|−) *(-|−)")))
+                    << sheet.title.design << ": " << found.str() << "\n" << text;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace footing
