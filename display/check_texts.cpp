@@ -75,8 +75,8 @@ std::string check_verdict_word(const DesignCheck& check) {
     switch (check.kind) {
         case CheckKind::Depth: return check.pass ? "adequate" : "not adequate";
         case CheckKind::Bearing:
-            if (check.pass) return "safe";
-            return check.remedied ? "dowels needed" : "unsafe";
+            if (!check.pass) return "unsafe";
+            return check.remedied ? "safe with dowels" : "safe";
         case CheckKind::StrapShear:
             if (!check.pass) return "section too small";
             return check.web_steel ? "web steel needed" : "carried by the concrete";
@@ -99,6 +99,7 @@ std::string check_unit_text(CheckUnit unit) {
         case CheckUnit::KgPerCm2: return "kg/cm²";
         case CheckUnit::Mm: return "mm";
         case CheckUnit::Bars: return "bars";
+        case CheckUnit::KN: return "kN";
     }
     return "";
 }
