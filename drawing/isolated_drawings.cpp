@@ -4,8 +4,6 @@
 #include <variant>
 
 #include "core/design_checks.h"
-#include "core/numbers.h"
-#include "display/dowel_texts.h"
 #include "display/number_texts.h"
 #include "drawing/footing_drawings.h"
 #include "drawing/drawing_parts.h"
@@ -116,26 +114,7 @@ Drawing draw_isolated_at(const IsolatedPlan& f, int scale) {
     cut.mark = s.mark({col_x1 + s.mm(2), y_mark2 + s.mm(2)}, mesh_mark(f, n));
     s.bar(cut);
 
-    // Starter bars: standing on the mesh just inside the column faces, reaching
-    // their lap above the footing (cut at the stub's break when it is shorter).
-    if (f.dowels) {
-        const double inset = c + f.dowels->diameter / 2000;
-        const double y_top = std::min(y_rc_top + f.dowels->above_footing / 100, y_ground + s.mm(2));
-        for (double x : {col_x0 + inset, col_x1 - inset}) {
-            BarLine dowel;
-            dowel.points = {{x, y_dots + dia}, {x, y_top}};
-            s.bar(dowel);
-        }
-        BarLine label;
-        const double y_label = y_rc_top + s.mm(4);
-        label.leader = {{col_x0 + inset, y_label}, {col_x0 - s.mm(4), y_label + s.mm(6)}};
-        label.mark = s.mark({col_x0 - s.mm(4), y_label + s.mm(6.5)},
-                            dowel_bars_text(*f.dowels) + " dowels, lap " +
-                                PlainNumber(RoundEven(f.dowels->above_footing, 0)) + " cm",
-                            HAlign::Right);
-        s.clear_of_texts(label.mark);
-        s.bar(label);
-    }
+    if (f.dowels) starter_bars(s, *f.dowels, col_x0, col_x1, y_dots + dia, y_rc_top, y_ground, c);
 
     s.dim_v(y_f, y_pc_top, -L1 / 2, -L1 / 2, xl - s.mm(7));
     s.dim_v(y_pc_top, y_rc_top, -L / 2, -L / 2, xl - s.mm(7));

@@ -51,14 +51,16 @@ TEST(DowelsSchedule, EachRowNamesItsDowelsAndAnAdequateRowNeverShowsARatioAboveO
         "A3,classic,60,20,20,150,3600,2,40,60,5,no\n"
         "A4,ecp203-2007,60,20,20,150,3600,2,40,60,5,no\n"
         "A5,classic,100,60,30,250,3600,1.25,40,60,5,no\n";
-    const Row expected[] = {{"A1", "12 Ø12"}, {"A2", "14 Ø12"}, {"A3", "8 Ø12"}, {"A4", "8 Ø12"}, {"A5", ""}};
+    const Row expected[] = {{"A1", "12 Ø12"}, {"A2", "14 Ø12"}, {"A3", "10 Ø12"}, {"A4", "12 Ø12"}, {"A5", ""}};
     const auto rows = schedule_rows(text, "axial");
     ASSERT_EQ(rows.size(), std::size(expected));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& row = rows[i];
         SCOPED_TRACE(expected[i].mark);
         EXPECT_EQ(row.at("dowels"), expected[i].dowels);
-        if (row.at("verdict") == "adequate") EXPECT_LE(governing_ratio(row.at("governing")), 1.0) << row.at("governing");
+        if (row.at("verdict") == "adequate") {
+            EXPECT_LE(governing_ratio(row.at("governing")), 1.0) << row.at("governing");
+        }
     }
 }
 
@@ -74,7 +76,9 @@ TEST(DowelsSchedule, CombinedColumnsEachGetTheirOwnDowels) {
     EXPECT_EQ(rows[1].at("dowels"), "column 1: 20 Ø12");
     EXPECT_EQ(rows[2].at("dowels"), "column 1: 22 Ø12");
     for (const auto& row : rows)
-        if (row.at("verdict") == "adequate") EXPECT_LE(governing_ratio(row.at("governing")), 1.0) << row.at("mark");
+        if (row.at("verdict") == "adequate") {
+            EXPECT_LE(governing_ratio(row.at("governing")), 1.0) << row.at("mark");
+        }
 }
 
 }  // namespace

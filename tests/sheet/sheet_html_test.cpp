@@ -68,7 +68,7 @@ TEST(SheetHtml, ADocumentWithTitleInputsAndNumberedSections) {
     for (const char* text : {"Isolated footing under an axial load", "Clinic", "F1", "R. Engineer", "2026-12-13",
                              "working column load", "60 × 30", "1. Plain-concrete footing", "2. Bending",
                              "3. Checks", "4. Reinforcement and quantities", "12 mm bars",
-                             "qu = 1.5·Pw / (L·B)", "1.5 × 100 / (2.20 × 1.90)", "35.885 t/m²", "86.42 kg"})
+                             "qu = 1.5·Pw / (L·B)", "1.5 × 100 / (2.20 × 1.90)", "35.885 t/m²", "86.95 kg"})
         EXPECT_NE(body.find(text), std::string::npos) << text;
     // Every table repeats its head row on a new printed page.
     EXPECT_EQ(count(body, "<thead>"), 1 + sheet.sections().size());

@@ -192,7 +192,8 @@ TEST(SheetSummary, EachDesignOpensWithItsVerdictAndChecks) {
          },
          "NOT ADEQUATE: shear (along L), punching (column 1, column 2), bar spacing (bottom bars along L, beam under "
          "column 1, beam under column 2)",
-         {{"punching, column 2", "1.74"}, {"bearing, column 1", "2.69"}}},
+         // Column 1's bearing, 2.69 times the concrete's, is checked with its dowels: Pu against fbu A1 + As fy.
+         {{"punching, column 2", "1.74"}, {"bearing, column 1", "0.95"}}},
     };
     for (const DesignCase& c : cases) {
         SCOPED_TRACE(c.name);
