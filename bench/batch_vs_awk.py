@@ -4,7 +4,7 @@ ROWS rows (CSV to CSV, no sheets) run by the real program and the same file
 passed once through awk (every line written back with one more cell), in turn,
 RUNS times each, after the start-up of a one-row run; medians of wall and CPU (user + system) seconds and the
 ratio, and the time per row. Then the peak memory of one run over BIG_ROWS
-axial rows beside awk's, and SHEET_ROWS axial rows with PDF sheets at
+axial rows beside awk's and of the same rows written as a workbook, and SHEET_ROWS axial rows with PDF sheets at
 --jobs 1 and at --jobs 2 (medians of RUNS, in turn).
 
     python3 bench/batch_vs_awk.py [build/vellumor] [--rows 100000] [--runs 5] [--big-rows 1000000]
@@ -112,6 +112,13 @@ def main():
             _, _, awk_peak = timed(["awk", "-F,", "{print $0 FS \"x\"}", schedule], os.path.join(folder, "awk.csv"))
             print("%d axial rows (%.0f MB): peak memory %.1f MB (awk %.1f MB), wall %.2f s, cpu %.2f s"
                   % (options.big_rows, os.path.getsize(schedule) / 1e6, peak / 1024, awk_peak / 1024, wall, cpu))
+            # The workbook streams its rows to the disk: its peak stays that of the CSV run.
+            workbook = os.path.join(folder, "out.xlsx")
+            wall, cpu, peak = timed([program, "batch", "--design", "axial", schedule, "--output", workbook, "--quiet"],
+                                    os.devnull)
+            print("%d axial rows to a workbook (%.0f MB): peak memory %.1f MB, wall %.2f s, cpu %.2f s"
+                  % (options.big_rows, os.path.getsize(workbook) / 1e6, peak / 1024, wall, cpu))
+            os.remove(workbook)
             os.remove(schedule)
 
         if options.sheet_rows > 0:

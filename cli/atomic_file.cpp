@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -64,16 +65,25 @@ AtomicFile::AtomicFile(std::filesystem::path target) : target_(followed_links(ta
         // A device, a FIFO or a terminal: written in place, as a shell redirection would.
         fd_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
         if (fd_ < 0) fail(std::strerror(errno));
+        in_place_ = true;
     } else {
-        // A short name of our own: any valid target name leaves room for it.
         const std::filesystem::path folder = target_.has_parent_path() ? target_.parent_path() : ".";
-        std::string name = (folder / ".vellumor-XXXXXX").string();
-        fd_ = ::mkstemp(name.data());
-        if (fd_ < 0) {
-            fail(std::strerror(errno));
-        } else {
-            temporary_ = name;
-            register_temporary(name);
+        remove_orphaned_temporaries(folder);
+        errno = EOPNOTSUPP;
+        if (std::filesystem::exists("/proc/self/fd"))
+            fd_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd_ < 0 && errno != EACCES && errno != ENOENT && errno != ENOTDIR && errno != EROFS && errno != ENOSPC) {
+            // No unnamed files here (or no /proc to name one at the end): a
+            // short name of this run, which a later run removes if this one is killed.
+            std::string name = temporary_pattern(folder);
+            fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+            if (fd_ >= 0) {
+                temporary_ = name;
+                register_temporary(name);
+            }
+        }
+        if (fd_ < 0) fail(std::strerror(errno));
+        if (fd_ >= 0) {
             // The replaced file's mode (and owner, where allowed), or a new file's usual one.
             if (exists) {
                 ::fchmod(fd_, existing.st_mode & 07777);
@@ -99,11 +109,36 @@ AtomicFile::~AtomicFile() {
     }
 }
 
-bool AtomicFile::commit() {
+bool AtomicFile::written() {
     if (fd_ < 0) return false;
     stream_.flush();
     if (!buffer_->error().empty()) return fail(buffer_->error());
     if (!stream_) return fail("the write failed");
+    return true;
+}
+
+// The unnamed file gets a name of this run (a link made through /proc), to
+// be renamed over the target: a link cannot replace a file.
+bool AtomicFile::name_unnamed() {
+    const std::filesystem::path folder = target_.has_parent_path() ? target_.parent_path() : ".";
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        static std::atomic<unsigned> made{0};
+        std::string name = temporary_pattern(folder);
+        name.replace(name.size() - 6, 6, std::to_string(100000 + made++ % 900000));
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            temporary_ = name;
+            register_temporary(name);
+            return true;
+        }
+        if (errno != EEXIST) return fail(std::strerror(errno));
+    }
+    return fail(std::strerror(EEXIST));
+}
+
+bool AtomicFile::commit() {
+    if (!written()) return false;
+    if (!in_place_ && temporary_.empty() && !name_unnamed()) return false;
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) return fail(std::strerror(errno));

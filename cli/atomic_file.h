@@ -1,8 +1,8 @@
 #pragma once
-// A file that appears whole or not at all: written to a temporary file in
-// the target's folder, then renamed over the target, so a reader (or a crash)
-// never meets half a schedule and an old file stays until the new one is
-// done. A symlink is followed (its target replaced, the link kept) and an
+// A file that appears whole or not at all: written to a file with no name in
+// the target's folder (named only at the end, so a killed run leaves nothing),
+// then renamed over the target, so a reader (or a crash) never meets half a
+// schedule and an old file stays until the new one is done. A symlink is followed (its target replaced, the link kept) and an
 // existing file keeps its mode. A device or a FIFO cannot be replaced: it is
 // written directly.
 #include <filesystem>
@@ -43,8 +43,10 @@ public:
     const std::string& error() const { return error_; }
 
     std::ostream& stream() { return stream_; }
-    // Where the bytes go until commit(): the temporary, or the target itself.
-    const std::filesystem::path& path() const { return temporary_.empty() ? target_ : temporary_; }
+
+    // Flushes the stream; false with error() set when any write failed (a
+    // full disk, a device that refuses), so nothing is committed after it.
+    bool written();
 
     // Closes the file and renames it to the target; false with error() set
     // when a write, the close or the rename failed.
@@ -53,8 +55,11 @@ public:
 private:
     bool fail(const std::string& why);
 
+    bool name_unnamed();
+
     std::filesystem::path target_;     // symlinks resolved
-    std::filesystem::path temporary_;  // empty when the target is written directly
+    std::filesystem::path temporary_;  // a named temporary; empty for an unnamed one or the target itself
+    bool in_place_ = false;            // a device or FIFO, written directly
     int fd_ = -1;
     std::unique_ptr<DescriptorBuffer> buffer_;
     std::ostream stream_{nullptr};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -266,7 +267,7 @@ public:
         std::ostream& out = file_ ? file_->stream() : environment.out;
         const char mark = decimal_mark_of(table.separator);
         if (workbook_) {
-            sink_ = xlsx_schedule(out, error);
+            sink_ = xlsx_schedule(out, table.rows, error);
             return sink_ != nullptr;
         }
         if (table.byte_order_mark) out << kUtf8ByteOrderMark;  // the spreadsheet that wrote it wants it back
@@ -277,15 +278,25 @@ public:
 
     ScheduleSink& sink() { return *sink_; }
 
-    // Everything written and flushed; the file still under its temporary name.
+    // A write already failed (a closed pipe, a full disk, a cell the workbook
+    // cannot hold): the run can stop, finish() says why.
+    bool failed(const BatchEnvironment& environment) {
+        if (file_) return sink_->failed() || !file_->stream();
+        if (!environment.out && write_errno_ < 0) write_errno_ = errno;  // the reason, before a later call clears it
+        return sink_->failed() || !environment.out;
+    }
+
+    // Everything written whole and flushed, devices and the standard output
+    // included; a file still without its name.
     bool finish(BatchEnvironment& environment, std::string& error) {
         if (!sink_->finish(error)) return false;
-        if (file_) return true;
+        if (file_) return file_->written() || (error = file_->error(), false);
         errno = 0;
         environment.out.flush();
         if (!environment.out) {
+            const int reason = write_errno_ > 0 ? write_errno_ : errno;
             error = std::string("cannot write the schedule to the standard output: ") +
-                    (errno ? std::strerror(errno) : "the write failed");
+                    (reason ? std::strerror(reason) : "the write failed");
             return false;
         }
         return true;
@@ -300,6 +311,7 @@ private:
     bool workbook_ = false;
     std::unique_ptr<AtomicFile> file_;
     std::unique_ptr<ScheduleSink> sink_;
+    int write_errno_ = -1;  // why the standard output failed, when it did
 };
 
 }  // namespace
@@ -317,6 +329,11 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
     const ColumnMap& columns = *schedule.columns;
     const std::size_t row_count = schedule.rows;
     const char decimal_mark = decimal_mark_of(schedule.separator);
+    for (const auto& output : outputs_of(options))
+        if (wants_workbook(output) && row_count > kWorkbookRows)
+            return unusable(err, options.input.string() + " has " + std::to_string(row_count) +
+                                     " rows, more than a worksheet holds (" + std::to_string(kWorkbookRows) +
+                                     "); write the schedule as CSV, or split the file");
 
     for (const DesignAdapter* design : schedule.used) {
         const std::string missing = missing_columns(columns, *design, options.defaults);
@@ -339,6 +356,9 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
             if (!design->drawing) return unusable(err, "the " + design->name + " design draws nothing yet");
 
     remove_temporaries_on_signals();
+    // A reader that closed its end (`| head`) makes a write fail with EPIPE,
+    // reported and cleaned up like any failed write, instead of killing the run.
+    std::signal(SIGPIPE, SIG_IGN);
     std::vector<std::string> marks = std::move(schedule.marks);
     std::vector<std::filesystem::path> keep{options.input};
     for (const auto& output : outputs_of(options))
@@ -453,21 +473,31 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
         layout.row(record, design, run, notes, cells);
         for (const auto& output : outputs) output->sink().row(cells);
         progress.update(row);
+        if (std::any_of(outputs.begin(), outputs.end(), [&](const auto& output) { return output->failed(environment); }))
+            break;  // reported by finish() below; the rows left would go nowhere
     }
     progress.finish();
     if (pool) {
         if (const std::optional<std::string> failure = pool->finish()) return unusable(err, *failure);
     }
+    // Nothing is put in place before every output was written whole; a
+    // failure while moving in takes back what was moved.
+    for (const auto& output : outputs)
+        if (!output->finish(environment, why)) return unusable(err, why);
     if (stream.next(record) != CsvStream::Next::End) return unusable(err, changed);
     if (cell_errors > kCellMessages)
         err << "vellumor: " << cell_errors - kCellMessages << " more cells hold no number; see the outcome column\n";
-
-    for (const auto& output : outputs)
-        if (!output->finish(environment, why)) return unusable(err, why);
     if (sheets && !sheets->commit(why)) return unusable(err, why);
-    if (drawings && !drawings->commit(why)) return unusable(err, why);
+    if (drawings && !drawings->commit(why)) {
+        if (sheets) sheets->roll_back();
+        return unusable(err, why);
+    }
     for (const auto& output : outputs)
-        if (!output->commit(why)) return unusable(err, why);
+        if (!output->commit(why)) {
+            if (sheets) sheets->roll_back();
+            if (drawings) drawings->roll_back();
+            return unusable(err, why);
+        }
     if (environment.err_is_terminal && !options.quiet && stopped + not_adequate > 0)
         err << "vellumor: of " << row_count << " rows, " << stopped << " stopped and " << not_adequate
             << " are not adequate; see their outcome and verdict\n";

@@ -4,9 +4,11 @@
 #include "core/bars.h"
 #include "core/combined_footing.h"
 #include "cli/input_cells.h"
+#include "cli/quantity_cells.h"
 #include "cli/verdict.h"
 #include "core/design_checks.h"
 #include "core/design_inputs.h"
+#include "core/design_quantities.h"
 #include "display/dowel_texts.h"
 #include "display/combined_footing_messages.h"
 #include "display/combined_footing_texts.h"
@@ -31,6 +33,13 @@ void apply_bar_pick(const CombinedFootingResult& r, int position, CombinedBarBox
     }
 }
 
+std::optional<FootingQuantities> quantities(const CombinedFootingInput& in, const CombinedFootingResult& r,
+                                            int position) {
+    const std::optional<CombinedQuantities> q = combined_quantities(in, r, position);
+    if (!q) return std::nullopt;
+    return FootingQuantities{q->pc, q->rc, q->steel};
+}
+
 // Each column's dowels as bars: "column 1: 8 Ø16, column 2: 6 Ø16"; empty when both bear.
 std::string dowels_cell(const CombinedFootingResult& r, int position, RuleSet rules) {
     std::string cell;
@@ -40,24 +49,29 @@ std::string dowels_cell(const CombinedFootingResult& r, int position, RuleSet ru
     return cell;
 }
 
-std::vector<std::string> result_cells(const CombinedFootingResult& r, int position, RuleSet rules) {
+std::vector<std::string> result_cells(const CombinedFootingInput& in, const CombinedFootingResult& r, int position,
+                                      RuleSet rules) {
     CombinedFootingTexts t = combined_footing_texts(r);
     apply_bar_pick(r, position, CombinedBarBox::Top, t.top_bars, t.top_bars_mark);
     apply_bar_pick(r, position, CombinedBarBox::Bottom, t.bottom_bars, t.bottom_bars_mark);
     apply_bar_pick(r, position, CombinedBarBox::Beam1, t.beam1_bars, t.beam1_bars_mark);
     apply_bar_pick(r, position, CombinedBarBox::Beam2, t.beam2_bars, t.beam2_bars_mark);
-    return {t.pc_length,   t.pc_width,      t.pc_thickness,    t.rc_length,      t.rc_width,
+    std::vector<std::string> cells{t.pc_length,   t.pc_width,      t.pc_thickness,    t.rc_length,      t.rc_width,
             t.rc_thickness, t.top_steel,    t.top_bars,        t.bottom_steel,   t.bottom_bars,
             t.beam1_width, t.beam1_steel,   t.beam1_bars,      t.beam2_width,    t.beam2_steel,
             t.beam2_bars,  t.shear.text,    t.punch.text,      t.bearing.text,   t.a1,
             t.a2,          t.half_depth,    t.top_bars_mark,   t.bottom_bars_mark, t.beam1_bars_mark,
-            t.beam2_bars_mark, t.transverse_bars_mark, dowels_cell(r, position, rules)};
+            t.beam2_bars_mark, t.transverse_bars_mark};
+    for (std::string& text : quantity_texts(quantities(in, r, position))) cells.push_back(std::move(text));
+    cells.push_back(dowels_cell(r, position, rules));
+    return cells;
 }
 
 PressOutcome press(const std::vector<std::string>& cells, int bar_position, RuleSet rules) {
-    const CombinedFootingOutcome outcome = design_combined_footing(read_input(cells), rules_of(rules));
+    const CombinedFootingInput in = read_input(cells);
+    const CombinedFootingOutcome outcome = design_combined_footing(in, rules_of(rules));
     if (const auto* result = std::get_if<CombinedFootingResult>(&outcome))
-        return completed_press(result_cells(*result, bar_position, rules),
+        return completed_press(result_cells(in, *result, bar_position, rules),
                                row_verdict(combined_footing_checks(*result, bar_position)));
     PressOutcome stop;
     if (const std::optional<StopMessage> message = combined_stop_message(outcome)) stop.message = message->prompt;
@@ -91,7 +105,8 @@ DesignAdapter combined_footing_adapter() {
             {"pc_L", "pc_B", "pc_thickness", "rc_L", "rc_B", "rc_thickness", "As_top", "top_bars", "As_bottom", "bottom_bars",
              "beam1_width", "beam1_As", "beam1_bars", "beam2_width", "beam2_As", "beam2_bars", "shear", "punch",
              "bearing", "a1", "a2", "half_d", "top_bars_mark", "bottom_bars_mark", "beam1_bars_mark",
-             "beam2_bars_mark", "transverse_bars_mark", "dowels"},
+             "beam2_bars_mark", "transverse_bars_mark", kQuantityResults[0], kQuantityResults[1],
+             kQuantityResults[2], "dowels"},
             press,
             {}};
     // The numbers of the screen's texts; the sketch's bar marks repeat the bar counts.
@@ -107,7 +122,9 @@ DesignAdapter combined_footing_adapter() {
                         {"shear", "", Verdict, 16},       {"punching", "", Verdict, 17},
                         {"bearing", "", Verdict, 18},     {"As_dowel", "cm2", Number, 18},
                         {"a1", "m", Number, 19},          {"a2", "m", Number, 20},
-                        {"half_d", "m", Number, 21},      {"dowels", "", Text, 27}};
+                        {"half_d", "m", Number, 21}};
+    for (ScheduleColumn& quantity : quantity_columns(27)) adapter.schedule.push_back(std::move(quantity));
+    adapter.schedule.push_back({"dowels", "", CellKind::Text, 30});
     use_sheet(adapter, row_sheet);
     adapter.drawing = row_drawing;
     return adapter;

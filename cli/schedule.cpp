@@ -19,21 +19,21 @@ void set(ScheduleCell& cell, std::string_view text, CellKind kind = CellKind::Te
     cell.text.assign(text.data(), text.size());
     cell.kind = kind;
     cell.failed = failed;
+    cell.carried = false;
 }
 
-// A typed cell as it stands: a number when it is one, written in the file's decimal mark.
-void set_typed(ScheduleCell& cell, const std::string& text, char decimal_mark) {
-    const std::string_view trimmed = trim_blanks(text);
-    if (trimmed.empty()) return set(cell, text);
-    if (decimal_mark == '.') {
-        // With the point as the mark a number cell reads as typed, so it is its own text.
-        if (is_number_text(trimmed)) return set(cell, trimmed, CellKind::Number);
-        return set(cell, text);
-    }
+// A typed cell a spreadsheet reads back as the same number: "82,5" in a
+// decimal-comma file, "82.5" in a point file.
+bool typed_number(std::string_view trimmed, char decimal_mark) {
+    if (decimal_mark == '.') return is_number_text(trimmed);
     const auto read = read_number_cell(trimmed, decimal_mark);
-    if (const auto* number = std::get_if<std::string>(&read); number && with_decimal_mark(*number, decimal_mark) == trimmed)
-        return set(cell, *number, CellKind::Number);
-    set(cell, text);
+    const auto* number = std::get_if<std::string>(&read);
+    return number && with_decimal_mark(*number, decimal_mark) == trimmed;
+}
+
+bool starts_a_formula(const std::string& text) {
+    return !text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos &&
+           !is_number_text(text);
 }
 
 void set_used_input(ScheduleCell& cell, const std::string& text, const InputColumn& column) {
@@ -79,8 +79,9 @@ public:
             if (cell.kind == CellKind::Number) {
                 if (mark_ == '.') writer_.cell(cell.text);
                 else writer_.cell(with_decimal_mark(cell.text, mark_));
-            } else if (!cell.text.empty() && std::string_view("=+-@").find(cell.text.front()) != std::string_view::npos &&
-                       !is_number_text(cell.text)) {
+            } else if (cell.carried && typed_number(trim_blanks(cell.text), mark_)) {
+                writer_.cell(trim_blanks(cell.text));
+            } else if (starts_a_formula(cell.text)) {
                 writer_.cell("'" + cell.text);  // shown as typed, never run as a formula
             } else {
                 writer_.cell(cell.text);
@@ -233,7 +234,10 @@ void ScheduleLayout::row(const CsvRecord& record, const DesignAdapter& design, c
         else if (column.role == ColumnRole::Rules) set(out, notes.rules);
         else if (cell < place.designs_cell.size() && place.designs_cell[cell] && designed)
             set(out, {});  // the input as designed, filled in below
-        else set_typed(out, typed, options_.decimal_mark);
+        else {
+            set(out, typed);
+            out.carried = true;
+        }
     }
     for (std::size_t k = 0; k < added_.size(); ++k) set(cells[at++], {});
     for (std::size_t k = 0; k < design.inputs.size() && k < run.inputs.size(); ++k) {

@@ -25,6 +25,7 @@ struct ScheduleCell {
     std::string text;  // a number is written with a decimal point
     CellKind kind = CellKind::Text;
     bool failed = false;  // a check that does not hold, or a row not adequate
+    bool carried = false;  // a cell of a column the file carries: written back as typed (a workbook keeps it text)
 };
 using ScheduleRow = std::vector<ScheduleCell>;
 
@@ -34,6 +35,8 @@ public:
     virtual ~ScheduleSink() = default;
     virtual void header(const std::vector<std::string>& names) = 0;
     virtual void row(const ScheduleRow& cells) = 0;
+    // A row could not be written (finish() then says why): the run need not go on.
+    virtual bool failed() const { return false; }
     // Writes what is left; false with `error` set when that fails.
     virtual bool finish(std::string& error) = 0;
 };

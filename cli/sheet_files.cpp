@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <system_error>
@@ -53,6 +54,8 @@ bool SheetFiles::prepare(const std::vector<std::string>& marks, const std::vecto
                 (status ? status.message() : std::string("a file of that name exists"));
         return false;
     }
+    if (!lock_.lock(folder_, error)) return false;
+    remove_orphaned_temporaries(folder_);
     std::vector<struct stat> kept;
     for (const std::filesystem::path& file : keep) {
         struct stat info {};
@@ -69,6 +72,7 @@ bool SheetFiles::prepare(const std::vector<std::string>& marks, const std::vecto
         std::string name = names.next(marks[row], row + 1);
         const std::filesystem::path file = folder_ / name;
         struct stat info {};
+        bool replaces = false;
         if (::stat(file.c_str(), &info) == 0) {
             for (const struct stat& other : kept)
                 if (same_file(info, other)) {
@@ -83,11 +87,13 @@ bool SheetFiles::prepare(const std::vector<std::string>& marks, const std::vecto
                         "give --overwrite to replace it, or another " + option_ + " folder";
                 return false;
             }
+            replaces = ::lstat(again.c_str(), &info) == 0;
         }
         names_.push_back(std::move(name));
+        replaces_.push_back(replaces);
     }
 
-    std::string hidden = (folder_ / ".vellumor-XXXXXX").string();
+    std::string hidden = temporary_pattern(folder_);
     if (!::mkdtemp(hidden.data())) {
         error = "cannot write into the " + noun_ + "s folder " + folder_.string() + ": " + std::strerror(errno);
         return false;
@@ -167,17 +173,58 @@ bool SheetFiles::write_file(std::size_t row, const std::function<bool(const std:
     return true;
 }
 
+namespace {
+
+// The hidden folder's subfolder of the files --overwrite replaced.
+constexpr const char* kReplaced = "replaced";
+
+// Moves a finished file into place, never over a file that is there: a
+// rename that refuses to replace, or where the file system has none, a link
+// (which fails on an existing name) and the unlink of the old name.
+int move_without_replacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    if (::link(from.c_str(), to.c_str()) != 0) return -1;
+    ::unlink(from.c_str());
+    return 0;
+}
+
+}  // namespace
+
 bool SheetFiles::commit(std::string& error) {
     for (std::size_t row : written_) {
         const std::filesystem::path from = hidden_ / names_[row];
         const std::filesystem::path to = folder_ / names_[row];
-        if (::rename(from.c_str(), to.c_str()) != 0) {
-            error = "cannot move the " + noun_ + " into " + to.string() + ": " + std::strerror(errno);
+        int moved = 0;
+        if (replaces_[row]) {
+            // The replaced file is kept aside (a second link) until the run ends, for a roll-back.
+            std::error_code ignored;
+            std::filesystem::create_directory(hidden_ / kReplaced, ignored);
+            ::link(to.c_str(), (hidden_ / kReplaced / names_[row]).c_str());
+            moved = ::rename(from.c_str(), to.c_str());
+        } else {
+            moved = move_without_replacing(from, to);
+        }
+        if (moved != 0) {
+            error = errno == EEXIST ? "the " + noun_ + " " + to.string() +
+                                          " would replace a file that appeared during the run; nothing was moved in"
+                                    : "cannot move the " + noun_ + " into " + to.string() + ": " + std::strerror(errno);
+            roll_back();
             return false;
         }
+        moved_.push_back(row);
     }
     written_.clear();
     return true;
+}
+
+void SheetFiles::roll_back() {
+    for (std::size_t row : moved_) {
+        const std::filesystem::path placed = folder_ / names_[row];
+        ::rename(placed.c_str(), (hidden_ / names_[row]).c_str());
+        if (replaces_[row]) ::rename((hidden_ / kReplaced / names_[row]).c_str(), placed.c_str());
+    }
+    moved_.clear();
 }
 
 }  // namespace footing::cli

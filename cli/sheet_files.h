@@ -4,7 +4,9 @@
 // that hands over nothing but its HTML). They are
 // written into a hidden folder of the run first and moved into place only
 // when the whole run succeeded; a file the run did not write is replaced only
-// with --overwrite, and the input or the schedule never.
+// with --overwrite (and only when it was there at the start: one that
+// appears during the run is never replaced), and the input or the schedule
+// never. The folder is locked for the run: a second run into it stops.
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "cli/batch_options.h"
+#include "cli/folder_lock.h"
 #include "cli/correction_loop.h"
 #include "cli/design_adapter.h"
 #include "sheet/sheet.h"
@@ -70,8 +73,11 @@ public:
     bool write_file(std::size_t row, const std::function<bool(const std::filesystem::path&)>& write,
                     std::string& error);
 
-    // Moves every sheet written into place.
+    // Moves every sheet written into place; on a failure (a file that
+    // appeared meanwhile under a sheet's name) moves back those already moved.
     bool commit(std::string& error);
+    // Moves back the sheets commit() moved in, when a later output of the run failed.
+    void roll_back();
 
 private:
     SheetParticulars particulars_;
@@ -86,8 +92,11 @@ private:
     PdfOutput pdf_;
     bool overwrite_;
     std::vector<std::string> names_;
+    std::vector<bool> replaces_;  // per row: a file was there at the start and --overwrite replaces it
+    FolderLock lock_;
     std::mutex written_mutex_;  // rows' sheets may be written on several threads
     std::vector<std::size_t> written_;
+    std::vector<std::size_t> moved_;  // rows commit() moved into place
 };
 
 }  // namespace footing::cli

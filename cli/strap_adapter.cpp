@@ -5,9 +5,11 @@
 #include <variant>
 
 #include "cli/input_cells.h"
+#include "cli/quantity_cells.h"
 #include "cli/verdict.h"
 #include "core/design_checks.h"
 #include "core/design_inputs.h"
+#include "core/design_quantities.h"
 #include "core/strap_footing.h"
 #include "display/strap_footing_texts.h"
 #include "drawing/footing_drawings.h"
@@ -26,6 +28,7 @@ std::vector<std::string> result_columns() {
     for (const char* value : {"strap_t", "strap_b", "strap_As", "strap_top_bars", "strap_bottom_bars",
                               "strap_shear", "strap_advice", "bent_bars"})
         names.emplace_back(value);
+    names.insert(names.end(), std::begin(kQuantityResults), std::end(kQuantityResults));
     return names;
 }
 
@@ -49,6 +52,7 @@ std::vector<ScheduleColumn> schedule_columns() {
     columns.push_back({"strap_shear", "", Verdict, screen++});
     columns.push_back({"strap_advice", "", Text, screen++});
     columns.push_back({"bent_bars", "", Number, screen++});
+    for (ScheduleColumn& quantity : quantity_columns(screen)) columns.push_back(std::move(quantity));
     return columns;
 }
 
@@ -76,10 +80,17 @@ void add_footing(std::vector<std::string>& cells, StrapFootingFrameTexts& texts,
         cells.push_back(std::move(*text));
 }
 
-std::vector<std::string> result_cells(const StrapFootingResult& r, int bar_position) {
+// Both footings and the strap beam together, for the bars the row picked.
+std::optional<FootingQuantities> quantities(const StrapFootingInput& in, const StrapFootingResult& r, int bar_position) {
+    const std::optional<StrapQuantities> q = strap_quantities(in, r, bar_position, bar_position, bar_position);
+    if (!q) return std::nullopt;
+    return FootingQuantities{q->pc1 + q->pc2, q->rc1 + q->rc2 + q->strap, q->steel1 + q->steel2 + q->strap_steel};
+}
+
+std::vector<std::string> result_cells(const StrapFootingInput& in, const StrapFootingResult& r, int bar_position) {
     StrapFootingsTexts footings = strap_footings_texts(r.footings);
     std::vector<std::string> cells;
-    cells.reserve(30);
+    cells.reserve(33);
     add_footing(cells, footings.footing1, footing_bars(strap_footing1_bars(r, bar_position), footings.footing1.bars));
     add_footing(cells, footings.footing2, footing_bars(strap_footing2_bars(r, bar_position), footings.footing2.bars));
 
@@ -94,6 +105,7 @@ std::vector<std::string> result_cells(const StrapFootingResult& r, int bar_posit
     for (std::string* text :
          {&beam.thickness, &beam.width, &beam.As, &bars.top, &bars.bottom, &shear.verdict, &shear.advice, &bent})
         cells.push_back(std::move(*text));
+    for (std::string& text : quantity_texts(quantities(in, r, bar_position))) cells.push_back(std::move(text));
     return cells;
 }
 
@@ -102,7 +114,7 @@ PressOutcome press_strap(const std::vector<std::string>& inputs, int bar_positio
     const StrapFootingOutcome outcome = design_strap_footing(in, rules_of(rules));
     if (const auto* result = std::get_if<StrapFootingResult>(&outcome))
         return completed_press(
-            result_cells(*result, bar_position),
+            result_cells(in, *result, bar_position),
             row_verdict(strap_footing_checks(in, *result, bar_position, bar_position, bar_position)));
     // A stopped run shows its message, writes back a raised thickness and
     // leaves the outputs at their captions.

@@ -3,6 +3,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -10,9 +12,13 @@
 #include <csignal>
 #include <cstddef>
 #include <cstring>
+#include <string_view>
+#include <system_error>
 
 namespace footing::cli {
 namespace {
+
+constexpr std::string_view kTemporaryPrefix = ".vellumor-";
 
 // A run holds at most the schedule's temporary and the sheets' folder.
 constexpr int kSlots = 8;
@@ -80,6 +86,39 @@ void remove_temporaries_on_signals() {
         action.sa_handler = on_signal;
         sigemptyset(&action.sa_mask);
         sigaction(signal_number, &action, nullptr);
+    }
+}
+
+int unnamed_file(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0 || errno == EACCES || errno == ENOENT || errno == ENOTDIR || errno == EROFS || errno == ENOSPC)
+        return fd;
+    // A file system without unnamed files: the name goes the moment the file is made.
+    std::string name = temporary_pattern(folder);
+    const int named = ::mkostemp(name.data(), O_CLOEXEC);
+    if (named >= 0) ::unlink(name.c_str());
+    return named;
+}
+
+std::string temporary_pattern(const std::filesystem::path& folder) {
+    return (folder / (std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-XXXXXX")).string();
+}
+
+void remove_orphaned_temporaries(const std::filesystem::path& folder) {
+    std::error_code status;
+    for (std::filesystem::directory_iterator entry(folder, status), end; !status && entry != end;
+         entry.increment(status)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(kTemporaryPrefix)) continue;
+        // ".vellumor-<pid>-XXXXXX": older runs' names without a pid are left alone.
+        const std::size_t digits = kTemporaryPrefix.size();
+        const std::size_t dash = name.find('-', digits);
+        if (dash == std::string::npos || dash == digits || dash - digits > 9 || name.size() != dash + 7) continue;
+        if (name.find_first_not_of("0123456789", digits) != dash) continue;
+        const pid_t owner = static_cast<pid_t>(std::stol(name.substr(digits, dash - digits)));
+        if (owner == ::getpid() || ::kill(owner, 0) == 0 || errno != ESRCH) continue;
+        std::error_code ignored;
+        std::filesystem::remove_all(entry->path(), ignored);
     }
 }
 

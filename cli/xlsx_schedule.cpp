@@ -4,12 +4,13 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <optional>
+#include <system_error>
 
 #include "cli/temporary_files.h"
 
@@ -20,35 +21,85 @@ namespace {
 constexpr const char* kTotalled[] = {"pc_volume [m3]", "rc_volume [m3]", "steel_weight [kg]"};
 
 constexpr double kWidestColumn = 60;
-constexpr lxw_row_t kLastRow = 1048575;  // a worksheet's last row
-constexpr std::size_t kLongestText = 32767;
+constexpr std::size_t kLongestText = 32767;  // characters in a cell
+// Past this many rows the sheet's XML may pass 4 GB, the plain zip format's limit.
+constexpr std::size_t kZip64Rows = 200000;
+
+std::size_t characters(const std::string& text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+bool is_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+// The text as the workbook's XML must hold it to read back as typed: a NUL
+// (which would end the C string) as _x0000_, and a typed "_x0041_" with its
+// underscore escaped, so the spreadsheet does not decode it into "A". The
+// library escapes the other control bytes itself.
+std::string as_typed(const std::string& text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\0') {
+            kept += "_x0000_";
+            continue;
+        }
+        if (text[i] == '_' && i + 6 < text.size() && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
+            std::all_of(text.begin() + static_cast<std::ptrdiff_t>(i) + 2, text.begin() + static_cast<std::ptrdiff_t>(i) + 6,
+                        is_hex) &&
+            text[i + 6] == '_') {
+            kept += "_x005F_";
+            continue;
+        }
+        kept += text[i];
+    }
+    return kept;
+}
 
 class XlsxSchedule : public ScheduleSink {
 public:
-    XlsxSchedule(std::ostream& out, std::string path) : out_(out), path_(std::move(path)) {
-        workbook_ = workbook_new(path_.c_str());
-        if (!workbook_) return;
+    XlsxSchedule(std::ostream& out, int fd, std::size_t rows) : out_(out), fd_(fd) {
+        // The library opens the file by name at the end: the unnamed file's name in /proc.
+        const std::string path = "/proc/self/fd/" + std::to_string(fd_);
+        std::error_code status;
+        std::string folder = std::filesystem::temp_directory_path(status).string();
+        if (status) folder = "/tmp";
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        options.tmpdir = folder.data();
+        options.use_zip64 = rows > kZip64Rows ? LXW_TRUE : LXW_FALSE;
+        workbook_ = workbook_new_opt(path.c_str(), &options);
+        if (!workbook_) {
+            fail("the library cannot start a workbook");
+            return;
+        }
         sheet_ = workbook_add_worksheet(workbook_, "schedule");
         bold_ = workbook_add_format(workbook_);
+        failed_ = workbook_add_format(workbook_);
+        total_ = workbook_add_format(workbook_);
+        if (!sheet_ || !bold_ || !failed_ || !total_) {
+            fail("the library ran out of memory");
+            return;
+        }
         format_set_bold(bold_);
         format_set_bottom(bold_, LXW_BORDER_THIN);
-        failed_ = workbook_add_format(workbook_);
         format_set_bg_color(failed_, 0xFFC7CE);
         format_set_font_color(failed_, 0x9C0006);
-        total_ = workbook_add_format(workbook_);
         format_set_bold(total_);
         format_set_top(total_, LXW_BORDER_THIN);
     }
 
     ~XlsxSchedule() override {
-        if (workbook_) workbook_close(workbook_);
-        std::remove(path_.c_str());
-        forget_temporary(path_);
+        // An abandoned workbook is freed, not closed: closing would zip it all.
+        if (workbook_) lxw_workbook_free(workbook_);
+        ::close(fd_);
     }
 
-    bool opened() const { return workbook_ && sheet_; }
+    bool opened() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
 
     void header(const std::vector<std::string>& names) override {
+        names_ = names;
         totals_.assign(names.size(), std::nullopt);
         widths_.assign(names.size(), 8);
         for (std::size_t col = 0; col < names.size(); ++col) {
@@ -60,17 +111,16 @@ public:
     }
 
     void row(const ScheduleRow& cells) override {
-        if (row_ >= kLastRow) {
-            overflow_ = true;
-            return;
-        }
+        if (!error_.empty()) return;
+        if (row_ >= kWorkbookRows) return fail("the schedule has more rows than a worksheet holds (" +
+                                               std::to_string(kWorkbookRows) + "); write it as CSV");
         ++row_;
-        for (std::size_t col = 0; col < cells.size(); ++col) {
+        for (std::size_t col = 0; col < cells.size() && error_.empty(); ++col) {
             const ScheduleCell& cell = cells[col];
             lxw_format* format = cell.failed ? failed_ : nullptr;
             double value = 0;
-            if (cell.kind == CellKind::Number && read(cell.text, value)) {
-                worksheet_write_number(sheet_, row_, static_cast<lxw_col_t>(col), value, format);
+            if (cell.kind == CellKind::Number && !cell.carried && read(cell.text, value)) {
+                check(worksheet_write_number(sheet_, row_, static_cast<lxw_col_t>(col), value, format), row_, col);
                 widen(col, cell.text.size());
                 if (col < totals_.size() && totals_[col]) *totals_[col] += value;
             } else if (!cell.text.empty()) {
@@ -79,86 +129,106 @@ public:
         }
     }
 
+    bool failed() const override { return !error_.empty(); }
+
     bool finish(std::string& error) override {
-        if (overflow_) {
-            error = "the schedule has more rows than a worksheet holds (1048575); write it as CSV";
-            return false;
-        }
         bool any_total = false;
-        for (std::size_t col = 0; col < totals_.size(); ++col) {
+        for (std::size_t col = 0; col < totals_.size() && error_.empty(); ++col) {
             if (!totals_[col]) continue;
             any_total = true;
             // Rounded past the quantities' printed digits: no 60.70699999999999 from adding doubles.
             const double total = std::round(*totals_[col] * 1e6) / 1e6;
-            worksheet_write_number(sheet_, row_ + 1, static_cast<lxw_col_t>(col), total, total_);
+            check(worksheet_write_number(sheet_, row_ + 1, static_cast<lxw_col_t>(col), total, total_), row_ + 1, col);
         }
-        if (any_total) worksheet_write_string(sheet_, row_ + 1, 0, "total", total_);
-        for (std::size_t col = 0; col < widths_.size(); ++col)
-            worksheet_set_column(sheet_, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col),
-                                 std::min(widths_[col] + 2, kWidestColumn), nullptr);
+        if (any_total && error_.empty()) check(worksheet_write_string(sheet_, row_ + 1, 0, "total", total_), row_ + 1, 0);
+        for (std::size_t col = 0; col < widths_.size() && error_.empty(); ++col)
+            check(worksheet_set_column(sheet_, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col),
+                                       std::min(widths_[col] + 2, kWidestColumn), nullptr),
+                  0, col);
+        if (!error_.empty()) return (error = error_, false);
         const lxw_error closed = workbook_close(workbook_);
         workbook_ = nullptr;
-        if (closed != LXW_NO_ERROR) {
-            error = std::string("cannot make the workbook: ") + lxw_strerror(closed);
-            return false;
-        }
-        std::ifstream built(path_, std::ios::binary);
-        out_ << built.rdbuf();
-        out_.flush();
-        if (!built || !out_) {
-            error = "cannot write the workbook";
-            return false;
-        }
-        return true;
+        if (closed != LXW_NO_ERROR) return (error = std::string("cannot make the workbook: ") + lxw_strerror(closed), false);
+        return copy_out(error);
     }
 
 private:
     static bool read(const std::string& text, double& value) {
         const char* begin = text.data() + (text.starts_with('+') ? 1 : 0);
         const auto [end, status] = std::from_chars(begin, text.data() + text.size(), value);
-        return status == std::errc() && end == text.data() + text.size();
+        return status == std::errc() && end == text.data() + text.size() && std::isfinite(value);
     }
 
     void write_text(lxw_row_t row, std::size_t col, const std::string& text, lxw_format* format) {
-        const std::string cut = text.substr(0, kLongestText);
-        worksheet_write_string(sheet_, row, static_cast<lxw_col_t>(col), cut.c_str(), format);
-        widen(col, cut.size());
+        const std::size_t length = characters(text);
+        if (length > kLongestText) {
+            const std::string column = col < names_.size() ? names_[col] : std::to_string(col + 1);
+            return fail("row " + std::to_string(row) + ", column " + column + " holds " + std::to_string(length) +
+                        " characters, more than a workbook cell holds (" + std::to_string(kLongestText) +
+                        "); shorten it, or write the schedule as CSV");
+        }
+        const std::string kept = as_typed(text);
+        check(worksheet_write_string(sheet_, row, static_cast<lxw_col_t>(col), kept.c_str(), format), row, col);
+        widen(col, length);
     }
 
-    void widen(std::size_t col, std::size_t characters) {
-        if (col < widths_.size()) widths_[col] = std::max(widths_[col], static_cast<double>(characters));
+    void widen(std::size_t col, std::size_t width) {
+        if (col < widths_.size()) widths_[col] = std::max(widths_[col], static_cast<double>(width));
+    }
+
+    void check(lxw_error status, lxw_row_t row, std::size_t col) {
+        if (status == LXW_NO_ERROR || !error_.empty()) return;
+        fail("row " + std::to_string(row) + ", column " + std::to_string(col + 1) + ": " + lxw_strerror(status));
+    }
+
+    void fail(const std::string& why) {
+        if (error_.empty()) error_ = "cannot make the workbook: " + why;
+    }
+
+    // The finished workbook from its unnamed file into the output.
+    bool copy_out(std::string& error) {
+        if (::lseek(fd_, 0, SEEK_SET) != 0) return (error = std::string("cannot read the workbook back: ") + std::strerror(errno), false);
+        char buffer[1 << 16];
+        while (true) {
+            const ssize_t got = ::read(fd_, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) return (error = std::string("cannot read the workbook back: ") + std::strerror(errno), false);
+            if (got == 0) break;
+            // A failed write is the output's to report, with its name and reason.
+            if (!out_.write(buffer, got)) return true;
+        }
+        out_.flush();
+        return true;
     }
 
     std::ostream& out_;
-    std::string path_;
+    int fd_;
     lxw_workbook* workbook_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;
     lxw_format* bold_ = nullptr;
     lxw_format* failed_ = nullptr;
     lxw_format* total_ = nullptr;
     lxw_row_t row_ = 0;
-    bool overflow_ = false;
+    std::string error_;
+    std::vector<std::string> names_;
     std::vector<std::optional<double>> totals_;
     std::vector<double> widths_;
 };
 
 }  // namespace
 
-std::unique_ptr<ScheduleSink> xlsx_schedule(std::ostream& out, std::string& error) {
+std::unique_ptr<ScheduleSink> xlsx_schedule(std::ostream& out, std::size_t rows, std::string& error) {
     std::error_code status;
     std::filesystem::path folder = std::filesystem::temp_directory_path(status);
     if (status) folder = "/tmp";
-    std::string path = (folder / "vellumor-XXXXXX.xlsx").string();
-    const int fd = ::mkstemps(path.data(), 5);
+    const int fd = unnamed_file(folder);
     if (fd < 0) {
-        error = "cannot make a temporary workbook in " + folder.string();
+        error = "cannot make a temporary workbook in " + folder.string() + ": " + std::strerror(errno);
         return nullptr;
     }
-    ::close(fd);
-    register_temporary(path);
-    auto sink = std::make_unique<XlsxSchedule>(out, path);
+    auto sink = std::make_unique<XlsxSchedule>(out, fd, rows);
     if (!sink->opened()) {
-        error = "cannot make a workbook in " + folder.string();
+        error = sink->error();
         return nullptr;
     }
     return sink;

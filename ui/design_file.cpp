@@ -265,12 +265,15 @@ DesignFileRead read_design_file_text(std::string_view text) {
 DesignFileRead read_design_file(const std::filesystem::path& path) {
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) return fault(0, {}, "a folder, not a design file");
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error && size > kLargestFile) return fault(0, {}, "too large for a design file");
     std::ifstream in(path, std::ios::binary);
     if (!in) return fault(0, {}, std::strerror(errno));
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // At most one byte past the limit is read from any file: a link to an
+    // endless device (/dev/zero) ends the read, not the memory.
+    std::string text(kLargestFile + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (in.bad()) return fault(0, {}, std::strerror(errno));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kLargestFile) return fault(0, {}, "too large for a design file");
     return read_design_file_text(text);
 }
 

@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
 #include <fstream>
+#include <sstream>
+
+#include "cli/atomic_file.h"
+#include "cli/sheet_files.h"
+#include "cli/xlsx_schedule.h"
 
 #include "cli/text_file.h"
 #include "fake_design.h"
@@ -428,6 +436,108 @@ TEST_F(OutputFiles, ASheetThatFailsHalfwayLeavesNoScheduleAndNoSheet) {
     EXPECT_EQ(err.str(), "vellumor: cannot print the sheet " + (folder / "sheets" / "F2.pdf").string() + "\n");
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"in.csv", "sheets"}));
     EXPECT_TRUE(std::filesystem::is_empty(folder / "sheets"));
+}
+
+TEST_F(OutputFiles, ARunThatFailsOnAnyOutputPutsNoFileInPlace) {
+    std::ofstream full("/dev/full");
+    if (!full) GTEST_SKIP() << "no /dev/full here";
+    full.close();
+    // The device fails before or after the file: either way the old schedule and the empty folders stay.
+    for (const bool device_first : {false, true}) {
+        const auto old = folder.write("schedule.csv", "old\n");
+        std::filesystem::create_directories(folder / "sheets");
+        BatchArguments arguments = to(device_first ? "/dev/full" : old.string());
+        arguments.more_outputs = {device_first ? old.string() : "/dev/full"};
+        arguments.sheets = (folder / "sheets").string();
+        arguments.sheet_format = "html";
+        EXPECT_EQ(run(arguments), kExitUnusable) << device_first;
+        EXPECT_EQ(err.str(), "vellumor: cannot write /dev/full: No space left on device\n") << device_first;
+        EXPECT_EQ(TempFolder::read(old), "old\n") << device_first;
+        EXPECT_TRUE(std::filesystem::is_empty(folder / "sheets")) << device_first;
+        EXPECT_EQ(folder.names(), (std::vector<std::string>{"in.csv", "schedule.csv", "sheets"})) << device_first;
+    }
+}
+
+TEST_F(OutputFiles, ASecondRunIntoAFolderInUseStopsAndTouchesNothing) {
+    std::filesystem::create_directory(folder / "sheets");
+    const auto theirs = folder.write("sheets/F1.html", "the other run's sheet\n");
+    // The other run's hold on the folder, as the program takes it.
+    const int other = ::open((folder / "sheets").c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    BatchArguments arguments = to(folder / "schedule.csv");
+    arguments.sheets = (folder / "sheets").string();
+    arguments.sheet_format = "html";
+    arguments.overwrite = true;
+    EXPECT_EQ(run(arguments), kExitUnusable);
+    EXPECT_EQ(err.str(), "vellumor: another run is writing into " + (folder / "sheets").string() +
+                             "; wait until it ends, or choose another folder\n");
+    EXPECT_EQ(TempFolder::read(theirs), "the other run's sheet\n");
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"in.csv", "sheets"}));
+    ::close(other);
+    EXPECT_EQ(run(arguments), kExitAllAdequate) << err.str();
+}
+
+TEST_F(OutputFiles, MoreRowsThanAWorksheetHoldsAreRefusedBeforeAnyRowIsDesigned) {
+    std::string rows = kAll;
+    for (std::size_t row = 0; row <= kWorkbookRows; ++row) rows += "F,100,1.25,25,5,no\n";
+    BatchArguments arguments = batch(folder.write("in.csv", rows));
+    arguments.output = (folder / "schedule.csv").string();
+    arguments.more_outputs = {(folder / "schedule.xlsx").string()};
+    EXPECT_EQ(run(arguments), kExitUnusable);
+    EXPECT_EQ(err.str(), "vellumor: " + (folder / "in.csv").string() +
+                             " has 1048575 rows, more than a worksheet holds (1048574); write the schedule as CSV, "
+                             "or split the file\n");
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"in.csv"});
+}
+
+TEST(SheetFilesCommit, AFileThatAppearsDuringTheRunIsNeverReplacedAndTheSheetsMovedInGoBack) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "sheets");
+    const auto before = folder.write("sheets/B.txt", "there at the start\n");
+    // --overwrite replaces B, which was there; C appears during the run and stays.
+    SheetFiles files(folder / "sheets", ".txt", true, "drawing", "--drawings");
+    std::string error;
+    ASSERT_TRUE(files.prepare({"A", "B", "C"}, {}, error)) << error;
+    // The run's sheets share the folder with its drawings: its own hold does not refuse itself.
+    SheetFiles sheets(folder / "sheets", ".html", true, "sheet", "--sheets");
+    ASSERT_TRUE(sheets.prepare({"A"}, {}, error)) << error;
+    for (std::size_t row = 0; row < 3; ++row)
+        ASSERT_TRUE(files.write_file(row, [](const std::filesystem::path& file) {
+            return static_cast<bool>(std::ofstream(file) << "made by the run\n");
+        }, error));
+    const auto appeared = folder.write("sheets/C.txt", "another program's file\n");
+    EXPECT_FALSE(files.commit(error));
+    EXPECT_EQ(error, "the drawing " + appeared.string() +
+                         " would replace a file that appeared during the run; nothing was moved in");
+    EXPECT_EQ(TempFolder::read(appeared), "another program's file\n");
+    EXPECT_EQ(TempFolder::read(before), "there at the start\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "sheets" / "A.txt"));
+}
+
+TEST(Temporaries, AnOutputHasNoNameUntilCommittedAndALaterRunClearsAKilledRunsLeftovers) {
+    TempFolder folder;
+    {
+        AtomicFile file(folder / "out.csv");
+        ASSERT_TRUE(file.is_open()) << file.error();
+        file.stream() << "a schedule\n";
+        EXPECT_EQ(folder.names(), std::vector<std::string>{});  // nothing a SIGKILL could leave
+        ASSERT_TRUE(file.commit()) << file.error();
+    }
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"out.csv"});
+
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = ".vellumor-" + std::to_string(gone) + "-Ab12Cd";
+    const std::string living = ".vellumor-1-Ab12Cd";  // init never ends
+    const std::string unknown = ".vellumor-Ab12Cd";  // an older run's name: whose is unknown
+    folder.write(dead, "half a schedule");
+    std::filesystem::create_directories(folder / (dead + "x") / "sheet.pdf");
+    folder.write(living, "another run's schedule");
+    folder.write(unknown, "?");
+    std::filesystem::rename(folder / (dead + "x"), folder / (".vellumor-" + std::to_string(gone) + "-Folder"));
+    AtomicFile next(folder / "out.csv");
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{living, unknown, "out.csv"}));
 }
 
 TEST(TextFile, AnEndlessInputIsRefusedAtTheLimitNotReadUntilMemoryRunsOut) {

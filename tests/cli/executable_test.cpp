@@ -196,6 +196,96 @@ TEST_F(ExecutableRun, PdfSheetsOnAServerPrintNoQtNotesAndInterruptedRunsLeaveNoT
     }
 }
 
+// Every design's row carries its quantities in the same columns, and the
+// workbook's totals add up every row, whatever its design.
+TEST_F(ExecutableRun, EveryDesignsQuantitiesAreInTheWorkbooksTotals) {
+    std::ofstream(folder / "mixed.csv") << "mark,design\nI1,axial\nS1,strap\nC1,combined\nM1,moment-uniform\n";
+    const Finished made = run_program("batch --quiet --defaults --output '" + (folder / "out.xlsx").string() + "' '" +
+                                      (folder / "mixed.csv").string() + "'");
+    ASSERT_NE(made.exit_code, 2) << made.output;
+    std::ofstream(folder / "read.py") << "import openpyxl,sys\n"
+                                         "ws=openpyxl.load_workbook(sys.argv[1]).active\n"
+                                         "h=[c.value for c in ws[1]]\n"
+                                         "for n in ('pc_volume [m3]','rc_volume [m3]','steel_weight [kg]'):\n"
+                                         "  v=[ws.cell(r,h.index(n)+1).value for r in range(2,6)]\n"
+                                         "  t=ws.cell(6,h.index(n)+1).value\n"
+                                         "  print(n, [type(x).__name__ for x in v], ws.cell(6,1).value,\n"
+                                         "        all(x>0 for x in v), abs(t-sum(v))<1e-6)\n";
+    const Finished read = run_program_raw("/usr/bin/python3 '" + (folder / "read.py").string() + "' '" +
+                                          (folder / "out.xlsx").string() + "'");
+    for (const char* quantity : {"pc_volume [m3]", "rc_volume [m3]", "steel_weight [kg]"})
+        EXPECT_NE(read.output.find(std::string(quantity) + " ['float', 'float', 'float', 'float'] total True True"),
+                  std::string::npos)
+            << read.output;
+}
+
+// Carried columns and marks reach the workbook as typed, never read as numbers
+// or cut; a cell longer than a workbook cell holds stops the run naming it.
+TEST_F(ExecutableRun, TheWorkbookKeepsCarriedTextAsTypedAndRefusesACellItCannotHold) {
+    std::ofstream(folder / "typed.csv", std::ios::binary)
+        << "mark;job;Level;Code;Pw;t;b;fcu;fy;qall;t1;tRC;cover;circular\n"
+        << std::string("A") + '\0' + "B;001;+0,00;1E3;100;60;30;250;3600;1,25;40;60;5;no\n"
+        << "_x0041_;007;-1,50;=1+1;100;60;30;250;3600;1,25;40;60;5;no\n";
+    const Finished made = run_program("batch --quiet --design axial --output '" + (folder / "out.xlsx").string() +
+                                      "' --output '" + (folder / "out.csv").string() + "' '" +
+                                      (folder / "typed.csv").string() + "'");
+    ASSERT_EQ(made.exit_code, 0) << made.output;
+    std::ifstream csv(folder / "out.csv");
+    std::string header, first, second;
+    std::getline(csv, header);
+    std::getline(csv, first);
+    std::getline(csv, second);
+    EXPECT_EQ(first.rfind(std::string("A") + '\0' + "B;001;+0,00;1E3;100;", 0), 0u) << first;  // the CSV as before
+    EXPECT_EQ(second.rfind("_x0041_;007;-1,50;'=1+1;100;", 0), 0u) << second;
+    const Finished sheet = run_program_raw("unzip -p '" + (folder / "out.xlsx").string() + "' xl/worksheets/sheet1.xml");
+    for (const char* typed : {"<t>A_x0000_B</t>", "<t>001</t>", "<t>+0,00</t>", "<t>1E3</t>", "<t>_x005F_x0041_</t>",
+                              "<t>007</t>", "<t>-1,50</t>", "<t>=1+1</t>"})
+        EXPECT_NE(sheet.output.find(typed), std::string::npos) << typed;
+
+    std::ofstream(folder / "long.csv") << "mark,Notes,Pw,t,b,fcu,fy,qall,t1,tRC,cover,circular\n"
+                                       << "F1,short,100,60,30,250,3600,1.25,40,60,5,no\n"
+                                       << "F2," << std::string(32768, 'n') << ",100,60,30,250,3600,1.25,40,60,5,no\n";
+    const Finished refused = run_program("batch --quiet --design axial --output '" + (folder / "long.xlsx").string() +
+                                         "' '" + (folder / "long.csv").string() + "'");
+    EXPECT_EQ(refused.exit_code, 2);
+    EXPECT_EQ(refused.output, "vellumor: cannot make the workbook: row 2, column Notes holds 32768 characters, more "
+                              "than a workbook cell holds (32767); shorten it, or write the schedule as CSV\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "long.xlsx"));
+}
+
+// A reader that stops early (`| head`) is a failed write: exit 2, the
+// temporaries gone, not a death by SIGPIPE; a run killed outright leaves
+// nothing that the next run into the same places does not clear.
+TEST_F(ExecutableRun, AClosedPipeIsExitTwoAndAKilledRunsLeftoversGoWithTheNextRun) {
+    {
+        std::ofstream rows(folder / "long.csv");
+        rows << "mark,Pw,t,b,fcu,fy,qall,t1,tRC,cover,circular\n";
+        for (int i = 0; i < 20000; ++i) rows << "F" << i << ",100,60,30,250,3600,1.25,40,60,5,no\n";
+    }
+    const std::string program = "'" + std::string(VELLUMOR_EXECUTABLE) + "' batch --quiet --design axial ";
+    const auto outputs = [&](const char* input) {
+        return " --sheet-format html --sheets '" + (folder / "sheets").string() + "' --output '" +
+               (folder / "out.xlsx").string() + "' '" + (folder / input).string() + "'";
+    };
+    const Finished piped = run_program_raw("(" + program + "--output -" + outputs("long.csv") + " 2>'" +
+                                           (folder / "err.txt").string() + "'; echo $? >'" +
+                                           (folder / "code.txt").string() + "') | head -c 100 >/dev/null; cat '" +
+                                           (folder / "code.txt").string() + "' '" + (folder / "err.txt").string() + "'");
+    EXPECT_EQ(piped.output, "2\nvellumor: cannot write the schedule to the standard output: Broken pipe\n");
+    EXPECT_EQ(leftovers(), std::vector<std::string>{});
+    EXPECT_FALSE(std::filesystem::exists(folder / "out.xlsx"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "sheets"));
+
+    const Finished killed = run_program_raw(
+        program + outputs("long.csv") + " >/dev/null 2>&1 & for i in $(seq 400); do find '" + folder.string() +
+        "' -name '.vellumor-*' | grep -q . && break; sleep 0.05; done; kill -KILL $!; wait $! 2>/dev/null; echo $?");
+    EXPECT_EQ(killed.output, "137\n");
+    EXPECT_EQ(leftovers().size(), 1u);  // the sheets' hidden folder, named for its run
+    const Finished next = run_program_raw(program + outputs("in.csv") + " 2>&1");
+    EXPECT_EQ(next.exit_code, 0) << next.output;
+    EXPECT_EQ(leftovers(), std::vector<std::string>{});
+}
+
 TEST(Executable, JobsIsAWholeNumberOfWorkers) {
     EXPECT_NE(run_program("--help").output.find("--jobs <N>"), std::string::npos);
     for (const char* jobs : {"0", "-1", "two", "2.5", "65", ""}) {

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "cli/correction_loop.h"
+#include "cli/quantity_cells.h"
 #include "cli/strap_adapter.h"
 #include "test_support.h"
 #include "ui/strap_footing_screen.h"
@@ -46,7 +47,8 @@ private slots:
         QFETCH(int, presses);
         const footing::cli::DesignAdapter design = footing::cli::strap_footing_adapter();
         QCOMPARE(design.inputs.size(), std::size(kBoxes));
-        QCOMPARE(design.results.size(), std::size(kLabels));
+        // The screen's labels, then the sheet's quantities, which no label shows.
+        QCOMPARE(design.results.size(), std::size(kLabels) + std::size(footing::cli::kQuantityResults));
         std::vector<std::string> inputs;
         for (const auto& column : design.inputs) inputs.push_back(column.default_text);
 
@@ -73,7 +75,7 @@ private slots:
             QCOMPARE(outcome.completed, press == presses && outcome.message.empty());
             if (!outcome.completed) continue;
             for (int box : {1, 2, 4, 3}) pickFromPopup(f.combo(box), barPosition);
-            for (std::size_t i = 0; i < design.results.size(); ++i)
+            for (std::size_t i = 0; i < std::size(kLabels); ++i)
                 QCOMPARE(QStringLiteral("%1: %2").arg(kLabels[i], f.label(kLabels[i])),
                          QStringLiteral("%1: %2").arg(kLabels[i], QString::fromStdString(outcome.cells[i])));
         }

@@ -186,5 +186,18 @@ TEST_F(DesignFileOnDisk, AFailureLeavesTheOldFileAndSaysWhy) {
     ASSERT_TRUE(std::holds_alternative<DesignFileError>(folder));
 }
 
+TEST_F(DesignFileOnDisk, AnEndlessOrHugeFileIsRefusedAfterTheLimitNotReadUntilMemoryRunsOut) {
+    const fs::path endless = folder_ / "zero.footing";
+    fs::create_symlink("/dev/zero", endless);
+    const fs::path huge = folder_ / "huge.footing";
+    std::ofstream(huge) << std::string(3 << 20, 'x');
+    for (const fs::path& file : {endless, huge}) {
+        const DesignFileRead read = read_design_file(file);
+        ASSERT_TRUE(std::holds_alternative<DesignFileError>(read)) << file;
+        EXPECT_NE(std::get<DesignFileError>(read).message().find("too large for a design file"), std::string::npos)
+            << std::get<DesignFileError>(read).message();
+    }
+}
+
 }  // namespace
 }  // namespace footing
