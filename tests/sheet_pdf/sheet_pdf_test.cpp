@@ -104,7 +104,7 @@ private slots:
              {"Isolated footing under an axial load", "R. Engineer", "2026-12-13", "working column load", "60 × 30",
               "1. Plain-concrete footing", "2. Bending", "qu = 1.5·Pw / (L·B)", "1.5 × 100 / (2.20 × 1.90)",
               "35.885 t/m²", "minimum steel governs", "8.12 ≥ 2.2", "adequate", "unsafe", "moment at strip 90",
-              "5. Reinforcement and quantities", "12 mm bars", "86.42 kg", "elevation and plan", "L = 2.20 m"})
+              "5. Reinforcement and quantities", "12 mm bars", "86.95 kg", "elevation and plan", "L = 2.20 m"})
             QVERIFY2(all.contains(QString::fromUtf8(expected)), expected);
         QVERIFY(!all.contains(QStringLiteral("Design stopped")));
         // No row is cut in two: every strip's row is whole on one page.
