@@ -8,6 +8,7 @@
 #include "core/design_checks.h"
 #include "core/design_inputs.h"
 #include "display/axial_footing_texts.h"
+#include "display/dowel_texts.h"
 #include "drawing/footing_drawings.h"
 #include "sheet/axial_footing_sheet.h"
 
@@ -26,6 +27,7 @@ PressOutcome press(const std::vector<std::string>& cells, int bar_position, Rule
     if (const auto* r = std::get_if<AxialFootingResult>(&outcome))
         return isolated::completed(
             axial_footing_texts(*r), axial_bar_choice(*r, bar_position),
+            dowel_cell(isolated_dowel_bars(rules_of(rules), r->bearing, r->strip.d, bar_position)),
             row_verdict(axial_footing_checks(*r, bar_position), rules,
                         [&] { return current_code_checks(in, *r, bar_position); }));
     return isolated::stopped(std::get<InputError>(outcome));

@@ -10,6 +10,7 @@
 #include "core/design_checks.h"
 #include "core/design_inputs.h"
 #include "core/design_quantities.h"
+#include "display/dowel_texts.h"
 #include "display/combined_footing_messages.h"
 #include "display/combined_footing_texts.h"
 #include "drawing/footing_drawings.h"
@@ -40,7 +41,17 @@ std::optional<FootingQuantities> quantities(const CombinedFootingInput& in, cons
     return FootingQuantities{q->pc, q->rc, q->steel};
 }
 
-std::vector<std::string> result_cells(const CombinedFootingInput& in, const CombinedFootingResult& r, int position) {
+// Each column's dowels as bars: "column 1: 8 Ø16, column 2: 6 Ø16"; empty when both bear.
+std::string dowels_cell(const CombinedFootingResult& r, int position, RuleSet rules) {
+    std::string cell;
+    for (int column : {1, 2})
+        if (const auto bars = combined_dowel_bars(rules_of(rules), r, column, position))
+            cell += (cell.empty() ? "column " : ", column ") + std::to_string(column) + ": " + dowel_bars_text(*bars);
+    return cell;
+}
+
+std::vector<std::string> result_cells(const CombinedFootingInput& in, const CombinedFootingResult& r, int position,
+                                      RuleSet rules) {
     CombinedFootingTexts t = combined_footing_texts(r);
     apply_bar_pick(r, position, CombinedBarBox::Top, t.top_bars, t.top_bars_mark);
     apply_bar_pick(r, position, CombinedBarBox::Bottom, t.bottom_bars, t.bottom_bars_mark);
@@ -53,6 +64,7 @@ std::vector<std::string> result_cells(const CombinedFootingInput& in, const Comb
             t.a2,          t.half_depth,    t.top_bars_mark,   t.bottom_bars_mark, t.beam1_bars_mark,
             t.beam2_bars_mark, t.transverse_bars_mark};
     for (std::string& text : quantity_texts(quantities(in, r, position))) cells.push_back(std::move(text));
+    cells.push_back(dowels_cell(r, position, rules));
     return cells;
 }
 
@@ -60,7 +72,7 @@ PressOutcome press(const std::vector<std::string>& cells, int bar_position, Rule
     const CombinedFootingInput in = read_input(cells);
     const CombinedFootingOutcome outcome = design_combined_footing(in, rules_of(rules));
     if (const auto* result = std::get_if<CombinedFootingResult>(&outcome))
-        return completed_press(result_cells(in, *result, bar_position),
+        return completed_press(result_cells(in, *result, bar_position, rules),
                                row_verdict(combined_footing_checks(*result, bar_position), rules,
                                            [&] { return current_code_checks(in, *result, bar_position); }));
     PressOutcome stop;
@@ -96,7 +108,7 @@ DesignAdapter combined_footing_adapter() {
              "beam1_width", "beam1_As", "beam1_bars", "beam2_width", "beam2_As", "beam2_bars", "shear", "punch",
              "bearing", "a1", "a2", "half_d", "top_bars_mark", "bottom_bars_mark", "beam1_bars_mark",
              "beam2_bars_mark", "transverse_bars_mark", kQuantityResults[0], kQuantityResults[1],
-             kQuantityResults[2]},
+             kQuantityResults[2], "dowels"},
             press,
             {}};
     // The numbers of the screen's texts; the sketch's bar marks repeat the bar
@@ -116,6 +128,7 @@ DesignAdapter combined_footing_adapter() {
                         {"a1", "m", Number, 19},          {"a2", "m", Number, 20},
                         {"half_d", "m", Number, 21}};
     for (ScheduleColumn& quantity : quantity_columns(27)) adapter.schedule.push_back(std::move(quantity));
+    adapter.schedule.push_back({"dowels", "", CellKind::Text, 30});
     use_sheet(adapter, row_sheet);
     adapter.drawing = row_drawing;
     return adapter;

@@ -5,7 +5,7 @@ namespace {
 
 enum Screen : std::size_t {
     kPcL, kPcB, kPcTm, kRcL, kRcB, kRcTm, kPcTcm, kRcTcm, kShortProjection, kLongProjection, kAs, kBar, kBarsPerM,
-    kBarsL, kBarsB, kShear, kPunching, kBearing, kPcVolume, kRcVolume, kSteelWeight,
+    kBarsL, kBarsB, kShear, kPunching, kBearing, kPcVolume, kRcVolume, kSteelWeight, kDowels,
 };
 
 }  // namespace
@@ -14,7 +14,7 @@ std::vector<std::string> result_columns() {
     return {"pc_L1",      "pc_B1",        "pc_t1_m",      "rc_L",    "rc_B",   "rc_tRC_m",
             "pc_t1_cm",   "rc_tRC_cm",    "short_projection", "long_projection", "As", "bar",
             "bars_per_m", "bars_L",       "bars_B",       "shear",   "punching", "bearing",
-            "pc_volume",  "rc_volume",    "steel_weight"};
+            "pc_volume",  "rc_volume",    "steel_weight", "dowels"};
 }
 
 std::vector<ScheduleColumn> schedule_columns() {
@@ -38,19 +38,21 @@ std::vector<ScheduleColumn> schedule_columns() {
             {"As_dowel", "cm2", Number, kBearing},
             {"pc_volume", "m3", Number, kPcVolume},
             {"rc_volume", "m3", Number, kRcVolume},
-            {"steel_weight", "kg", Number, kSteelWeight}};
+            {"steel_weight", "kg", Number, kSteelWeight},
+            {"dowels", "", Text, kDowels}};
 }
 
-PressOutcome completed(IsolatedFootingTexts&& t, const std::optional<MeshBars>& mesh, RowVerdict verdict) {
+PressOutcome completed(IsolatedFootingTexts&& t, const std::optional<MeshBars>& mesh, std::string dowels,
+                       RowVerdict verdict) {
     IsolatedBarTexts bars = mesh ? isolated_bar_texts(*mesh) : IsolatedBarTexts{};
     std::string bar = mesh ? bar_entry_text(*mesh) : std::string();
     // Moved, not copied: a batch presses this once or more for every row.
     std::vector<std::string> cells;
-    cells.reserve(kSteelWeight + 1);
+    cells.reserve(kDowels + 1);
     for (std::string* text : {&t.pc_length, &t.pc_width, &t.pc_thickness, &t.rc_length, &t.rc_width, &t.rc_thickness,
                               &t.pc_thickness_cm, &t.rc_thickness_cm, &t.short_projection, &t.long_projection,
                               &t.steel_area, &bar, &bars.per_metre, &bars.over_L, &bars.over_B, &t.shear, &t.punching,
-                              &t.bearing, &t.pc_volume, &t.rc_volume, &bars.weight})
+                              &t.bearing, &t.pc_volume, &t.rc_volume, &bars.weight, &dowels})
         cells.push_back(std::move(*text));
     return completed_press(std::move(cells), std::move(verdict));
 }

@@ -22,7 +22,9 @@ std::vector<ScheduleColumn> schedule_columns();
 
 // A completed design's cells; the bar cells stay empty when the mesh in the
 // chosen bar cannot be shown (the screen then returns to its captions).
-PressOutcome completed(IsolatedFootingTexts&& texts, const std::optional<MeshBars>& mesh, RowVerdict verdict);
+// `dowels`: the column's dowels as bars ("8 Ø16"), empty when it needs none.
+PressOutcome completed(IsolatedFootingTexts&& texts, const std::optional<MeshBars>& mesh, std::string dowels,
+                       RowVerdict verdict);
 
 PressOutcome stopped(const InputError& stop);
 // The message, and the raised thickness written back into column `tRC_column`.

@@ -7,6 +7,7 @@
 #include "core/design_checks.h"
 #include "core/design_inputs.h"
 #include "core/moment_footing.h"
+#include "display/dowel_texts.h"
 #include "display/moment_footing_texts.h"
 #include "drawing/footing_drawings.h"
 #include "sheet/moment_footing_sheet.h"
@@ -29,6 +30,7 @@ PressOutcome press(Design design, const std::vector<std::string>& cells, int bar
     if (const auto* stop = std::get_if<DepthNotAdequate>(&outcome)) return isolated::stopped(*stop, rc_thickness);
     if (const auto* r = std::get_if<MomentFootingResult>(&outcome))
         return isolated::completed(moment_footing_texts(in, *r), moment_bar_choice(*r, bar_position),
+                                   dowel_cell(isolated_dowel_bars(rules_of(rules), r->bearing, r->strip.d, bar_position)),
                                    row_verdict(moment_footing_checks(*r, bar_position), rules,
                                                [&] { return current_code_checks(in, *r, bar_position); }));
     return isolated::stopped(std::get<InputError>(outcome));

@@ -39,7 +39,8 @@ FootingBars footing_bar_counts(double As, int position, double L, double B, doub
 // Length in m of one bar along a side, with two legs bent up through the slab.
 double bar_length(double side, double cover, double t);
 
-// Weight in kg of the bottom mesh of an isolated footing.
+// Weight in kg of a footing's bottom mesh, each bar weighed as it lies: the
+// over_L bars (spread along L) are as long as B allows, the over_B bars as L.
 double steel_weight(double a, const FootingBars& bars, double L, double B, double cover, double t);
 
 // The bottom mesh of an isolated footing in one catalogue bar: the counts

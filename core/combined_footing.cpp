@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/bars.h"
+#include "core/dowel_bars.h"
 #include "core/inputs.h"
 #include "core/numbers.h"
 
@@ -37,7 +38,7 @@ bool longitudinal_finite(const LongitudinalDesign& lon) {
 // The punching and bearing figures a label can show.
 bool column_checks_finite(const ColumnChecks& c) {
     return all_finite({c.punching1.qp, c.punching2.qp, c.punching1.qpcu, c.punching2.qpcu, c.fb1, c.fb2, c.fbu1,
-                       c.fbu2, c.dowel_area}) &&
+                       c.fbu2, c.dowel_area1, c.dowel_area2, c.Pu1, c.Pu2}) &&
            c.punching1.strength.finite() && c.punching2.strength.finite();
 }
 
@@ -98,18 +99,22 @@ ColumnPunching punching_at(const Rules& rules, double P, double t, double b, dou
     return p;
 }
 
-// Bearing failed: one dowel area serves both columns, the larger demand but
-// at least the larger minimum (a column whose bearing passes gives a
-// negative demand, which the maximum discards).
+// Bearing failed: each column whose own bearing fails gets its demand as
+// dowels, at least its minimum; a column that bears needs none (its demand
+// is negative or nil).
 void design_dowels(const Rules& rules, const CombinedFootingInput& in, ColumnChecks& c) {
     c.D1 = dowel_steel(rules, in.P1, c.fbu1, c.A1_1, in.fy);
     c.D2 = dowel_steel(rules, in.P2, c.fbu2, c.A1_2, in.fy);
-    c.D = c.D1 > c.D2 ? c.D1 : c.D2;
     c.dowel_minimum1 = dowel_minimum(rules, c.A1_1);
     c.dowel_minimum2 = dowel_minimum(rules, c.A1_2);
-    c.dowel_minimum = c.dowel_minimum1 > c.dowel_minimum2 ? c.dowel_minimum1 : c.dowel_minimum2;
-    c.dowel_minimum_governs = c.dowel_minimum > c.D;
-    c.dowel_area = c.dowel_minimum_governs ? c.dowel_minimum : c.D;
+    if (!(c.fb1 < c.fbu1)) {
+        c.dowel_minimum_governs1 = c.dowel_minimum1 > c.D1;
+        c.dowel_area1 = c.dowel_minimum_governs1 ? c.dowel_minimum1 : c.D1;
+    }
+    if (!(c.fb2 < c.fbu2)) {
+        c.dowel_minimum_governs2 = c.dowel_minimum2 > c.D2;
+        c.dowel_area2 = c.dowel_minimum_governs2 ? c.dowel_minimum2 : c.D2;
+    }
 }
 
 }  // namespace
@@ -219,6 +224,11 @@ ColumnChecks check_columns(const Rules& rules, const CombinedFootingInput& in, c
     c.area_factor = bearing_area_factor(rules, c.A2, c.A1_2);
     c.fbu2 = c.fbu1 * c.area_factor;
     c.bearing_safe = c.fb1 < c.fbu1 && c.fb2 < c.fbu2;
+    c.perimeter1 = 2 * (in.t1 + in.b1);
+    c.perimeter2 = 2 * (in.t2 + in.b2);
+    c.Pu1 = ultimate_column_load(rules, in.P1);
+    c.Pu2 = ultimate_column_load(rules, in.P2);
+    c.fy_dowel = dowel_steel_stress(rules, in.fy);
     if (!c.bearing_safe) design_dowels(rules, in, c);
     return c;
 }

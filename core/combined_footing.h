@@ -134,15 +134,23 @@ struct ColumnChecks {
     double area_factor = 0;          // the same, at most 2
     double fbu2 = 0;                 // N/mm2, fbu1 times area_factor
     bool bearing_safe = false;       // fb1 < fbu1 and fb2 < fbu2
-    // Dowels, worked out only when bearing fails (all 0 otherwise).
+    // Dowels, worked out only when bearing fails (all 0 otherwise); each
+    // column whose own bearing fails gets its own.
     double D1 = 0;                   // cm2, column 1's demand (may be negative)
     double D2 = 0;                   // cm2, column 2's demand
-    double D = 0;                    // cm2, the larger demand
     double dowel_minimum1 = 0;       // cm2, 0.5 % of A1_1
     double dowel_minimum2 = 0;       // cm2, 0.5 % of A1_2
-    double dowel_minimum = 0;        // cm2, the larger minimum
-    bool dowel_minimum_governs = false;
-    double dowel_area = 0;           // cm2, one dowel area for both columns
+    bool dowel_minimum_governs1 = false;
+    bool dowel_minimum_governs2 = false;
+    double dowel_area1 = 0;          // cm2, column 1's dowels: D1, at least its minimum; 0 when it bears
+    double dowel_area2 = 0;          // cm2, column 2's dowels
+    // What the dowels as bars and the bearing with them are worked from.
+    double perimeter1 = 0, perimeter2 = 0;  // cm, 2 (t + b) of each column
+    double Pu1 = 0, Pu2 = 0;                // kN, the columns' ultimate loads
+    double fy_dowel = 0;                    // kg/cm2, the stress the dowels are sized with
+
+    // The larger column's dowel area (0 when both columns bear).
+    double larger_dowel_area() const { return dowel_area1 > dowel_area2 ? dowel_area1 : dowel_area2; }
 };
 
 // ------------------------------------------- result: the transverse beams ---

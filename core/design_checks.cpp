@@ -35,17 +35,16 @@ bool in_catalogue(int position) { return position >= 0 && position < static_cast
 
 // The isolated footings' checks, from the step records they share.
 DesignChecks isolated_checks(const SlabStrip& strip, const OneWayShear& shear, const Punching& punching,
-                             const ColumnBearing& bearing, const std::optional<MeshBars>& mesh) {
+                             const ColumnBearing& bearing, const std::optional<MeshBars>& mesh,
+                             const std::optional<DowelBars>& dowels) {
     DesignChecks checks;
     checks.push_back(depth(CheckMember::Footing, strip.section.depth_coefficient));
     checks.push_back(
         check(CheckKind::OneWayShear, CheckMember::Footing, shear.qsu, shear.qcu, CheckUnit::NPerMm2, shear.safe));
     checks.push_back(check(CheckKind::Punching, CheckMember::Footing, punching.qpu, punching.qpcu, CheckUnit::NPerMm2,
                            punching.safe));
-    DesignCheck bearing_check =
-        check(CheckKind::Bearing, CheckMember::Footing, bearing.fb, bearing.fbu, CheckUnit::NPerMm2, bearing.safe);
-    bearing_check.remedied = !bearing.safe && bearing.As_dowel > 0;
-    checks.push_back(bearing_check);
+    checks.push_back(bearing_check(CheckMember::Footing, bearing.fb, bearing.fbu, bearing.A1, bearing.Pu,
+                                   bearing.As_dowel, bearing.fy_dowel, dowels));
     if (mesh) checks.push_back(slab_bar_check(CheckMember::Footing, mesh->counts.per_metre, 1, diameter_mm(mesh->position)));
     return checks;
 }
@@ -63,7 +62,6 @@ CheckVerdict check_verdict(const DesignChecks& checks) {
     for (std::size_t i = 0; i < checks.size(); ++i) {
         const DesignCheck& c = checks[i];
         if (!c.holds()) verdict.failed.push_back(i);
-        if (c.remedied) continue;
         const double ratio = c.ratio();
         // A check without a capacity (a failed fit) outranks every ratio.
         const double rank = std::isfinite(ratio) ? ratio : INFINITY;
@@ -105,12 +103,36 @@ DesignCheck beam_bar_check(CheckMember member, double count, double diameter, do
     return c;
 }
 
+DesignCheck bearing_check(CheckMember member, double fb, double fbu, double A1, double Pu, double As_dowel,
+                          double fy_dowel, const std::optional<DowelBars>& bars) {
+    if (fb < fbu || !(As_dowel > 0)) return check(CheckKind::Bearing, member, fb, fbu, CheckUnit::NPerMm2, fb < fbu);
+    const double capacity = bearing_capacity_with_dowels(fbu, A1, bars ? bars->As : As_dowel, fy_dowel);
+    DesignCheck c = check(CheckKind::Bearing, member, Pu, capacity, CheckUnit::KN, Pu <= capacity);
+    c.remedied = true;
+    return c;
+}
+
+// The dowels' least count, spacing and lap are the same under both rule sets:
+// the checks, which carry no rules, take the classic ones.
+std::optional<DowelBars> isolated_dowel_bars(const Rules& rules, const ColumnBearing& bearing, double d, int position) {
+    return dowel_bars(rules, bearing.As_dowel, position, bearing.perimeter, bearing.circular, d);
+}
+
+std::optional<DowelBars> combined_dowel_bars(const Rules& rules, const CombinedFootingResult& r, int column,
+                                             int position) {
+    const ColumnChecks& c = r.columns;
+    return column == 1 ? dowel_bars(rules, c.dowel_area1, position, c.perimeter1, false, r.sizes.d)
+                       : dowel_bars(rules, c.dowel_area2, position, c.perimeter2, false, r.sizes.d);
+}
+
 DesignChecks axial_footing_checks(const AxialFootingResult& r, int position) {
-    return isolated_checks(r.strip, r.shear, r.punching, r.bearing, axial_bar_choice(r, position));
+    return isolated_checks(r.strip, r.shear, r.punching, r.bearing, axial_bar_choice(r, position),
+                           isolated_dowel_bars(classic_rules(), r.bearing, r.strip.d, position));
 }
 
 DesignChecks moment_footing_checks(const MomentFootingResult& r, int position) {
-    return isolated_checks(r.strip, r.shear, r.punching, r.bearing, moment_bar_choice(r, position));
+    return isolated_checks(r.strip, r.shear, r.punching, r.bearing, moment_bar_choice(r, position),
+                           isolated_dowel_bars(classic_rules(), r.bearing, r.strip.d, position));
 }
 
 DesignChecks strap_footing_checks(const StrapFootingInput& in, const StrapFootingResult& r, int footing1,
@@ -170,15 +192,10 @@ DesignChecks combined_footing_checks(const CombinedFootingResult& r, int positio
                            CheckUnit::NPerMm2, c.punching1.safe));
     checks.push_back(check(CheckKind::Punching, CheckMember::Column2, c.punching2.qp, c.punching2.qpcu,
                            CheckUnit::NPerMm2, c.punching2.safe));
-    DesignCheck bearing1 = check(CheckKind::Bearing, CheckMember::Column1, c.fb1, c.fbu1, CheckUnit::NPerMm2,
-                                 c.fb1 < c.fbu1);
-    DesignCheck bearing2 = check(CheckKind::Bearing, CheckMember::Column2, c.fb2, c.fbu2, CheckUnit::NPerMm2,
-                                 c.fb2 < c.fbu2);
-    // The design gives one dowel area for both columns once either fails.
-    bearing1.remedied = !bearing1.pass && c.dowel_area > 0;
-    bearing2.remedied = !bearing2.pass && c.dowel_area > 0;
-    checks.push_back(bearing1);
-    checks.push_back(bearing2);
+    checks.push_back(bearing_check(CheckMember::Column1, c.fb1, c.fbu1, c.A1_1, c.Pu1, c.dowel_area1, c.fy_dowel,
+                                   combined_dowel_bars(classic_rules(), r, 1, position)));
+    checks.push_back(bearing_check(CheckMember::Column2, c.fb2, c.fbu2, c.A1_2, c.Pu2, c.dowel_area2, c.fy_dowel,
+                                   combined_dowel_bars(classic_rules(), r, 2, position)));
     checks.push_back(depth(CheckMember::Beam1, r.beam1.section.depth_coefficient));
     checks.push_back(depth(CheckMember::Beam2, r.beam2.section.depth_coefficient));
     if (!in_catalogue(position)) return checks;

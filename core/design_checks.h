@@ -3,9 +3,10 @@
 // and the verdict columns of a schedule: each check compares a demand with a
 // capacity in one unit and passed or not, as the design decided it (a tie
 // counts as the design counts it). The ratio demand/capacity is the
-// utilisation; the governing check is the one with the highest ratio among
-// those that decide adequacy. Bearing that fails on concrete alone is
-// carried by the dowels the design gives: it is "remedied", not a failure.
+// utilisation; the governing check is the one with the highest ratio. A
+// column whose bearing fails on the concrete alone is checked with the
+// dowels the design gives (as bars of the chosen diameter): its ultimate
+// load against what the concrete and the dowels bear together, in kN.
 //
 //   const DesignChecks checks = axial_footing_checks(result, bar_position);
 //   const CheckVerdict verdict = check_verdict(checks);   // adequate? governing?
@@ -17,6 +18,7 @@
 
 #include "core/axial_footing.h"
 #include "core/combined_footing.h"
+#include "core/dowel_bars.h"
 #include "core/moment_footing.h"
 #include "core/strap_footing.h"
 
@@ -26,7 +28,7 @@ enum class CheckKind {
     Depth,        // demand the rules' least C1, capacity the C1 reached
     OneWayShear,  // qsu against qcu, N/mm2
     Punching,     // qpu against qpcu, N/mm2
-    Bearing,      // fb against fbu, N/mm2; dowels carry a failure
+    Bearing,      // fb against fbu, N/mm2; with dowels Pu against fbu A1 + As fy_dowel, kN
     StrapShear,   // qu against qumax, kg/cm2 (web steel between qcu and qumax)
     BarSpacing,   // a slab's bars: least clear spacing against the clear spacing (or the clear
                   // spacing against the greatest), mm
@@ -54,7 +56,7 @@ enum class CheckMember {
     Beam2,
 };
 
-enum class CheckUnit { None, NPerMm2, KgPerCm2, Mm, Bars, Cm2PerM, M };
+enum class CheckUnit { None, NPerMm2, KgPerCm2, Mm, Bars, Cm2PerM, M, KN };
 
 struct DesignCheck {
     CheckKind kind = CheckKind::Depth;
@@ -63,7 +65,7 @@ struct DesignCheck {
     double capacity = 0;
     CheckUnit unit = CheckUnit::None;
     bool pass = false;
-    bool remedied = false;   // failed, and carried by what the design adds (dowels)
+    bool remedied = false;   // failed on the concrete alone, checked with what the design adds (dowels)
     bool web_steel = false;  // strap shear between qcu and qumax: stirrups and bent bars carry it
     bool too_wide = false;   // slab bars: the clear spacing passes the greatest (demand: the spacing)
     // Bar checks: the bar and how the bars are set out.
@@ -76,8 +78,8 @@ struct DesignCheck {
 
     // demand / capacity; not finite when the capacity is not positive.
     double ratio() const;
-    // Decides adequacy: passed, or remedied.
-    bool holds() const { return pass || remedied; }
+    // Decides adequacy.
+    bool holds() const { return pass; }
 };
 
 using DesignChecks = std::vector<DesignCheck>;
@@ -85,7 +87,7 @@ using DesignChecks = std::vector<DesignCheck>;
 struct CheckVerdict {
     bool adequate = false;                // every check holds
     std::vector<std::size_t> failed;      // indexes of the checks that do not hold, in order
-    std::optional<std::size_t> governing; // the highest ratio among the checks not remedied
+    std::optional<std::size_t> governing; // the highest ratio
 };
 
 CheckVerdict check_verdict(const DesignChecks& checks);
@@ -99,6 +101,18 @@ double neutral_axis_ratio_limit(double fy);
 DesignCheck slab_bar_check(CheckMember member, double count, double length, double diameter);
 DesignCheck beam_bar_check(CheckMember member, double count, double diameter, double width, double cover,
                            double stirrup);
+
+// A column's bearing: fb against fbu (N/mm2) while the concrete alone
+// bears it; else, with dowels of area As_dowel (cm2; the bars' own area when
+// given), Pu against fbu A1 + As fy_dowel (kN).
+DesignCheck bearing_check(CheckMember member, double fb, double fbu, double A1, double Pu, double As_dowel,
+                          double fy_dowel, const std::optional<DowelBars>& bars);
+
+// The dowels of an isolated footing's column, and of each combined column, as
+// bars of the catalogue `position` (nothing when the column bears without).
+std::optional<DowelBars> isolated_dowel_bars(const Rules& rules, const ColumnBearing& bearing, double d, int position);
+std::optional<DowelBars> combined_dowel_bars(const Rules& rules, const CombinedFootingResult& r, int column,
+                                             int position);
 
 // The checks of a completed run with the bars at catalogue `position` (0..5).
 DesignChecks axial_footing_checks(const AxialFootingResult& r, int position);

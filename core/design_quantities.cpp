@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/bars.h"
+#include "core/strap_steps.h"
 
 namespace footing {
 namespace {
@@ -10,11 +11,6 @@ namespace {
 double area_of(int position) { return bar_area(BarCatalogue[static_cast<std::size_t>(position)].diameter_cm); }
 
 bool in_catalogue(int position) { return position >= 0 && position < static_cast<int>(BarCatalogue.size()); }
-
-// Both layers of a footing mesh: the bars along L spread over B and the bars along B spread over L.
-double mesh_weight(const FootingBars& bars, double a, double L, double B, double cover) {
-    return bars_weight(bars.over_B, a, L - 2 * cover / 100) + bars_weight(bars.over_L, a, B - 2 * cover / 100);
-}
 
 }  // namespace
 
@@ -34,10 +30,10 @@ std::optional<StrapQuantities> strap_quantities(const StrapFootingInput& in, con
     q.rc1 = z1.rc_L * z1.rc_B * z1.rc_t;
     q.pc2 = z2.pc_L * z2.pc_B * z2.pc_t;
     q.rc2 = z2.rc_L * z2.rc_B * z2.rc_t;
-    q.strap_length = std::fmax(0, in.spacing - z2.rc_L / 2 - (z1.rc_L - in.t1 / 200));
+    q.strap_length = std::fmax(0, strap_clear_length(in, z1, z2));
     q.strap = in.strap_width / 100 * in.strap_thickness / 100 * q.strap_length;
-    q.steel1 = mesh_weight(*bars1, area_of(footing1), z1.rc_L, z1.rc_B, in.cover);
-    q.steel2 = mesh_weight(*bars2, area_of(footing2), z2.rc_L, z2.rc_B, in.cover);
+    q.steel1 = steel_weight(area_of(footing1), *bars1, z1.rc_L, z1.rc_B, in.cover, in.footing1_thickness);
+    q.steel2 = steel_weight(area_of(footing2), *bars2, z2.rc_L, z2.rc_B, in.cover, in.footing2_thickness);
     q.strap_bars_length = in.spacing + in.t1 / 200 + in.t2 / 200 - 2 * in.cover / 100;
     q.strap_steel = bars_weight(beam->top + beam->bottom, area_of(strap), q.strap_bars_length);
     for (double v : {q.pc1, q.rc1, q.pc2, q.rc2, q.strap, q.steel1, q.steel2, q.strap_steel})
@@ -55,8 +51,9 @@ std::optional<CombinedQuantities> combined_quantities(const CombinedFootingInput
     if (!top || !bottom || !beam1 || !beam2) return std::nullopt;
     const CombinedFootingSizes& s = r.sizes;
     const double a = area_of(position);
-    const double along = s.rc_L - 2 * in.cover / 100;
-    const double across = s.rc_B - 2 * in.cover / 100;
+    // Slab bars as the isolated meshes weigh them: legs bent through the slab at both ends.
+    const double along = bar_length(s.rc_L, in.cover, in.tRC);
+    const double across = bar_length(s.rc_B, in.cover, in.tRC);
     CombinedQuantities q;
     q.pc = s.pc_L * s.pc_B * s.pc_thickness;
     q.rc = s.rc_L * s.rc_B * s.rc_thickness;

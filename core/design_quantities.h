@@ -1,7 +1,9 @@
 #pragma once
 // Concrete volumes and the steel weight of the chosen bars for the strap and
 // combined footings (the isolated footings carry theirs in their results).
-// Bars are weighed straight between the covers, without laps or hooks.
+// The footings' slab bars are weighed as the isolated meshes are (bar_length:
+// between the covers with a leg up through the slab at each end); the strap
+// beam's bars straight between the covers.
 #include <optional>
 
 #include "core/combined_footing.h"

@@ -12,6 +12,7 @@ namespace footing {
 enum class InputErrorReason {
     Rule,             // an input broke its rule, or the inputs drive a formula out of its domain
     FootingLiftsOff,  // the trapezoidal footing's contact is shorter than the rules allow
+    FootingsOverlap,  // the strap's footings leave no clear length between them for the strap
 };
 
 // An input broke its rule, or the inputs drive a formula out of its domain.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/dowel_bars.h"
 #include "core/numbers.h"
 #include "core/section.h"
 
@@ -118,7 +119,7 @@ Punching punching_check(const Rules& rules, double Pw, double q, double x, doubl
 }
 
 bool ColumnBearing::finite() const {
-    return all_finite({A1, A2, fb, ratio_root, ratio, fbu, As_dowel_computed, As_dowel_min, As_dowel});
+    return all_finite({A1, A2, fb, ratio_root, ratio, fbu, As_dowel_computed, As_dowel_min, As_dowel, Pu});
 }
 
 ColumnBearing column_bearing(const Rules& rules, double Pw, double t, double b, bool circular, double L, double B, double fcu,
@@ -131,6 +132,10 @@ ColumnBearing column_bearing(const Rules& rules, double Pw, double t, double b, 
     bearing.ratio = bearing_area_factor(rules, bearing.A2, bearing.A1);
     bearing.fbu = bearing_strength(rules, fcu, bearing.ratio);
     bearing.safe = bearing.fb < bearing.fbu;
+    bearing.perimeter = circular ? kPiNumerator * t / kPiDenominator : 2 * (t + b);
+    bearing.circular = circular;
+    bearing.Pu = ultimate_column_load(rules, Pw);
+    bearing.fy_dowel = dowel_steel_stress(rules, fy);
     if (!bearing.safe) {
         bearing.As_dowel_computed = dowel_steel(rules, Pw, bearing.fbu, bearing.A1, fy);
         bearing.As_dowel_min = dowel_minimum(rules, bearing.A1);

@@ -163,11 +163,18 @@ struct ColumnBearing {
     double As_dowel_min = 0;            // cm2, only when not safe: dowel minimum ratio x A1
     bool dowel_minimum_governs = false;
     double As_dowel = 0;                // cm2, only when not safe; not below the minimum
+    // What the dowels as bars and the bearing with them are worked from.
+    double perimeter = 0;               // cm, the column's, round which the dowels stand
+    bool circular = false;
+    double Pu = 0;                      // kN, the column's ultimate load
+    double fy_dowel = 0;                // kg/cm2, the stress the dowels are sized with
 
     // Every figure a sheet shows is a number.
     bool finite() const;
 };
 
+// Bearing of a column t x b (cm; t across a circular one) on a footing L x B
+// (m), and its dowels when the concrete alone fails.
 ColumnBearing column_bearing(const Rules& rules, double Pw, double t, double b, bool circular, double L, double B, double fcu,
                              double fy);
 

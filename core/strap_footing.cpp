@@ -54,12 +54,14 @@ std::variant<StrapStopReason, StrapFootings> design_footings(const Rules& rules,
     if (!reactions) return InputError{};
     const std::optional<ExteriorFootingSizes> sizes1 = size_exterior_footing(rules, in, *reactions);
     if (!sizes1) return InputError{};
+    // Footings that overlap need a combined footing; say so before any strip is designed.
+    const std::optional<InteriorFootingSizes> sizes2 = size_interior_footing(rules, in, *reactions);
+    if (sizes2 && !(strap_clear_length(in, *sizes1, *sizes2) > 0)) return InputError{InputErrorReason::FootingsOverlap};
     const DesignedStrip strip1 =
         design_footing_strip(rules, in.footing1_thickness, sizes1->cantilever, sizes1->qu, in.cover, in.fcu, in.fy);
     if (auto stop = bending_stop(rules, strip1.check, DepthSection::Footing1, strip1.strip.steel, in.footing1_thickness))
         return *stop;
 
-    const std::optional<InteriorFootingSizes> sizes2 = size_interior_footing(rules, in, *reactions);
     if (!sizes2) return InputError{};
     const DesignedStrip strip2 =
         design_footing_strip(rules, in.footing2_thickness, sizes2->cantilever, sizes2->qu, in.cover, in.fcu, in.fy);

@@ -38,6 +38,11 @@ bool check_strap_inputs(const StrapFootingInput& in) {
     });
 }
 
+double strap_clear_length(const StrapFootingInput& in, const ExteriorFootingSizes& sizes1,
+                          const InteriorFootingSizes& sizes2) {
+    return in.spacing - sizes2.rc_L / 2 - (sizes1.rc_L - in.t1 / 200);
+}
+
 bool footing_shorter_than_column(double rc_L, double rc_B, double column_t, double column_b) {
     return rc_L < column_t / 100 || rc_B < column_b / 100;
 }

@@ -24,6 +24,12 @@ std::optional<StrapReactions> strap_reactions(const StrapFootingInput& in);
 std::optional<ExteriorFootingSizes> size_exterior_footing(const Rules& rules, const StrapFootingInput& in, const StrapReactions& r);
 std::optional<InteriorFootingSizes> size_interior_footing(const Rules& rules, const StrapFootingInput& in, const StrapReactions& r);
 
+// Clear length (m) of the strap between the footings: the spacing less half
+// footing 2 and the part of footing 1 beyond column 1's centre. Not positive
+// when the footings meet or overlap: then no strap can join them.
+double strap_clear_length(const StrapFootingInput& in, const ExteriorFootingSizes& sizes1,
+                          const InteriorFootingSizes& sizes2);
+
 // A footing must be at least as long and as wide as the column it carries.
 // Rounding a size to 5 cm drops the fraction of a centimetre first, so a
 // minimum size under 1 cm above the column side can round below the column.

@@ -86,8 +86,8 @@ std::string check_verdict_word(const DesignCheck& check) {
         case CheckKind::MinimumSteel:
         case CheckKind::Contact: return check.pass ? "adequate" : "not adequate";
         case CheckKind::Bearing:
-            if (check.pass) return "safe";
-            return check.remedied ? "dowels needed" : "unsafe";
+            if (!check.pass) return "unsafe";
+            return check.remedied ? "safe with dowels" : "safe";
         case CheckKind::StrapShear:
             if (!check.pass) return "section too small";
             return check.web_steel ? "web steel needed" : "carried by the concrete";
@@ -112,6 +112,7 @@ std::string check_unit_text(CheckUnit unit) {
         case CheckUnit::Bars: return "bars";
         case CheckUnit::Cm2PerM: return "cm²/m";
         case CheckUnit::M: return "m";
+        case CheckUnit::KN: return "kN";
     }
     return "";
 }

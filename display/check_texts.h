@@ -10,9 +10,9 @@ namespace footing {
 
 // "one-way shear, footing 1", "punching, column 2", "bar spacing, mesh".
 std::string check_name(const DesignCheck& check);
-// "safe", "unsafe", "adequate", "dowels needed", "bars do not fit: use a larger bar", ...
+// "safe", "unsafe", "adequate", "safe with dowels", "bars do not fit: use a larger bar", ...
 std::string check_verdict_word(const DesignCheck& check);
-// "N/mm²", "kg/cm²", "mm", "bars", or empty.
+// "N/mm²", "kg/cm²", "mm", "bars", "kN", or empty.
 std::string check_unit_text(CheckUnit unit);
 
 // "ADEQUATE", or the failed checks by kind with their members:

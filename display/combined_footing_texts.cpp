@@ -22,7 +22,7 @@ CombinedVerdict verdict(bool safe, const char* what) {
 // A failed bearing names the dowel area the columns need.
 CombinedVerdict bearing_verdict(const ColumnChecks& columns) {
     if (columns.bearing_safe) return {"bearing stress is safe", CombinedVerdictColour::Safe};
-    return {"As dowel= " + PlainNumber(RoundEven(columns.dowel_area, 2)), CombinedVerdictColour::Unchanged};
+    return {"As dowel= " + PlainNumber(RoundEven(columns.larger_dowel_area(), 2)), CombinedVerdictColour::Unchanged};
 }
 
 std::string steel(double As) { return PlainNumber(RoundEven(As, 2)); }

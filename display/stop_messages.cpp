@@ -6,6 +6,7 @@ namespace footing {
 
 StopMessage input_error_message(const InputError& error) {
     if (error.reason == InputErrorReason::FootingLiftsOff) return {kFootingLiftsOffPrompt};
+    if (error.reason == InputErrorReason::FootingsOverlap) return {kFootingsOverlapPrompt};
     return input_error_message();
 }
 

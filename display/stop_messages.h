@@ -23,6 +23,8 @@ inline constexpr const char* kFootingLiftsOffPrompt =
     "the footing lifts off over more than a quarter of its length: lower qall for a larger plan, or design for a "
     "smaller moment";
 
+inline constexpr const char* kFootingsOverlapPrompt = "the footings overlap: use a combined footing";
+
 inline StopMessage input_error_message() { return {kInputDataErrorPrompt}; }
 
 // The input error's message, naming the reason when it is not a broken rule.

@@ -85,7 +85,7 @@ StrapShearTexts strap_shear_texts(const StrapBeamShear& shear, const std::option
 StopMessage strap_stop_message(const StrapStopReason& reason) {
     if (const auto* depth = std::get_if<DepthNotAdequate>(&reason)) return {depth_prompt(depth_message(depth->section), *depth)};
     if (std::holds_alternative<StirrupDataMissing>(reason)) return {"please enter stirrup data"};
-    return input_error_message();
+    return input_error_message(std::get<InputError>(reason));
 }
 
 std::string strap_raised_thickness_text(const DepthNotAdequate& stop) { return PlainNumber(stop.raised); }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "core/design_checks.h"
 #include "display/number_texts.h"
 #include "drawing/drawing_parts.h"
 #include "drawing/footing_drawings.h"
@@ -124,6 +125,11 @@ Drawing draw_combined_at(const CombinedFootingInput& in, const CombinedFootingRe
     bottom_bar.leader = {{x_b, y_bottom_bar}, {x_b, y_rc_top + s.mm(10)}};
     bottom_bar.mark = s.mark({x_b + s.mm(1), y_rc_top + s.mm(11)}, per_metre_mark(bottom, position, "bottom"));
     s.bar(bottom_bar);
+    // Each failing column's own dowels, standing on the bottom bars.
+    if (const auto dowels = combined_dowel_bars(classic_rules(), r, 1, position))
+        starter_bars(s, *dowels, col1.x0, col1.x1, y_bottom_bar + dia, y_rc_top, y_ground, c);
+    if (const auto dowels = combined_dowel_bars(classic_rules(), r, 2, position))
+        starter_bars(s, *dowels, col2.x0, col2.x1, y_bottom_bar + dia, y_rc_top, y_ground, c);
     // The transverse beams' bars, cut, over each strip.
     const double y_beam = y_bottom_bar + std::max(dia, s.mm(1.2));
     BarLine beam1_bars, beam2_bars;

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/numbers.h"
+#include "display/dowel_texts.h"
+#include "display/number_texts.h"
+
 namespace footing {
 
 void draw_levels(Sketch& s, double x, const std::vector<std::pair<double, std::string>>& marks) {
@@ -26,6 +30,25 @@ std::string level_text(double metres, const char* what) {
     char level[64];
     std::snprintf(level, sizeof level, "+%.2f", metres);
     return (metres > 0 ? std::string(level) : std::string("±0.00")) + " " + what;
+}
+
+void starter_bars(Sketch& s, const DowelBars& dowels, double x0, double x1, double y_mesh, double y_rc_top,
+                  double y_stub, double cover) {
+    const double inset = cover + dowels.diameter / 2000;
+    const double y_top = std::min(y_rc_top + dowels.above_footing / 100, y_stub + s.mm(2));
+    for (double x : {x0 + inset, x1 - inset}) {
+        BarLine dowel;
+        dowel.points = {{x, y_mesh}, {x, y_top}};
+        s.bar(dowel);
+    }
+    BarLine label;
+    const double y_label = y_rc_top + s.mm(4);
+    label.leader = {{x0 + inset, y_label}, {x0 - s.mm(4), y_label + s.mm(6)}};
+    label.mark = s.mark({x0 - s.mm(4), y_label + s.mm(6.5)},
+                        dowel_bars_text(dowels) + " dowels, lap " + PlainNumber(RoundEven(dowels.above_footing, 0)) + " cm",
+                        HAlign::Right);
+    s.clear_of_texts(label.mark);
+    s.bar(label);
 }
 
 void column_stub(Sketch& s, double x0, double x1, double y_base, double y_top) {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/dowel_bars.h"
 #include "drawing/sketch.h"
 
 namespace footing {
@@ -16,6 +17,13 @@ std::string level_text(double metres, const char* what);
 
 // A column stub rising from y_base to y_top with a break line at the top.
 void column_stub(Sketch& s, double x0, double x1, double y_base, double y_top);
+
+// A column's dowels as starter bars in a section: two bars just inside the
+// column faces x0, x1 (m), from the mesh at y_mesh up their lap above the
+// footing's top y_rc_top (cut where the column stub ends, y_stub), marked
+// "8 Ø16 dowels, lap 64 cm". cover in m.
+void starter_bars(Sketch& s, const DowelBars& dowels, double x0, double x1, double y_mesh, double y_rc_top,
+                  double y_stub, double cover);
 
 // A row of n cut bars evenly spread over x0..x1 at height y.
 std::vector<Circle> cut_bars(double x0, double x1, double y, double n, double radius);

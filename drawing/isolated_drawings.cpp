@@ -3,6 +3,7 @@
 #include <optional>
 #include <variant>
 
+#include "core/design_checks.h"
 #include "display/number_texts.h"
 #include "drawing/footing_drawings.h"
 #include "drawing/drawing_parts.h"
@@ -21,6 +22,7 @@ struct IsolatedPlan {
     bool dimension_projections = false;  // the plan states both projections beyond the column
     std::optional<MeshBars> mesh;
     int position = 0;
+    std::optional<DowelBars> dowels;  // starter bars, when the column's bearing needs them
 };
 
 std::string mesh_mark(const IsolatedPlan& f, double count) {
@@ -112,6 +114,8 @@ Drawing draw_isolated_at(const IsolatedPlan& f, int scale) {
     cut.mark = s.mark({col_x1 + s.mm(2), y_mark2 + s.mm(2)}, mesh_mark(f, n));
     s.bar(cut);
 
+    if (f.dowels) starter_bars(s, *f.dowels, col_x0, col_x1, y_dots + dia, y_rc_top, y_ground, c);
+
     s.dim_v(y_f, y_pc_top, -L1 / 2, -L1 / 2, xl - s.mm(7));
     s.dim_v(y_pc_top, y_rc_top, -L / 2, -L / 2, xl - s.mm(7));
     s.dim_h(-L / 2, L / 2, y_pc_top, y_pc_top, y_f - s.mm(7), false);
@@ -134,12 +138,14 @@ Drawing draw_isolated(const IsolatedPlan& f) {
 // `position`; the column stands at the centre.
 template <class Input, class Result>
 IsolatedPlan plan_of(const Input& in, const Result& r, std::optional<MeshBars> mesh, int position) {
+    // The drawing carries no rules: the dowels' count and lap are the same under both.
     IsolatedPlan f;
     f.L1 = r.L1, f.B1 = r.B1, f.L = r.L, f.B = r.B;
     f.t1 = r.t1, f.tRC = r.tRC, f.cover = r.cover;
     f.t = in.t, f.b = in.b, f.circular = in.circular;
     f.mesh = mesh;
     f.position = position;
+    f.dowels = isolated_dowel_bars(classic_rules(), r.bearing, r.strip.d, position);
     return f;
 }
 

@@ -65,11 +65,12 @@ void add_bending(Sheet& sheet, const Rules& rules, const AxialFootingInput& in, 
 }
 
 void add_checks(Sheet& sheet, const Rules& rules, const AxialFootingInput& in, const AxialFootingResult& r,
+                int bar_position,
                 const IsolatedFootingTexts& texts) {
     SheetSection& s = sheet.section("Checks");
     add_shear(s, rules, isolated_input(in), r.shear, r.strip.d, r.x, r.qu, "qu", texts);
     add_punching(s, rules, isolated_input(in), r.punching, r.strip.d, r.qu, texts);
-    add_bearing(s, isolated_input(in), r.bearing, r.L, r.B, texts);
+    add_bearing(s, rules, isolated_input(in), r.bearing, r.L, r.B, r.strip.d, bar_position, texts);
 }
 
 }  // namespace
@@ -83,12 +84,13 @@ Sheet axial_footing_sheet(const AxialFootingInput& in, const AxialFootingOutcome
     const AxialFootingResult& r = *completed;
     const IsolatedFootingTexts texts = axial_footing_texts(r);
     const std::optional<MeshBars> mesh = axial_bar_choice(r, bar_position);
-    add_summary(sheet, r, axial_footing_checks(r, bar_position), mesh);
+    add_summary(sheet, r, axial_footing_checks(r, bar_position), mesh,
+                isolated_dowel_bars(rules, r.bearing, r.strip.d, bar_position));
     if (context.rule_set == RuleSet::Classic) add_current_code(sheet, current_code_checks(in, r, bar_position));
     add_pc_plan(sheet, in, r);
     add_rc_plan(sheet, in, r, texts);
     add_bending(sheet, rules, in, r, texts);
-    add_checks(sheet, rules, in, r, texts);
+    add_checks(sheet, rules, in, r, bar_position, texts);
     add_mesh_and_quantities(sheet, isolated_input(in), r, mesh, texts);
     sheet.figure("elevation and plan");
     sheet.drawing = draw_axial_footing(in, r, bar_position);

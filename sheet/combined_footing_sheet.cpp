@@ -230,8 +230,10 @@ void write_punching(const Rules& rules, SheetSection& section, const std::string
                   "N/mm²", p.safe);
 }
 
-void write_columns(const Rules& rules, Sheet& sheet, const CombinedFootingInput& in, const CombinedFootingSizes& s, const ColumnChecks& c,
-                   const CombinedFootingTexts* shown) {
+void write_columns(const Rules& rules, Sheet& sheet, const CombinedFootingInput& in, const CombinedFootingResult& r,
+                   int bar_position, const CombinedFootingTexts* shown) {
+    const CombinedFootingSizes& s = r.sizes;
+    const ColumnChecks& c = r.columns;
     SheetSection& punch = sheet.section("Punching", "critical perimeter at d/2 round each column");
     write_punching(rules, punch, "column 1", c.punching1, in.P1, in.t1, in.b1, s.a1, in.fcu, s);
     write_punching(rules, punch, "column 2", c.punching2, in.P2, in.t2, in.b2, s.a2, in.fcu, s);
@@ -264,21 +266,29 @@ void write_columns(const Rules& rules, Sheet& sheet, const CombinedFootingInput&
                                       "", c.bearing_safe);
     if (shown && c.bearing_safe) verdict.noted(shown->bearing.text);
     if (c.bearing_safe) return;
-    // Dowels for the column whose bearing fails; a column that bears needs none.
-    if (!(c.fb1 < c.fbu1))
-        bearing.step("column 1 dowel demand", "D1 = (15000·P1 − 100·fbu1·A1)/(10·fy)",
-                     fill("(15000 × {} − 100 × {} × {}) / (10 × {})", {S(in.P1), F(c.fbu1), F(c.A1_1, 1), S(in.fy)}),
+    // Each column whose bearing fails gets its own dowels; a column that bears needs none.
+    const std::string stress = isolated_sheet::dowel_stress_symbol(rules);
+    const std::string fy = isolated_sheet::dowel_stress_figures(rules, in.fy);
+    if (!(c.fb1 < c.fbu1)) {
+        bearing.step("column 1 dowel demand", "D1 = (15000·P1 − 100·fbu1·A1)/(10·" + stress + ")",
+                     fill("(15000 × {} − 100 × {} × {}) / (10 × {})", {S(in.P1), F(c.fbu1), F(c.A1_1, 1), fy}),
                      c.D1, "cm²", 2);
-    if (!(c.fb2 < c.fbu2))
-        bearing.step("column 2 dowel demand", "D2 = (15000·P2 − 100·fbu2·A1)/(10·fy)",
-                     fill("(15000 × {} − 100 × {} × {}) / (10 × {})", {S(in.P2), F(c.fbu2), F(c.A1_2, 1), S(in.fy)}),
+        SheetRow& area = bearing.step("column 1 dowels", "D1, at least 0.005·A1",
+                                      fill("max({}, 0.005 × {})", {F(c.D1, 2), F(c.A1_1, 1)}), c.dowel_area1, "cm²", 2);
+        if (c.dowel_minimum_governs1) area.noted("minimum dowels govern");
+        isolated_sheet::add_dowel_bars(bearing, "column 1 dowel bars", "column 1 bearing with dowels", c.fbu1, c.A1_1,
+                                       c.Pu1, c.dowel_area1, c.fy_dowel, combined_dowel_bars(rules, r, 1, bar_position));
+    }
+    if (!(c.fb2 < c.fbu2)) {
+        bearing.step("column 2 dowel demand", "D2 = (15000·P2 − 100·fbu2·A1)/(10·" + stress + ")",
+                     fill("(15000 × {} − 100 × {} × {}) / (10 × {})", {S(in.P2), F(c.fbu2), F(c.A1_2, 1), fy}),
                      c.D2, "cm²", 2);
-    bearing.step("minimum dowels", "0.005·A1, the larger column",
-                 fill("0.005 × {}, 0.005 × {}", {F(c.A1_1, 1), F(c.A1_2, 1)}), c.dowel_minimum, "cm²", 2);
-    SheetRow& dowels = bearing.step("dowel area, each column", "the larger demand, at least the minimum",
-                                    fill("max({}, {})", {F(c.D, 2), F(c.dowel_minimum, 2)}),
-                                    c.dowel_area, "cm²", 2);
-    if (c.dowel_minimum_governs) dowels.noted("minimum dowels govern");
+        SheetRow& area = bearing.step("column 2 dowels", "D2, at least 0.005·A1",
+                                      fill("max({}, 0.005 × {})", {F(c.D2, 2), F(c.A1_2, 1)}), c.dowel_area2, "cm²", 2);
+        if (c.dowel_minimum_governs2) area.noted("minimum dowels govern");
+        isolated_sheet::add_dowel_bars(bearing, "column 2 dowel bars", "column 2 bearing with dowels", c.fbu2, c.A1_2,
+                                       c.Pu2, c.dowel_area2, c.fy_dowel, combined_dowel_bars(rules, r, 2, bar_position));
+    }
 }
 
 void write_beam(const Rules& rules, Sheet& sheet, const std::string& title, const TransverseBeam& beam, double P, double t, double b,
@@ -347,7 +357,8 @@ void write_bars(Sheet& sheet, const CombinedFootingResult& r, const DesignChecks
     (void)r;
 }
 
-std::vector<std::pair<std::string, std::string>> summary_items(const CombinedFootingInput& in,
+std::vector<std::pair<std::string, std::string>> summary_items(const Rules& rules, int bar_position,
+                                                               const CombinedFootingInput& in,
                                                                const CombinedFootingResult& r,
                                                                const DesignChecks& checks,
                                                                const std::optional<CombinedQuantities>& q) {
@@ -357,7 +368,13 @@ std::vector<std::pair<std::string, std::string>> summary_items(const CombinedFoo
     items.emplace_back("PC footing L1 × B1", F(s.pc_L, 2) + " × " + F(s.pc_B, 2) + kNoBreakSpace + "m");
     items.emplace_back("thicknesses tRC, e (PC)", S(in.tRC) + ", " + S(in.pc_extension) + kNoBreakSpace + "cm");
     for (const BarSet& set : kBarSets) items.emplace_back(set.what, bars_text(bars_check(checks, set.member), set.where));
-    if (!r.columns.bearing_safe) items.emplace_back("dowels, each column", F(r.columns.dowel_area, 2) + kNoBreakSpace + "cm²");
+    const ColumnChecks& c = r.columns;
+    if (c.dowel_area1 > 0)
+        items.emplace_back("dowels, column 1",
+                           isolated_sheet::dowels_summary(c.dowel_area1, combined_dowel_bars(rules, r, 1, bar_position)));
+    if (c.dowel_area2 > 0)
+        items.emplace_back("dowels, column 2",
+                           isolated_sheet::dowels_summary(c.dowel_area2, combined_dowel_bars(rules, r, 2, bar_position)));
     if (q) {
         items.emplace_back("PC volume, RC volume",
                            F(q->pc, 3) + kNoBreakSpace + "m³, " + F(q->rc, 3) + kNoBreakSpace + "m³");
@@ -453,7 +470,7 @@ Sheet combined_footing_sheet(const CombinedFootingInput& in, const CombinedFooti
     if (result) {
         checks = combined_footing_checks(*result, bar_position);
         quantities = combined_quantities(in, *result, bar_position);
-        add_summary(sheet, checks, summary_items(in, *result, checks, quantities));
+        add_summary(sheet, checks, summary_items(rules, bar_position, in, *result, checks, quantities));
         if (context.rule_set == RuleSet::Classic)
             add_current_code(sheet, current_code_checks(in, *result, bar_position));
     }
@@ -462,7 +479,7 @@ Sheet combined_footing_sheet(const CombinedFootingInput& in, const CombinedFooti
     write_longitudinal(rules, sheet, in, r.sizes, r.longitudinal, shown);
     const DepthSection stop_at = depth ? depth->section : DepthSection::Footing;
     if (result || stop_at != DepthSection::Footing) {
-        write_columns(rules, sheet, in, r.sizes, r.columns, shown);
+        write_columns(rules, sheet, in, r, bar_position, shown);
         write_beam(rules, sheet, "Transverse beam under column 1", r.beam1, in.P1, in.t1, in.b1, r.sizes.a1, in, r.sizes,
                    shown ? &shown->beam1_width : nullptr, shown ? &shown->beam1_steel : nullptr);
         if (result || stop_at == DepthSection::TransverseBeam2)

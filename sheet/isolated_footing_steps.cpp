@@ -1,5 +1,6 @@
 #include "sheet/isolated_footing_steps.h"
 
+#include "core/numbers.h"
 #include "display/isolated_footing_texts.h"
 
 #include <string>
@@ -179,8 +180,8 @@ void add_punching(SheetSection& s, const Rules& rules, const IsolatedInput& in, 
     s.item("punching verdict", texts.punching);
 }
 
-void add_bearing(SheetSection& s, const IsolatedInput& in, const ColumnBearing& bearing, double L, double B,
-                 const IsolatedFootingTexts& texts) {
+void add_bearing(SheetSection& s, const Rules& rules, const IsolatedInput& in, const ColumnBearing& bearing, double L,
+                 double B, double d, int bar_position, const IsolatedFootingTexts& texts) {
     s.step("column area", in.circular ? "A1 = t·t" : "A1 = t·b",
            fill("{} × {}", {ShortNumber(in.t), ShortNumber(in.circular ? in.t : in.b)}), bearing.A1, "cm²", 1);
     s.step("footing area", "A2 = L·B", fill("{} × {}", {ShortNumber(L), ShortNumber(B)}), bearing.A2, "m²", 3);
@@ -194,15 +195,45 @@ void add_bearing(SheetSection& s, const IsolatedInput& in, const ColumnBearing& 
             fill("fbu = 0.67 × {} / 15 × {}", {ShortNumber(in.fcu), FixedNumber(bearing.ratio, 3)}),
             compared(bearing.fb, 3, bearing.fbu, 3), "N/mm²", bearing.safe);
     if (!bearing.safe) {
-        s.step("dowels", "As = (15000·Pw − 100·fbu·A1)/(10·fy)",
+        s.step("dowels", "As = (15000·Pw − 100·fbu·A1)/(10·" + dowel_stress_symbol(rules) + ")",
                fill("(15000 × {} − 100 × {} × {}) / (10 × {})",
-                    {ShortNumber(in.Pw), FixedNumber(bearing.fbu, 3), FixedNumber(bearing.A1, 1), ShortNumber(in.fy)}),
+                    {ShortNumber(in.Pw), FixedNumber(bearing.fbu, 3), FixedNumber(bearing.A1, 1),
+                     dowel_stress_figures(rules, in.fy)}),
                bearing.As_dowel_computed, "cm²", 2);
         SheetRow& minimum = s.step("minimum dowels", "As,min = 0.005·A1",
                                    fill("0.005 × {}", {FixedNumber(bearing.A1, 1)}), bearing.As_dowel_min, "cm²", 2);
         if (bearing.dowel_minimum_governs) minimum.noted("minimum dowels govern");
+        add_dowel_bars(s, "dowel bars", "bearing with dowels", bearing.fbu, bearing.A1, bearing.Pu, bearing.As_dowel,
+                       bearing.fy_dowel, isolated_dowel_bars(rules, bearing, d, bar_position));
     }
     s.item("bearing verdict", texts.bearing);
+}
+
+std::string dowels_summary(double As_dowel, const std::optional<DowelBars>& bars) {
+    const std::string area = FixedNumber(As_dowel, 2) + kNoBreakSpace + "cm²";
+    return bars ? dowel_bars_in_place_text(*bars) + " (" + area + ")" : area;
+}
+
+std::string dowel_stress_symbol(const Rules& rules) {
+    return rules.dowel_steel_stress == DowelSteelStress::Design ? "fy/γs" : "fy";
+}
+
+std::string dowel_stress_figures(const Rules& rules, double fy) {
+    if (rules.dowel_steel_stress == DowelSteelStress::Design) return ShortNumber(fy) + " / " + ShortNumber(rules.gamma_s);
+    return ShortNumber(fy);
+}
+
+void add_dowel_bars(SheetSection& s, const std::string& what, const std::string& check, double fbu, double A1,
+                    double Pu, double As_dowel, double fy_dowel, const std::optional<DowelBars>& bars) {
+    if (bars)
+        s.step(what, "n = As/a up, ≥ 4, ≤ 25 cm apart round the column, even round a rectangle",
+               fill("As = {} cm²", {FixedNumber(As_dowel, 2)}), dowel_bars_in_place_text(*bars));
+    const double As = bars ? bars->As : As_dowel;
+    const double capacity = bearing_capacity_with_dowels(fbu, A1, As, fy_dowel);
+    s.check(check, "Pu ≤ fbu·A1/10 + As·fy,d/100",
+            fill("{} × {} / 10 + {} × {} / 100", {FixedNumber(fbu, 3), FixedNumber(A1, 1), FixedNumber(As, 2),
+                                                 ShortNumber(RoundEven(fy_dowel, 1))}),
+            compared(Pu, 1, capacity, 1), "kN", Pu <= capacity);
 }
 
 }  // namespace footing::isolated_sheet

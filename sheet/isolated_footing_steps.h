@@ -15,8 +15,10 @@
 #include "core/bars.h"
 #include "core/design_checks.h"
 #include "core/design_stop.h"
+#include "core/dowel_bars.h"
 #include "core/isolated_footing.h"
 #include "display/check_texts.h"
+#include "display/dowel_texts.h"
 #include "display/isolated_footing_texts.h"
 #include "sheet/input_rows.h"
 #include "sheet/sheet.h"
@@ -96,9 +98,19 @@ void add_shear(SheetSection& s, const Rules& rules, const IsolatedInput& in, con
 void add_punching(SheetSection& s, const Rules& rules, const IsolatedInput& in, const Punching& punching, double d,
                   double qu, const IsolatedFootingTexts& texts);
 
-// Bearing of the column on the RC footing L x B (m), with its dowels.
-void add_bearing(SheetSection& s, const IsolatedInput& in, const ColumnBearing& bearing, double L, double B,
-                 const IsolatedFootingTexts& texts);
+// Bearing of the column on the RC footing L x B (m), with its dowels as
+// bars of the chosen diameter, d (cm) into the footing.
+void add_bearing(SheetSection& s, const Rules& rules, const IsolatedInput& in, const ColumnBearing& bearing, double L,
+                 double B, double d, int bar_position, const IsolatedFootingTexts& texts);
+
+// The dowels' steel stress as the rules take it: "fy" or "fy/γs", and its figures.
+std::string dowel_stress_symbol(const Rules& rules);
+std::string dowel_stress_figures(const Rules& rules, double fy);
+
+// The dowels as bars (when there are) and the column's bearing with them,
+// Pu against fbu A1 + As fy_dowel in kN.
+void add_dowel_bars(SheetSection& s, const std::string& what, const std::string& check, double fbu, double A1,
+                    double Pu, double As_dowel, double fy_dowel, const std::optional<DowelBars>& bars);
 
 // The mesh in the chosen bar (nothing: no showable mesh), its clear
 // spacing, the steel weight and the volumes.
@@ -129,10 +141,15 @@ void add_mesh_and_quantities(Sheet& sheet, const IsolatedInput& in, const Result
            fill("{} × {} × {} / 100", {ShortNumber(r.L), ShortNumber(r.B), ShortNumber(in.tRC)}), r.volumes.V_rc, "m³", 3);
 }
 
+// Page 1's dowels: "8 Ø16, 55 cm into the footing, 64 cm above it (13.33 cm²)",
+// or the area alone without a bar.
+std::string dowels_summary(double As_dowel, const std::optional<DowelBars>& bars);
+
 // Page 1 of a completed run: the checks, the plan, the thicknesses, the mesh
 // and the quantities.
 template <class Result>
-void add_summary(Sheet& sheet, const Result& r, const DesignChecks& checks, const std::optional<MeshBars>& mesh) {
+void add_summary(Sheet& sheet, const Result& r, const DesignChecks& checks, const std::optional<MeshBars>& mesh,
+                 const std::optional<DowelBars>& dowels) {
     std::vector<std::pair<std::string, std::string>> items;
     items.emplace_back("PC footing L1 × B1", FixedNumber(r.L1, 2) + " × " + FixedNumber(r.B1, 2) + kNoBreakSpace + "m");
     items.emplace_back("RC footing L × B", FixedNumber(r.L, 2) + " × " + FixedNumber(r.B, 2) + kNoBreakSpace + "m");
@@ -142,7 +159,7 @@ void add_summary(Sheet& sheet, const Result& r, const DesignChecks& checks, cons
         items.emplace_back("bars", mesh_text(mesh_check(*mesh), *mesh));
         items.emplace_back("steel weight", FixedNumber(mesh->W, 2) + kNoBreakSpace + "kg");
     }
-    if (!r.bearing.safe) items.emplace_back("dowels", FixedNumber(r.bearing.As_dowel, 2) + kNoBreakSpace + "cm²");
+    if (!r.bearing.safe) items.emplace_back("dowels", dowels_summary(r.bearing.As_dowel, dowels));
     items.emplace_back("PC volume, RC volume",
                        FixedNumber(r.volumes.V_pc, 3) + kNoBreakSpace + "m³, " + FixedNumber(r.volumes.V_rc, 3) + kNoBreakSpace + "m³");
     footing::add_summary(sheet, checks, std::move(items));

@@ -218,6 +218,7 @@ void add_nonuniform_bending(Sheet& sheet, const Rules& rules, const MomentFootin
 }
 
 void add_checks(Sheet& sheet, const Rules& rules, Stress stress, const MomentFootingInput& in, const MomentFootingResult& r,
+                int bar_position,
                 const IsolatedFootingTexts& texts) {
     SheetSection& s = sheet.section("Checks");
     if (stress == Stress::NonUniform)
@@ -225,7 +226,7 @@ void add_checks(Sheet& sheet, const Rules& rules, Stress stress, const MomentFoo
                fill("({} + {}) / 2", {FixedNumber(r.q1u, 3), FixedNumber(r.qd, 3)}), r.shear.q, "t/m²", 3);
     add_shear(s, rules, isolated_input(in), r.shear, r.strip.d, r.x_long, r.shear.q, "q", texts);
     add_punching(s, rules, isolated_input(in), r.punching, r.strip.d, r.qu, texts);
-    add_bearing(s, isolated_input(in), r.bearing, r.L, r.B, texts);
+    add_bearing(s, rules, isolated_input(in), r.bearing, r.L, r.B, r.strip.d, bar_position, texts);
 }
 
 Sheet moment_footing_sheet(Stress stress, const MomentFootingInput& in, const MomentFootingOutcome& outcome,
@@ -238,7 +239,8 @@ Sheet moment_footing_sheet(Stress stress, const MomentFootingInput& in, const Mo
     const MomentFootingResult& r = *completed;
     const IsolatedFootingTexts texts = moment_footing_texts(in, r);
     const std::optional<MeshBars> mesh = moment_bar_choice(r, bar_position);
-    add_summary(sheet, r, moment_footing_checks(r, bar_position), mesh);
+    add_summary(sheet, r, moment_footing_checks(r, bar_position), mesh,
+                isolated_dowel_bars(rules, r.bearing, r.strip.d, bar_position));
     if (context.rule_set == RuleSet::Classic) add_current_code(sheet, current_code_checks(in, r, bar_position));
     if (stress == Stress::Uniform) {
         add_uniform_pc_plan(sheet, in, r);
@@ -249,7 +251,7 @@ Sheet moment_footing_sheet(Stress stress, const MomentFootingInput& in, const Mo
         add_rc_plan(sheet, stress, in, r, texts);
         add_nonuniform_bending(sheet, rules, in, r, texts);
     }
-    add_checks(sheet, rules, stress, in, r, texts);
+    add_checks(sheet, rules, stress, in, r, bar_position, texts);
     add_mesh_and_quantities(sheet, isolated_input(in), r, mesh, texts);
     sheet.figure("elevation and plan");
     sheet.drawing = stress == Stress::Uniform ? draw_uniform_stress_footing(in, r, bar_position)

@@ -16,6 +16,7 @@ int check_decimals(const DesignCheck& check) {
         case CheckUnit::KgPerCm2: return 3;
         case CheckUnit::Mm:
         case CheckUnit::Bars: return 0;
+        case CheckUnit::KN: return 1;
         case CheckUnit::None:
         case CheckUnit::Cm2PerM:
         case CheckUnit::M: return 2;

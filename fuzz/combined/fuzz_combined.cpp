@@ -67,9 +67,9 @@ void check_result(const footing::CombinedFootingResult& r) {
     check_punching(c.punching1, "punching 1");
     check_punching(c.punching2, "punching 2");
     for (double v : {c.A1_1, c.A1_2, c.fb1, c.fbu1, c.fb2, c.A2_spread, c.A2, c.area_factor_exact, c.area_factor,
-                     c.fbu2, c.dowel_minimum1, c.dowel_minimum2, c.dowel_minimum, c.dowel_area})
+                     c.fbu2, c.dowel_minimum1, c.dowel_minimum2, c.dowel_area1, c.dowel_area2})
         fuzz::require_not_negative(v, "columns");
-    for (double v : {c.D1, c.D2, c.D}) fuzz::require_finite(v, "dowel demand");
+    for (double v : {c.D1, c.D2}) fuzz::require_finite(v, "dowel demand");
 
     check_beam(r.beam1, "beam 1");
     check_beam(r.beam2, "beam 2");

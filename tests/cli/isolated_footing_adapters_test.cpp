@@ -57,15 +57,15 @@ TEST(IsolatedFootingAdapters, WorkedRowsGiveTheScreensTexts) {
         {"axial defaults", "axial", {}, 0,
          {"3", "2.7", "0.4", "2.2", "1.9", "0.6", "40", "60", "0.8", "0.8", "8.25", " 12 mm", "use 8 bars/m",
           " 17  bar/L", " 15  bar/B", "shear stress is safe ", "punch stress is safe", "bearing stress is safe",
-          "3.24  m3 of pc", "2.508  m3 of Rc", " 86.95  Kg steel"}},
+          "3.24  m3 of pc", "2.508  m3 of Rc", " 86.42  Kg steel", ""}},
         {"uniform defaults", "moment-uniform", {}, 0,
          {"3", "2.7", "0.4", "2.2", "1.9", "0.6", "40", "60", "0.7", "0.9", "8.89", " 12 mm", "use 8 bars/m",
           " 17  bar/L", " 15  bar/B", "shear stress is safe ", "punch stress is safe", "bearing stress is safe",
-          "3.24  m3 of pc", "2.508  m3 of Rc", " 86.95  Kg steel"}},
+          "3.24  m3 of pc", "2.508  m3 of Rc", " 86.42  Kg steel", ""}},
         {"non-uniform defaults", "moment-nonuniform", {}, 0,
          {"3.3", "2.9", "0.4", "2.5", "2.1", "0.6", "40", "60", "0.95", "0.95", "9.77", " 12 mm", "use 9 bars/m",
           " 22  bar/L", " 18  bar/B", "shear stress is safe ", "punch stress is safe", "bearing stress is safe",
-          "3.828  m3 of pc", "3.15  m3 of Rc", " 117.95  Kg steel"}},
+          "3.828  m3 of pc", "3.15  m3 of Rc", " 116.53  Kg steel", ""}},
     };
     for (const RowCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -168,7 +168,7 @@ TEST(SpreadsheetSchedule, ASeparatorLineIsHonouredAndWrittenBackAndScreenTextsSt
     Finished finished = run(arguments);
     EXPECT_EQ(finished.exit_code, kExitAllAdequate) << finished.err;
     EXPECT_EQ(finished.out.rfind("sep=;\nmark;Pw [t];t [cm];", 0), 0u) << finished.out;
-    EXPECT_NE(finished.out.find(";3;2,7;0,4;2,2;1,9;0,6;0,8;0,8;8,25;12;8;17;15;safe;safe;safe;;3,24;2,508;86,95\n"),
+    EXPECT_NE(finished.out.find(";3;2,7;0,4;2,2;1,9;0,6;0,8;0,8;8,25;12;8;17;15;safe;safe;safe;;3,24;2,508;86,42;\n"),
               std::string::npos)
         << finished.out;
 

@@ -103,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"strap_t", "80"}}},
         RowCase{"no stirrups", {"stirrups_per_metre=0"}, 0, "please enter stirrup data", "", {}},
         RowCase{"typed like a box", {"P1=70 ton", "cover=5cm"}, 0, "completed", "", {{"strap_As", "25.18"}}},
-        RowCase{"empty load", {"P2="}, 0, "input data error: P2: must be greater than 0", "", {}}));
+        RowCase{"empty load", {"P2="}, 0, "input data error: P2: must be greater than 0", "", {}},
+        // Footing 1 under a 9 m column reaches past footing 2: no strap between them.
+        RowCase{"footings overlap", {"t1=900"}, 0, "the footings overlap: use a combined footing", "", {}}));
 
 }  // namespace
 }  // namespace footing::cli

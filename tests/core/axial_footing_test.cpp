@@ -84,7 +84,7 @@ const std::vector<Case>& worked_footings() {
           {"As_dowel", &R::bearing, &ColumnBearing::As_dowel, "0"},
           {"V_pc", &R::volumes, &FootingVolumes::V_pc, "3.24"},
           {"V_rc", &R::volumes, &FootingVolumes::V_rc, "2.508"}, per_metre("8"), over_L("17"), over_B("15"),
-          weight("~86.95"), {"a", [](const R& r) { return r.bars.a; }, "~1.1314"}}},
+          weight("~86.42"), {"a", [](const R& r) { return r.bars.a; }, "~1.1314"}}},
         {"circular column of 60: shape factor 1.5 limited to 1", [](auto& in) { in.circular = true; },
          {{"L1_first", &R::plan, &PcPlan::L1_first, "~2.828"}, {"L1", &R::L1, "2.85"}, {"B1", &R::B1, "2.85"},
           {"L", &R::L, "2.05"}, {"B", &R::B, "2.05"}, {"x", &R::x, "0.725"},
@@ -214,7 +214,7 @@ TEST(AxialFooting, AnyTypedTextEndsInAnOrderlyOutcome) {
 TEST(AxialFooting, BarChoiceOfACompletedRun) {
     const R r = std::get<R>(design_axial_footing(defaults()));
     struct Case { int position; double per_metre, over_L, over_B, W; };
-    const Case cases[] = {{0, 8, 17, 15, 86.95}, {1, 5, 11, 9, 96.79}, {3, 5, 11, 9, 183}};
+    const Case cases[] = {{0, 8, 17, 15, 86.42}, {1, 5, 11, 9, 95.84}, {3, 5, 11, 9, 181.2}};
     for (const Case& c : cases) {
         const std::optional<MeshBars> bars = axial_bar_choice(r, c.position);
         ASSERT_TRUE(bars) << c.position;

@@ -28,14 +28,16 @@ TEST(FootingBars, CountsLengthsAndWeight) {
     EXPECT_EQ(bars.over_L, 17);
     EXPECT_EQ(bars.over_B, 15);
     EXPECT_DOUBLE_EQ(bar_length(2.2, 5, 60), 2.1 + 1.1);
-    EXPECT_EQ(RoundEven(steel_weight(bar_area(1.2), bars, 2.2, 1.9, 5, 60), 2), 86.95);
+    // The 17 bars spread over L run along B (2.9 m each), the 15 over B along L (3.2 m).
+    EXPECT_EQ(RoundEven(steel_weight(bar_area(1.2), bars, 2.2, 1.9, 5, 60), 2), 86.42);
 }
 
-// The mesh of a footing in every catalogue bar, as a bar pick recomputes it.
+// The mesh of a footing in every catalogue bar, as a bar pick recomputes it;
+// every bar weighed along the side it runs (L 2.2 m differs from B 1.9 m).
 TEST(MeshBars, CountsAndWeightByCataloguePosition) {
     struct Case { int position; double per_metre, over_L, over_B, W; };
     const Case cases[] = {
-        {0, 8, 17, 15, 86.95}, {1, 5, 11, 9, 96.79}, {3, 5, 11, 9, 183},
+        {0, 8, 17, 15, 86.42}, {1, 5, 11, 9, 95.84}, {3, 5, 11, 9, 181.2}, {5, 5, 11, 9, 293.52},
     };
     for (const Case& c : cases) {
         const std::optional<MeshBars> mesh = mesh_bars(8.25, c.position, 2.2, 1.9, 5, 60);

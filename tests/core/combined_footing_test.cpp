@@ -38,9 +38,9 @@ std::map<std::string, double> numbers_of(const CombinedFootingResult& r) {
 
         {"A1_1", c.A1_1}, {"A1_2", c.A1_2}, {"fb1", c.fb1}, {"fbu1", c.fbu1}, {"fb2", c.fb2},
         {"A2_spread", c.A2_spread}, {"A2", c.A2}, {"area_factor_exact", c.area_factor_exact},
-        {"area_factor", c.area_factor}, {"fbu2", c.fbu2}, {"D1", c.D1}, {"D2", c.D2}, {"D", c.D},
+        {"area_factor", c.area_factor}, {"fbu2", c.fbu2}, {"D1", c.D1}, {"D2", c.D2},
         {"dowel_minimum1", c.dowel_minimum1}, {"dowel_minimum2", c.dowel_minimum2},
-        {"dowel_minimum", c.dowel_minimum}, {"dowel_area", c.dowel_area},
+        {"dowel_area1", c.dowel_area1}, {"dowel_area2", c.dowel_area2},
 
         {"n.top", r.bars.top}, {"n.bottom", r.bars.bottom}, {"n.beam1", r.bars.beam1}, {"n.beam2", r.bars.beam2},
         {"n.transverse", r.bars.transverse},
@@ -127,8 +127,8 @@ TEST(CombinedDesign, DefaultRecordHoldsTheWholeWorking) {
         // Bearing: A2 limited to rc_B squared, the factor 4.85 to 2; no dowels.
         {"A1_1", 1500, 9}, {"A1_2", 2250, 9}, {"fb1", 8.0, 9}, {"fbu1", 11.17, 2}, {"fb2", 10.67, 2},
         {"A2_spread", 8.505, 9}, {"A2", 5.29, 9}, {"area_factor_exact", 4.85, 2}, {"area_factor", 2, 9},
-        {"fbu2", 22.33, 2}, {"D1", 0, 9}, {"D2", 0, 9}, {"D", 0, 9}, {"dowel_minimum1", 0, 9},
-        {"dowel_minimum2", 0, 9}, {"dowel_minimum", 0, 9}, {"dowel_area", 0, 9},
+        {"fbu2", 22.33, 2}, {"D1", 0, 9}, {"D2", 0, 9}, {"dowel_minimum1", 0, 9},
+        {"dowel_minimum2", 0, 9}, {"dowel_area1", 0, 9}, {"dowel_area2", 0, 9},
         // Beam 1 takes in the short overhang (10 cm < d/2); beam 2 is t + d wide.
         {"beam1.width", 0.90, 9}, {"beam1.pressure", 57.97, 2}, {"beam1.cantilever", 1.00, 9},
         {"beam1.M", 28.99, 2}, {"beam1.C1", 5.57, 2}, {"beam1.ratio", 0.125, 9}, {"beam1.lever", 0.8261, 4},
@@ -158,12 +158,12 @@ TEST(CombinedDesign, WorkedExampleRecords) {
           {"punching2.qp", 1.808, 3}, {"punching2.qpcu", 1.157, 3}, {"beam1.width", 0.775, 9},
           {"beam1.M", 33.66, 2}, {"beam1.C1", 3.02, 2}, {"beam1.As", 35.88, 2}, {"beam2.width", 1.10, 9},
           {"beam2.M", 47.43, 2}, {"beam2.C1", 2.54, 2}, {"beam2.As", 55.74, 2}}},
-        // Bearing fails at column 1 only; its demand beats both minima.
+        // Bearing fails at column 1 only: its demand beats its minimum; column 2 bears, no dowels.
         {"column 1 of 20 x 20",
          with([](auto& in) { in.t1 = 20; in.b1 = 20; }),
-         {{"fb1", 30, 9}, {"fbu1", 11.17, 2}, {"D1", 20.93, 9}, {"D2", -72.92, 9}, {"D", 20.93, 9},
-          {"dowel_minimum1", 2.0, 9}, {"dowel_minimum2", 11.25, 9}, {"dowel_minimum", 11.25, 9},
-          {"dowel_area", 20.93, 9}, {"punching1.strength.shape.written", 1.5, 9}, {"punching1.strength.shape.taken", 1, 9}}},
+         {{"fb1", 30, 9}, {"fbu1", 11.17, 2}, {"D1", 20.93, 9}, {"D2", -72.92, 9},
+          {"dowel_minimum1", 2.0, 9}, {"dowel_minimum2", 11.25, 9},
+          {"dowel_area1", 20.93, 9}, {"dowel_area2", 0, 9}, {"punching1.strength.shape.written", 1.5, 9}, {"punching1.strength.shape.taken", 1, 9}}},
         // Flush with column 1: the PC projects at the far end only.
         {"ex 0",
          with([](auto& in) { in.ex = 0; }),
@@ -183,10 +183,11 @@ TEST(CombinedDesign, WorkedExampleRecords) {
          {{"width_minimum2", 135, 9}, {"rc_B", 1.35, 9}, {"pc_B", 2.15, 9}, {"A2", 1.8225, 9},
           {"area_factor_exact", 1.7428, 4}, {"area_factor", 1.7428, 4}, {"fbu2", 19.46, 2},
           {"punching2.strength.shape.written", 1.1, 9}}},
-        // Column 2 just fails bearing: its demand (under 1 cm2) is below 0.5 % of the larger column.
+        // Column 2 just fails bearing: its demand (under 1 cm2) is below 0.5 % of its area; column 1 bears.
         {"dowel minimum governs",
          with([](auto& in) { in.P2 = 430; in.t2 = 100; in.qall = 10; }),
-         {{"D1", -13.19, 9}, {"D2", 0.78, 9}, {"dowel_minimum", 15, 9}, {"dowel_area", 15, 9}}},
+         {{"D1", -13.19, 9}, {"D2", 0.78, 9}, {"dowel_minimum2", 15, 9}, {"dowel_area1", 0, 9},
+          {"dowel_area2", 15, 9}}},
         // No cover: every floor is taken on the whole thickness.
         {"cover 0",
          with([](auto& in) { in.cover = 0; }),
@@ -246,7 +247,7 @@ TEST(CombinedDesign, RulesAndVerdicts) {
         EXPECT_EQ(r.longitudinal.bottom_minimum_governs, c.bottom_minimum);
         EXPECT_EQ(r.beam1.minimum_governs, c.beam1_minimum);
         EXPECT_EQ(r.beam2.minimum_governs, c.beam2_minimum);
-        EXPECT_EQ(r.columns.dowel_minimum_governs, c.dowel_minimum);
+        EXPECT_EQ(r.columns.dowel_minimum_governs2, c.dowel_minimum);
         EXPECT_EQ(r.longitudinal.shear_safe, c.shear_safe);
         EXPECT_EQ(r.columns.punch_safe, c.punch_safe);
         EXPECT_EQ(r.columns.bearing_safe, c.bearing_safe);

@@ -91,7 +91,7 @@ const std::vector<Case>& worked_footings() {
           {"fbu", &R::bearing, &ColumnBearing::fbu, "~22.33"},
           {"bearing_safe", &R::bearing, &ColumnBearing::safe, "true"},
           {"V_pc", &R::volumes, &FootingVolumes::V_pc, "3.24"}, {"V_rc", &R::volumes, &FootingVolumes::V_rc, "2.508"},
-          per_metre("8"), over_L("17"), over_B("15"), weight("~86.95")}},
+          per_metre("8"), over_L("17"), over_B("15"), weight("~86.42")}},
         {"uniform, circular column: shape factor 1.5 limited to 1", design_uniform_stress_footing,
          [](auto& in) { in.circular = true; },
          {{"L1", &R::L1, "2.85"}, {"B1", &R::B1, "2.85"}, {"L", &R::L, "2.05"}, {"B", &R::B, "2.05"},
@@ -136,7 +136,7 @@ const std::vector<Case>& worked_footings() {
           {"bearing_safe", &R::bearing, &ColumnBearing::safe, "true"},
           {"V_pc", &R::volumes, &FootingVolumes::V_pc, "3.828"},
           {"V_rc", &R::volumes, &FootingVolumes::V_rc, "3.15"}, per_metre("9"), over_L("22"), over_B("18"),
-          weight("~117.95")}},
+          weight("~116.53")}},
         {"non-uniform, circular column keeps plan and steel", design_nonuniform_stress_footing,
          [](auto& in) { in.circular = true; },
          {{"L", &R::L, "2.5"}, {"B", &R::B, "2.1"}, {"As", &R::strip, &SlabStrip::section, &SectionDesign::As, "~9.77"},
@@ -347,7 +347,7 @@ TEST(MomentFooting, DegenerateInputsEndAsInputErrors) {
 TEST(MomentFooting, BarChoiceOfACompletedRun) {
     const R r = std::get<R>(design_uniform_stress_footing(defaults()));
     struct Case { int position; double per_metre, over_L, over_B, W; };
-    const Case cases[] = {{0, 8, 17, 15, 86.95}, {1, 5, 11, 9, 96.79}, {5, 5, 11, 9, 296.42}};
+    const Case cases[] = {{0, 8, 17, 15, 86.42}, {1, 5, 11, 9, 95.84}, {5, 5, 11, 9, 293.52}};
     for (const Case& c : cases) {
         const std::optional<MeshBars> bars = moment_bar_choice(r, c.position);
         ASSERT_TRUE(bars) << c.position;

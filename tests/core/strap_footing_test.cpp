@@ -396,10 +396,10 @@ TEST(StrapRun, StopsCarryTheirNumbersAndWhatTheyReached) {
              in.cover = 150; in.footing1_thickness = 300; in.footing2_thickness = 300; in.strap_thickness = 400;
          },
          input, any, 0, 0, 0, false, false, false},
-        // Footing 1 carries the whole column load before the strap bends:
-        // a long, heavily loaded footing leaves no positive strap moment.
+        // A 10 m column 1 would leave no positive strap moment, but its footing
+        // already reaches past footing 2: the overlap stops the run first.
         {"no strap moment", [](StrapFootingInput& in) { in.t1 = 1000; in.P2 = 500; },
-         input, any, 0, 0, 0, true, false, false},
+         input, any, 0, 0, 0, false, false, false},
         // d = 1 - 1E+308 cm over a 5 mm cantilever overflows the depth coefficient.
         {"cover at the end of the number range",
          [](StrapFootingInput& in) { in.b1 = 149; in.footing1_thickness = 1; in.cover = 1e308; },
@@ -488,6 +488,33 @@ TEST(StrapRun, FootingShorterThanItsColumnOrALostRaiseIsAnInputError) {
         in.footing1_thickness = depth->raised;
     }
     EXPECT_EQ(raises, (std::vector<double>{10, 15, 20}));
+}
+
+// Footings that meet or overlap leave the strap no clear length: an input
+// error that names the remedy, before either footing is designed.
+TEST(StrapRun, FootingsThatOverlapAreAnInputError) {
+    struct Case {
+        std::string name;
+        InputChange change;
+        bool overlap;
+    };
+    const std::vector<Case> cases = {
+        {"defaults: 2.65 m clear", kDefaults, false},
+        {"column 1 900 cm long, footing 1 past footing 2", [](StrapFootingInput& in) { in.t1 = 900; }, true},
+        {"footing 1 too thin as well: the overlap first",
+         [](StrapFootingInput& in) { in.t1 = 900; in.footing1_thickness = 5; }, true},
+        {"columns 2 m apart", [](StrapFootingInput& in) { in.spacing = 2; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StrapFootingOutcome outcome = run(c.change);
+        const auto* stop = std::get_if<StrapFootingStop>(&outcome);
+        const auto* error = stop ? std::get_if<InputError>(&stop->reason) : nullptr;
+        EXPECT_EQ(error && error->reason == InputErrorReason::FootingsOverlap, c.overlap);
+        if (c.overlap) {
+            EXPECT_FALSE(stop->footings.has_value());
+        }
+    }
 }
 
 // ------------------------------------------------------------- bar choices

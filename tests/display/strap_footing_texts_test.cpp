@@ -116,6 +116,7 @@ TEST(StrapFootingTexts, StopMessagesAndTheRaisedThickness) {
     };
     const std::vector<Case> cases = {
         {InputError{}, "input data error", ""},
+        {InputError{InputErrorReason::FootingsOverlap}, "the footings overlap: use a combined footing", ""},
         {DepthNotAdequate{DepthSection::Footing1, 2.11, 15, 20},
          "footing 1 depth is unsafe,please increase deapth and redesign", "20"},
         {DepthNotAdequate{DepthSection::Footing2, 2.03, 14.5, 19.5},

@@ -69,7 +69,8 @@ TEST(DrawingRanges, StrapFootings) {
         {"footing 2 thicker", [](auto& in) { in.footing2_thickness = 80; }},
         {"footing 1 thicker", [](auto& in) { in.footing1_thickness = 80; }},
         {"long strap", [](auto& in) { in.spacing = 14; in.strap_thickness = 200; }},
-        {"short strap", [](auto& in) { in.spacing = 2.5; }},
+        // A short strap (at 2.5 m the footings overlap: no strap to draw).
+        {"short strap", [](auto& in) { in.spacing = 4.5; }},
         {"heavy columns", [](auto& in) { in.P1 = 400; in.P2 = 600; in.footing1_thickness = 140;
                                          in.footing2_thickness = 140; in.strap_thickness = 250; in.strap_width = 60; }},
         {"no cover", [](auto& in) { in.cover = 0; }},

@@ -123,13 +123,17 @@ TEST(CombinedSheet, BarPickListsThePickedBarsOfEveryBox) {
 
 TEST(CombinedSheet, RulesThatChangedAValueAreNoted) {
     const Sheet dowels = sheet_of(with([](auto& in) { in.t1 = 20; in.b1 = 20; }));
-    const SheetRow* dowel = find_row(dowels, "dowel area, each column");
+    const SheetRow* dowel = find_row(dowels, "column 1 dowels");
     ASSERT_NE(dowel, nullptr);
     EXPECT_EQ(spaced(dowel->result_with_unit()), "20.93 cm²");
     EXPECT_EQ(find_row(dowels, "column 1 bearing")->verdict, Verdict::Unsafe);
     // Column 2 bears: no dowel demand of its own, never a negative area.
     EXPECT_NE(find_row(dowels, "column 1 dowel demand"), nullptr);
     EXPECT_EQ(find_row(dowels, "column 2 dowel demand"), nullptr);
+    // Column 1's own dowels as bars, and its bearing checked with them; column 2 gets none.
+    EXPECT_EQ(find_row(dowels, "column 1 dowel bars")->result, "20 Ø12, 60 cm into the footing, 48 cm above it");
+    EXPECT_EQ(find_row(dowels, "column 1 bearing with dowels")->verdict, Verdict::Safe);
+    EXPECT_EQ(find_row(dowels, "column 2 dowels"), nullptr);
     EXPECT_EQ(all_text(dowels).find(">-"), std::string::npos);
 
     const Sheet wide = sheet_of(with([](auto& in) { in.b1 = 200; }));

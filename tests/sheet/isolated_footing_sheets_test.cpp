@@ -116,7 +116,7 @@ TEST(IsolatedFootingSheets, WorkedExamplesShowTheirWorkingRowByRow) {
           {"bars along L, along B", "17, 15", "8 × (2.2 − 2 × 5 / 100), 8 × (1.9 − 2 × 5 / 100)"},
           {"clear spacing", "113 > 25 mm", "pitch = 1000 / 8 = 125.0, down to 5 mm: 125; 125 − 12"},
           {"bars", "Ø12 @ 125 mm, bottom, both directions (8 per m; 17 along L, 15 along B)"},
-          {"steel weight", "86.95 kg"},
+          {"steel weight", "86.42 kg"},
           {"PC volume", "3.240 m³"},
           {"RC volume", "2.508 m³"}}},
         {"axial, circular column: shape factor 1.5 limited to 1",
@@ -188,7 +188,7 @@ TEST(IsolatedFootingSheets, WorkedExamplesShowTheirWorkingRowByRow) {
           {"shear pressure", "37.862 t/m²"},
           {"punching at d/2", "0.555 < 1.286 N/mm²"},
           {"PC volume", "3.828 m³"},
-          {"steel weight", "117.95 kg"}}},
+          {"steel weight", "116.53 kg"}}},
         {"non-uniform stress, Mw 60: tension at the low edge",
          [] {
              auto in = moment_defaults();

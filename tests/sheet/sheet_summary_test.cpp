@@ -120,15 +120,18 @@ TEST(DesignChecks, VerdictAndGoverningCheck) {
     // A tie fails as the design decided it, whatever the ratio prints.
     checks[0] = c(CheckKind::OneWayShear, CheckMember::Footing, 0.98, 0.98, false);
     checks.push_back(c(CheckKind::Punching, CheckMember::Column2, 2.0, 1.0, false));
-    DesignCheck bearing = c(CheckKind::Bearing, CheckMember::Column1, 30, 11, false);
-    bearing.remedied = true;  // dowels carry it: listed, but no failure and never governing
+    // Checked with its dowels (kN): it holds, and its ratio counts like any other.
+    DesignCheck bearing = c(CheckKind::Bearing, CheckMember::Column1, 4500, 4599.3, true);
+    bearing.remedied = true;
     checks.push_back(bearing);
     verdict = check_verdict(checks);
     EXPECT_FALSE(verdict.adequate);
     EXPECT_EQ(overall_verdict_text(checks, verdict), "NOT ADEQUATE: shear, punching (column 2)");
     EXPECT_EQ(verdict_cell(checks, verdict), "not adequate: shear, punching (column 2)");
     EXPECT_EQ(governing_cell(checks, verdict), "punching, column 2 2.00");
-    EXPECT_EQ(check_verdict_word(bearing), "dowels needed");
+    EXPECT_EQ(check_verdict_word(bearing), "safe with dowels");
+    bearing.pass = false;
+    EXPECT_EQ(check_verdict_word(bearing), "unsafe");
 
     // Bars that overlap leave no clear spacing: that check governs, named alone.
     checks.push_back(c(CheckKind::BarSpacing, CheckMember::Footing, 25, 0, false));
@@ -189,7 +192,8 @@ TEST(SheetSummary, EachDesignOpensWithItsVerdictAndChecks) {
          },
          "NOT ADEQUATE: shear (along L), punching (column 1, column 2), bar spacing (bottom bars along L, beam under "
          "column 1, beam under column 2)",
-         {{"punching, column 2", "1.74"}, {"bearing, column 1", "2.69"}}},
+         // Column 1's bearing, 2.69 times the concrete's, is checked with its dowels: Pu against fbu A1 + As fy.
+         {{"punching, column 2", "1.74"}, {"bearing, column 1", "0.95"}}},
     };
     for (const DesignCase& c : cases) {
         SCOPED_TRACE(c.name);

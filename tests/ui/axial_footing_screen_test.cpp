@@ -62,7 +62,7 @@ void AxialFootingScreenTest::defaultDesignWritesEveryResult() {
         {"Label23", "40"}, {"Label46", "2.2"}, {"Label27", "2.2"}, {"Label47", "1.9"}, {"Label26", "1.9"},
         {"Label48", "0.6"}, {"Label24", "60"}, {"Label42", "0.8"}, {"Label50", "0.8"}, {"Label19", "8.25"},
         {"Label21", "use 8 bars/m"}, {"Label20", " 17  bar/L"}, {"Label22", " 15  bar/B"},
-        {"Label35", "3.24  m3 of pc"}, {"Label36", "2.508  m3 of Rc"}, {"Label37", " 86.95  Kg steel"},
+        {"Label35", "3.24  m3 of pc"}, {"Label36", "2.508  m3 of Rc"}, {"Label37", " 86.42  Kg steel"},
         {"Label32", "shear stress is safe "}, {"Label33", "punch stress is safe"},
         {"Label34", "bearing stress is safe"},
     };
@@ -78,9 +78,9 @@ void AxialFootingScreenTest::barPickRecomputesOnlyTheBars_data() {
     QTest::addColumn<QString>("overL");
     QTest::addColumn<QString>("overB");
     QTest::addColumn<QString>("weight");
-    QTest::newRow("16 mm") << 1 << "use 5 bars/m" << " 11  bar/L" << " 9  bar/B" << " 96.79  Kg steel";
-    QTest::newRow("22 mm") << 3 << "use 5 bars/m" << " 11  bar/L" << " 9  bar/B" << " 183  Kg steel";
-    QTest::newRow("12 mm again") << 0 << "use 8 bars/m" << " 17  bar/L" << " 15  bar/B" << " 86.95  Kg steel";
+    QTest::newRow("16 mm") << 1 << "use 5 bars/m" << " 11  bar/L" << " 9  bar/B" << " 95.84  Kg steel";
+    QTest::newRow("22 mm") << 3 << "use 5 bars/m" << " 11  bar/L" << " 9  bar/B" << " 181.2  Kg steel";
+    QTest::newRow("12 mm again") << 0 << "use 8 bars/m" << " 17  bar/L" << " 15  bar/B" << " 86.42  Kg steel";
 }
 
 void AxialFootingScreenTest::barPickRecomputesOnlyTheBars() {

@@ -101,6 +101,7 @@ private slots:
             QCOMPARE(outcome.cells.size(), design.results.size());
             for (std::size_t i = 0; i < design.results.size(); ++i) {
                 const std::string& column = design.results[i];
+                if (column == "dowels") continue;  // the schedule's own: no label shows the dowels as bars
                 const QString shown =
                     column == "bar" ? d.combo()->currentText() : d.label(qPrintable(labels.at(column)));
                 QCOMPARE(QString::fromStdString(column + ": " + outcome.cells[i]),

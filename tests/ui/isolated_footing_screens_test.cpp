@@ -60,9 +60,9 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("steel");
         QTest::addColumn<QString>("perMetre");
-        QTest::newRow("Form11") << "Form11" << " 22 mm" << " 86.95  Kg steel" << "use 8 bars/m";
-        QTest::newRow("Form12") << "Form12" << " 28 mm" << " 86.95  Kg steel" << "use 8 bars/m";
-        QTest::newRow("Form13") << "Form13" << " 28 mm" << " 117.95  Kg steel" << "use 9 bars/m";
+        QTest::newRow("Form11") << "Form11" << " 22 mm" << " 86.42  Kg steel" << "use 8 bars/m";
+        QTest::newRow("Form12") << "Form12" << " 28 mm" << " 86.42  Kg steel" << "use 8 bars/m";
+        QTest::newRow("Form13") << "Form13" << " 28 mm" << " 116.53  Kg steel" << "use 9 bars/m";
     }
     void typingIntoTheBarBoxComputesNothing() {
         QFETCH(QString, form);

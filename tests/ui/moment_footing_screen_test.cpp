@@ -123,7 +123,7 @@ void MomentFootingScreenTest::defaultDesignWritesEveryResult_data() {
                        "Label35", "3.24  m3 of pc", "Label36", "2.508  m3 of Rc",
                        "Label32", "shear stress is safe ", "Label33", "punch stress is safe",
                        "Label34", "bearing stress is safe", "Label19", "8.89", "Label21", "use 8 bars/m",
-                       "Label20", " 17  bar/L", "Label22", " 15  bar/B", "Label37", " 86.95  Kg steel"};
+                       "Label20", " 17  bar/L", "Label22", " 15  bar/B", "Label37", " 86.42  Kg steel"};
     QTest::newRow("Form13 non-uniform") << "Form13"
         << QStringList{"Label43", "3.3", "Label28", "3.3", "Label44", "2.9", "Label25", "2.9", "Label45", "0.4",
                        "Label23", "40", "Label46", "2.5", "Label27", "2.5", "Label47", "2.1", "Label26", "2.1",
@@ -131,7 +131,7 @@ void MomentFootingScreenTest::defaultDesignWritesEveryResult_data() {
                        "Label35", "3.828  m3 of pc", "Label36", "3.15  m3 of Rc",
                        "Label32", "shear stress is safe ", "Label33", "punch stress is safe",
                        "Label34", "bearing stress is safe", "Label19", "9.77", "Label21", "use 9 bars/m",
-                       "Label20", " 22  bar/L", "Label22", " 18  bar/B", "Label37", " 117.95  Kg steel"};
+                       "Label20", " 22  bar/L", "Label22", " 18  bar/B", "Label37", " 116.53  Kg steel"};
 }
 
 void MomentFootingScreenTest::defaultDesignWritesEveryResult() {
@@ -152,9 +152,9 @@ void MomentFootingScreenTest::barPickRecomputesOnlyTheBars_data() {
     QTest::addColumn<QString>("overL");
     QTest::addColumn<QString>("overB");
     QTest::addColumn<QString>("weight");
-    QTest::newRow("16 mm") << 1 << "use 5 bars/m" << " 11  bar/L" << " 9  bar/B" << " 96.79  Kg steel";
-    QTest::newRow("28 mm") << 5 << "use 5 bars/m" << " 11  bar/L" << " 9  bar/B" << " 296.42  Kg steel";
-    QTest::newRow("12 mm again") << 0 << "use 8 bars/m" << " 17  bar/L" << " 15  bar/B" << " 86.95  Kg steel";
+    QTest::newRow("16 mm") << 1 << "use 5 bars/m" << " 11  bar/L" << " 9  bar/B" << " 95.84  Kg steel";
+    QTest::newRow("28 mm") << 5 << "use 5 bars/m" << " 11  bar/L" << " 9  bar/B" << " 293.52  Kg steel";
+    QTest::newRow("12 mm again") << 0 << "use 8 bars/m" << " 17  bar/L" << " 15  bar/B" << " 86.42  Kg steel";
 }
 
 void MomentFootingScreenTest::barPickRecomputesOnlyTheBars() {

@@ -320,8 +320,10 @@ void StrapFootingScreenTest::stopsShowTheirMessageRaiseAndReset_data() {
     // A 5 cm raise lost in rounding would repeat the same message for ever.
     QTest::newRow("footing 1 raise lost")
         << QStringList{"14=1e17", "18=2e17"} << "input data error" << 0 << "" << "" << nothing << false;
+    // Footings that size past each other stop first: no strap could join them.
     QTest::newRow("footing 2 raise lost")
-        << QStringList{"14=3e17", "15=1e17", "18=2e17"} << "input data error" << 0 << "" << "" << nothing << false;
+        << QStringList{"14=3e17", "15=1e17", "18=2e17"} << "the footings overlap: use a combined footing" << 0 << ""
+        << "" << nothing << false;
     QTest::newRow("strap raise lost: footings shown under the message")
         << QStringList{"12=1e17", "13=1e-300"} << "input data error" << 0 << "" << ""
         << QStringList{"2.7", "shear stress is safe ", "TOP RFT", " "} << true;
