@@ -55,9 +55,7 @@ DesignCheck bearing(CheckMember member, double fb, double fbu, double As, double
 
 // A bearing the current code carries with dowels of its own sizing (the run gave none).
 DesignCheck bearing_with_own_dowels(CheckMember member, const ColumnBearing& b) {
-    DesignCheck c = check(CheckKind::Bearing, member, b.fb, b.fbu, CheckUnit::NPerMm2, b.safe);
-    c.remedied = !b.safe && b.As_dowel > 0;
-    return c;
+    return bearing_check(member, b.fb, b.fbu, b.A1, b.Pu, b.As_dowel, b.fy_dowel, std::nullopt);
 }
 
 // The slab minimum per metre against the steel given (cm2/m): the chosen
@@ -156,8 +154,8 @@ DesignChecks current_code_checks(const CombinedFootingInput& in, const CombinedF
                      sides(c.punching1), in.fcu),
             punching(CheckMember::Column2, c.punching2.qp, in.t2, in.b2, false, s.d, 100 * c.punching2.bo,
                      sides(c.punching2), in.fcu),
-            bearing(CheckMember::Column1, c.fb1, c.fbu1, c.dowel_area, c.A1_1, in.fy),
-            bearing(CheckMember::Column2, c.fb2, c.fbu2, c.dowel_area, c.A1_2, in.fy),
+            bearing(CheckMember::Column1, c.fb1, c.fbu1, c.dowel_area1, c.A1_1, in.fy),
+            bearing(CheckMember::Column2, c.fb2, c.fbu2, c.dowel_area2, c.A1_2, in.fy),
             depth(CheckMember::Beam1, r.beam1.section),
             ductility(CheckMember::Beam1, r.beam1.section, in.fy),
             depth(CheckMember::Beam2, r.beam2.section),

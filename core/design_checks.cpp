@@ -159,10 +159,8 @@ DesignChecks strap_footing_checks(const StrapFootingInput& in, const StrapFootin
                                CheckUnit::NPerMm2, c.punching2.safe));
         for (const auto& [member, bearing] : {std::pair{CheckMember::Column1, &c.bearing1},
                                               std::pair{CheckMember::Column2, &c.bearing2}}) {
-            DesignCheck seat =
-                check(CheckKind::Bearing, member, bearing->fb, bearing->fbu, CheckUnit::NPerMm2, bearing->safe);
-            seat.remedied = !bearing->safe && bearing->As_dowel > 0;
-            checks.push_back(seat);
+            checks.push_back(bearing_check(member, bearing->fb, bearing->fbu, bearing->A1, bearing->Pu,
+                                           bearing->As_dowel, bearing->fy_dowel, std::nullopt));
         }
     }
     if (in_catalogue(footing1))

@@ -456,7 +456,7 @@ void add_footings(const Rules& rules, Sheet& sheet, const StrapFootingInput& in,
 // Punching round each column and its bearing, where the rules check them:
 // column 1 at footing 1's end on three sides, column 2 as an isolated footing's.
 void add_column_seats(const Rules& rules, Sheet& sheet, const StrapFootingInput& in, const StrapFootings& f,
-                      const StrapColumnChecks& c) {
+                      const StrapColumnChecks& c, const StrapBarPositions& bars) {
     const auto column = [&](double P, double t, double b, double thickness) {
         return IsolatedInput{P, t, b, in.fcu, in.fy, in.qall, in.pc_extension, thickness, in.cover, false};
     };
@@ -479,16 +479,17 @@ void add_column_seats(const Rules& rules, Sheet& sheet, const StrapFootingInput&
     if (p1.section_beyond_edge) row.noted("the perimeter reaches past the footing: qpu taken as 0");
     // At the footing's end the bearing area spreads no wider than the column.
     s1.item("spread of the bearing area", "none: the footing ends at the column, A2 = A1 (t1 × b1)");
-    verdicts.bearing = c.bearing1.safe ? "safe" : "dowels needed";
-    isolated_sheet::add_bearing(s1, column(in.P1, in.t1, in.b1, in.footing1_thickness), c.bearing1, in.t1 / 100,
-                                in.b1 / 100, verdicts);
+    verdicts.bearing = c.bearing1.safe ? "safe" : "safe with dowels";
+    isolated_sheet::add_bearing(s1, rules, column(in.P1, in.t1, in.b1, in.footing1_thickness), c.bearing1, in.t1 / 100,
+                                in.b1 / 100, d1, bars.footing1, verdicts);
 
     SheetSection& s2 = sheet.section("Column 2 on footing 2", "punching on four sides, bearing");
     const IsolatedInput column2 = column(in.P2, in.t2, in.b2, in.footing2_thickness);
     verdicts.punching = c.punching2.safe ? "safe" : "unsafe";
     isolated_sheet::add_punching(s2, rules, column2, c.punching2, f.strip2.d, f.sizes2.qu, verdicts);
-    verdicts.bearing = c.bearing2.safe ? "safe" : "dowels needed";
-    isolated_sheet::add_bearing(s2, column2, c.bearing2, f.sizes2.rc_L, f.sizes2.rc_B, verdicts);
+    verdicts.bearing = c.bearing2.safe ? "safe" : "safe with dowels";
+    isolated_sheet::add_bearing(s2, rules, column2, c.bearing2, f.sizes2.rc_L, f.sizes2.rc_B, f.strip2.d, bars.footing2,
+                                verdicts);
 }
 
 // A run that stopped before both footings were designed carries none of
@@ -584,7 +585,7 @@ Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome
         const StrapShearTexts texts = strap_shear_texts(result->shear, result->web);
         add_shear(rules, sheet, in, result->footings, result->flexure, result->shear, texts);
         if (result->web) add_web_steel(sheet, in, result->shear, result->flexure, *result->web, texts);
-        if (result->columns) add_column_seats(rules, sheet, in, result->footings, *result->columns);
+        if (result->columns) add_column_seats(rules, sheet, in, result->footings, *result->columns, bars);
         add_bars(sheet, in, *result, bars);
         add_quantities(sheet, in, *result, bars);
         sheet.figure("elevation and plan of both footings and the strap");
