@@ -204,20 +204,21 @@ TEST(EcpRules, StrapFootingsArePunchedAndBearAtTheirColumnsUnderTheCurrentCode) 
     //     = 95.86 t, qpu = 1.712 N/mm2 against 1.290 (0.316 sqrt(25/1.5));
     //   column 2, four sides (alpha 4): bo = 4 x 65 = 260 cm, Vp = 135 - 39.45 x 0.4225 = 118.33 t,
     //     qpu = 1.300 N/mm2 against 1.290;
-    //   bearing of column 1 on its own area: 1.5 x 70 t / 900 cm2 = 11.667 N/mm2 > 11.167: dowels.
+    //   bearing of column 1 on its own area: 1.5 x 70 t / 900 cm2 = 11.667 N/mm2 > 11.167: dowels,
+    //     the least 0.005 x 900 = 4.5 cm2 at 360/1.15 N/mm2: Pu 1050 kN against 1005 + 140.87 kN.
     struct Check { CheckKind kind; CheckMember member; double demand, capacity; bool holds; };
     struct Case { const char* name; RuleSet rules; double thickness; std::vector<Check> seats; bool adequate; };
     const Case cases[] = {
         {"40 cm footings", RuleSet::Ecp2007, 40,
          {{CheckKind::Punching, CheckMember::Column1, 1.712, 1.290, false},
           {CheckKind::Punching, CheckMember::Column2, 1.300, 1.290, false},
-          {CheckKind::Bearing, CheckMember::Column1, 11.667, 11.167, true},
+          {CheckKind::Bearing, CheckMember::Column1, 1050, 1145.8696, true},
           {CheckKind::Bearing, CheckMember::Column2, 15.000, 22.333, true}},
          false},
         {"60 cm footings", RuleSet::Ecp2007, 60,
          {{CheckKind::Punching, CheckMember::Column1, 0.823, 1.290, true},
           {CheckKind::Punching, CheckMember::Column2, 0.570, 1.290, true},
-          {CheckKind::Bearing, CheckMember::Column1, 11.667, 11.167, true},
+          {CheckKind::Bearing, CheckMember::Column1, 1050, 1145.8696, true},
           {CheckKind::Bearing, CheckMember::Column2, 15.000, 22.333, true}},
          true},
         // The classic rules do not check the columns' seats.

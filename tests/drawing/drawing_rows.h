@@ -81,7 +81,7 @@ inline std::vector<DrawingRow> drawing_rows() {
     };
     const std::vector<Variant<StrapFootingInput>> straps{
         {"example", [](auto&) {}},
-        {"short strap", [](auto& in) { in.spacing = 2.5; }},
+        {"short strap", [](auto& in) { in.spacing = 4.5; }},  // at 2.5 m the footings overlap
         {"long strap", [](auto& in) { in.spacing = 14, in.strap_thickness = 200; }},
         {"heavy edge column", [](auto& in) { in.P1 = 250, in.t1 = 120; }},
         {"light columns", [](auto& in) { in.P1 = 15, in.P2 = 20; }},
