@@ -276,6 +276,7 @@ public:
     bool open(const std::optional<std::filesystem::path>& target, const Schedule& table, BatchEnvironment& environment,
               std::string& error) {
         workbook_ = wants_workbook(target);
+        if (workbook_) workbook_name_ = target->string();
         if (!is_standard_output(target)) {
             file_ = std::make_unique<AtomicFile>(*target);
             if (!file_->is_open()) return (error = file_->error(), false);
@@ -284,7 +285,7 @@ public:
         const char mark = decimal_mark_of(table.separator);
         if (workbook_) {
             sink_ = xlsx_schedule(out, table.rows, error);
-            return sink_ != nullptr;
+            return sink_ != nullptr || (error = named(error), false);
         }
         if (table.byte_order_mark) out << kUtf8ByteOrderMark;  // the spreadsheet that wrote it wants it back
         if (table.separator_line) out << "sep=" << table.separator << '\n';
@@ -305,7 +306,7 @@ public:
     // Everything written whole and flushed, devices and the standard output
     // included; a file still without its name.
     bool finish(BatchEnvironment& environment, std::string& error) {
-        if (!sink_->finish(error)) return false;
+        if (!sink_->finish(error)) return (error = named(error), false);
         if (file_) return file_->written() || (error = file_->error(), false);
         errno = 0;
         environment.out.flush();
@@ -324,7 +325,16 @@ public:
     }
 
 private:
+    // A workbook's failure names the file it was for, then the reason.
+    std::string named(const std::string& reason) const {
+        if (!workbook_) return reason;
+        static const std::string kPrefix = "cannot make the workbook: ";
+        const std::string why = reason.rfind(kPrefix, 0) == 0 ? reason.substr(kPrefix.size()) : reason;
+        return "cannot write the workbook " + workbook_name_ + ": " + why;
+    }
+
     bool workbook_ = false;
+    std::string workbook_name_;
     std::unique_ptr<AtomicFile> file_;
     std::unique_ptr<ScheduleSink> sink_;
     int write_errno_ = -1;  // why the standard output failed, when it did

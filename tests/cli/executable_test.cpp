@@ -290,8 +290,9 @@ TEST_F(ExecutableRun, TheWorkbookKeepsCarriedTextAsTypedAndRefusesACellItCannotH
     const Finished refused = run_program("batch --quiet --design axial --output '" + (folder / "long.xlsx").string() +
                                          "' '" + (folder / "long.csv").string() + "'");
     EXPECT_EQ(refused.exit_code, 2);
-    EXPECT_EQ(refused.output, "vellumor: cannot make the workbook: row 2, column Notes holds 32768 characters, more "
-                              "than a workbook cell holds (32767); shorten it, or write the schedule as CSV\n");
+    EXPECT_EQ(refused.output, "vellumor: cannot write the workbook " + (folder / "long.xlsx").string() +
+                                  ": row 2, column Notes holds 32768 characters, more "
+                                  "than a workbook cell holds (32767); shorten it, or write the schedule as CSV\n");
     EXPECT_FALSE(std::filesystem::exists(folder / "long.xlsx"));
 }
 
