@@ -325,12 +325,9 @@ public:
     }
 
 private:
-    // A workbook's failure names the file it was for, then the reason.
+    // The workbook writer gives the reason; the message names the file it was for.
     std::string named(const std::string& reason) const {
-        if (!workbook_) return reason;
-        static const std::string kPrefix = "cannot make the workbook: ";
-        const std::string why = reason.rfind(kPrefix, 0) == 0 ? reason.substr(kPrefix.size()) : reason;
-        return "cannot write the workbook " + workbook_name_ + ": " + why;
+        return workbook_ ? "cannot write the workbook " + workbook_name_ + ": " + reason : reason;
     }
 
     bool workbook_ = false;

@@ -148,7 +148,7 @@ public:
         if (!error_.empty()) return (error = error_, false);
         const lxw_error closed = workbook_close(workbook_);
         workbook_ = nullptr;
-        if (closed != LXW_NO_ERROR) return (error = std::string("cannot make the workbook: ") + lxw_strerror(closed), false);
+        if (closed != LXW_NO_ERROR) return (error = lxw_strerror(closed), false);
         return copy_out(error);
     }
 
@@ -182,7 +182,7 @@ private:
     }
 
     void fail(const std::string& why) {
-        if (error_.empty()) error_ = "cannot make the workbook: " + why;
+        if (error_.empty()) error_ = why;
     }
 
     // The finished workbook from its unnamed file into the output.
