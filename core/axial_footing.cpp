@@ -43,8 +43,9 @@ bool footing_carries_column(const AxialFootingInput& in, const AxialFootingResul
 
 // Depth check and steel of the 1 m strip at the column face; the stop when
 // the run ends here.
-std::optional<StripStop> design_strip(const Rules& rules, const AxialFootingInput& in, AxialFootingResult& r) {
-    r.qu = rules.load_factor * in.Pw / (r.L * r.B);
+std::optional<StripStop> design_strip(const Rules& rules, const AxialFootingInput& in, const Actions& column,
+                                      AxialFootingResult& r) {
+    r.qu = column.Pu / (r.L * r.B);
     r.strip.Mu = r.qu * (r.x * r.x) / 2;
     r.strip.d = in.tRC - in.cover;
     return design_slab_strip(rules, r.strip, in.fcu, in.fy, in.tRC);
@@ -62,6 +63,7 @@ bool is_result_finite(const AxialFootingResult& r) {
 AxialFootingOutcome design_axial_footing(const AxialFootingInput& in, const Rules& rules) {
     if (!check_table_inputs(axial_footing_inputs(), in)) return InputError{};
 
+    const Actions column = form_actions(rules, in.Pw);
     AxialFootingResult r;
     r.t1 = in.t1;
     r.tRC = in.tRC;
@@ -70,11 +72,11 @@ AxialFootingOutcome design_axial_footing(const AxialFootingInput& in, const Rule
     size_rc_footing(in, r);
     if (!footing_carries_column(in, r)) return InputError{};
 
-    if (const std::optional<StripStop> stop = design_strip(rules, in, r))
+    if (const std::optional<StripStop> stop = design_strip(rules, in, column, r))
         return strip_stop_outcome<AxialFootingOutcome>(*stop);
     return complete_isolated_run<AxialFootingOutcome>(
         r,
-        check_isolated_footing(rules, isolated_input(in), {r.L1, r.B1, r.L, r.B}, r.strip, r.x, r.qu, r.qu,
+        check_isolated_footing(rules, isolated_input(in), column, {r.L1, r.B1, r.L, r.B}, r.strip, r.x, r.qu, r.qu,
                                PunchingLoadOrder::AreaFirst),
         is_result_finite);
 }

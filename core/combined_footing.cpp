@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/bars.h"
-#include "core/dowel_bars.h"
 #include "core/inputs.h"
 #include "core/numbers.h"
 
@@ -75,7 +74,7 @@ CombinedFootingOutcome depth_stop(const Rules& rules, DepthSection section, cons
 
 // Punching round one column on the critical perimeter at d/2: the footing's
 // end cuts the perimeter unless the overhang a reaches past it.
-ColumnPunching punching_at(const Rules& rules, double P, double t, double b, double a, double fcu, const CombinedFootingSizes& s) {
+ColumnPunching punching_at(const Rules& rules, const Actions& column, double t, double b, double a, double fcu, const CombinedFootingSizes& s) {
     const double d = s.d;
     ColumnPunching p;
     p.s_interior = (t + d) / 100;
@@ -90,7 +89,7 @@ ColumnPunching punching_at(const Rules& rules, double P, double t, double b, dou
         p.bo = 2 * p.side + (b + d) / 100;
     }
     p.Ap = p.side * (b + d) / 100;
-    p.Qp = rules.load_factor * P - s.qu * p.Ap;
+    p.Qp = column.Pu - s.qu * p.Ap;
     p.qp = (p.Qp / (p.bo * d / 100)) / 100;
     const PunchingSides sides = p.perimeter == PunchingPerimeter::FourSided ? PunchingSides::Four : PunchingSides::Three;
     p.strength = punching_strength_of(rules, t, b, fcu, false, d, 100 * p.bo, sides);
@@ -102,9 +101,9 @@ ColumnPunching punching_at(const Rules& rules, double P, double t, double b, dou
 // Bearing failed: each column whose own bearing fails gets its demand as
 // dowels, at least its minimum; a column that bears needs none (its demand
 // is negative or nil).
-void design_dowels(const Rules& rules, const CombinedFootingInput& in, ColumnChecks& c) {
-    c.D1 = dowel_steel(rules, in.P1, c.fbu1, c.A1_1, in.fy);
-    c.D2 = dowel_steel(rules, in.P2, c.fbu2, c.A1_2, in.fy);
+void design_dowels(const Rules& rules, const CombinedFootingInput& in, const CombinedFootingSizes& s, ColumnChecks& c) {
+    c.D1 = dowel_steel(rules, s.column1, c.fbu1, c.A1_1, in.fy);
+    c.D2 = dowel_steel(rules, s.column2, c.fbu2, c.A1_2, in.fy);
     c.dowel_minimum1 = dowel_minimum(rules, c.A1_1);
     c.dowel_minimum2 = dowel_minimum(rules, c.A1_2);
     if (!(c.fb1 < c.fbu1)) {
@@ -133,7 +132,10 @@ bool check_pc_extension(double ex, double pc_extension) { return ex == 0 || ex -
 // positions along the footing.
 CombinedFootingSizes size_combined_footing(const Rules& rules, const CombinedFootingInput& in) {
     CombinedFootingSizes s;
+    s.column1 = form_actions(rules, in.P1);
+    s.column2 = form_actions(rules, in.P2);
     s.R = in.P1 + in.P2;
+    s.resultant = form_actions(rules, s.R);
     s.x_bar_exact = in.P2 * in.spacing / s.R;
     s.x_bar = RoundEven(s.x_bar_exact, 2);
     // The PC reaches from its end beyond column 1 to twice the distance to the resultant.
@@ -160,9 +162,9 @@ CombinedFootingSizes size_combined_footing(const Rules& rules, const CombinedFoo
         s.pc_B = s.rc_B + in.pc_extension / 50;
         s.width_rule = CombinedWidthRule::Column2Minimum;
     }
-    s.qu = rules.load_factor * s.R / (s.rc_B * s.rc_L);
+    s.qu = s.resultant.Pu / (s.rc_B * s.rc_L);
     s.wu = s.qu * s.rc_B;
-    s.x0 = rules.load_factor * in.P1 / s.wu;
+    s.x0 = s.column1.Pu / s.wu;
     s.a1 = in.ex == 0 ? 0 : (in.ex - in.pc_extension) / 100;
     s.a2_inner = s.rc_L - s.a1 - in.t1 / 200 - in.spacing + in.t2 / 200;
     s.a2 = s.a2_inner - in.t2 / 100;
@@ -179,7 +181,7 @@ CombinedFootingSizes size_combined_footing(const Rules& rules, const CombinedFoo
 // shear near column 2 and the slab minimum across.
 LongitudinalDesign design_longitudinal(const Rules& rules, const CombinedFootingInput& in, const CombinedFootingSizes& s) {
     LongitudinalDesign lon;
-    lon.M_top = rules.load_factor * in.P1 * (s.x0 - s.a1 - in.t1 / 200) - s.wu * (s.x0 * s.x0) / 2;
+    lon.M_top = s.column1.Pu * (s.x0 - s.a1 - in.t1 / 200) - s.wu * (s.x0 * s.x0) / 2;
     lon.b = 100 * s.rc_B;
     // A footing slab's minimum under rules that take the footing as a slab along L, a beam's otherwise.
     lon.As_top_minimum = rules.combined_longitudinal_as_slab ? slab_minimum_steel(rules, s.rc_B, s.d, in.fy)
@@ -189,14 +191,14 @@ LongitudinalDesign design_longitudinal(const Rules& rules, const CombinedFooting
     lon.As_top_moment = lon.top.As_flexure;
     lon.top_minimum_governs = lon.As_top_minimum > lon.As_top_moment;
     lon.As_top = lon.top.As / s.rc_B;
-    lon.M_bottom = s.wu * (s.a2_inner * s.a2_inner) / 2 - rules.load_factor * in.P2 * in.t2 / 200;
+    lon.M_bottom = s.wu * (s.a2_inner * s.a2_inner) / 2 - s.column2.Pu * in.t2 / 200;
     // The bottom steel follows the top steel in the ratio of the moments, with
     // the slab minimum as floor (also for a negative M_bottom).
     lon.As_bottom_scaled = lon.As_top * lon.M_bottom / lon.M_top;
     lon.As_bottom_minimum = slab_minimum_steel(rules, 1, s.d, in.fy);
     lon.bottom_minimum_governs = lon.As_bottom_minimum > lon.As_bottom_scaled;
     lon.As_bottom = lon.bottom_minimum_governs ? lon.As_bottom_minimum : lon.As_bottom_scaled;
-    lon.Qu = rules.load_factor * in.P2 - s.wu * (s.a2_inner + s.half_d);
+    lon.Qu = s.column2.Pu - s.wu * (s.a2_inner + s.half_d);
     // ton over m2, divided by 100: N/mm2 with one ton taken as 10 kN.
     lon.shear_stress = (lon.Qu / (s.rc_B * s.d / 100)) / 100;
     lon.qcu = slab_shear_strength(rules, in.fcu);
@@ -209,15 +211,15 @@ LongitudinalDesign design_longitudinal(const Rules& rules, const CombinedFooting
 // dowels when bearing fails.
 ColumnChecks check_columns(const Rules& rules, const CombinedFootingInput& in, const CombinedFootingSizes& s) {
     ColumnChecks c;
-    c.punching1 = punching_at(rules, in.P1, in.t1, in.b1, s.a1, in.fcu, s);
-    c.punching2 = punching_at(rules, in.P2, in.t2, in.b2, s.a2, in.fcu, s);
+    c.punching1 = punching_at(rules, s.column1, in.t1, in.b1, s.a1, in.fcu, s);
+    c.punching2 = punching_at(rules, s.column2, in.t2, in.b2, s.a2, in.fcu, s);
     c.punch_safe = c.punching1.safe && c.punching2.safe;
 
     c.A1_1 = in.b1 * in.t1;
     c.A1_2 = in.b2 * in.t2;
-    c.fb1 = bearing_stress(rules, in.P1, c.A1_1);
+    c.fb1 = bearing_stress(s.column1, c.A1_1);
     c.fbu1 = bearing_strength(rules, in.fcu, 1);  // column 1 sits at the end: no enlargement
-    c.fb2 = bearing_stress(rules, in.P2, c.A1_2);
+    c.fb2 = bearing_stress(s.column2, c.A1_2);
     c.A2_spread = (in.b2 + 4 * s.d) * (in.t2 + 4 * s.d) / 10000;
     c.A2 = s.rc_B * s.rc_B < c.A2_spread ? s.rc_B * s.rc_B : c.A2_spread;
     c.area_factor_exact = std::sqrt(c.A2 / (c.A1_2 / 10000));
@@ -226,16 +228,16 @@ ColumnChecks check_columns(const Rules& rules, const CombinedFootingInput& in, c
     c.bearing_safe = c.fb1 < c.fbu1 && c.fb2 < c.fbu2;
     c.perimeter1 = 2 * (in.t1 + in.b1);
     c.perimeter2 = 2 * (in.t2 + in.b2);
-    c.Pu1 = ultimate_column_load(rules, in.P1);
-    c.Pu2 = ultimate_column_load(rules, in.P2);
+    c.Pu1 = s.column1.Pu_kN;
+    c.Pu2 = s.column2.Pu_kN;
     c.fy_dowel = dowel_steel_stress(rules, in.fy);
-    if (!c.bearing_safe) design_dowels(rules, in, c);
+    if (!c.bearing_safe) design_dowels(rules, in, s, c);
     return c;
 }
 
 // The strip of footing under a column that carries its load across to the
 // long edges (depth checks 2 and 3).
-TransverseBeam design_transverse_beam(const Rules& rules, double P, double t, double b, double a, double rc_B, double d, double fcu,
+TransverseBeam design_transverse_beam(const Rules& rules, const Actions& column, double t, double b, double a, double rc_B, double d, double fcu,
                                       double fy) {
     TransverseBeam beam;
     // A short overhang joins the strip: it then runs from the footing's end to d/2 inside the column.
@@ -246,7 +248,7 @@ TransverseBeam design_transverse_beam(const Rules& rules, double P, double t, do
         beam.width_rule = BeamWidthRule::ColumnPlusDepth;
         beam.width = (t + d) / 100;
     }
-    beam.pressure = rules.load_factor * P / (beam.width * rc_B);
+    beam.pressure = column.Pu / (beam.width * rc_B);
     beam.cantilever = (rc_B - b / 100) / 2;
     beam.M = beam.pressure * (beam.cantilever * beam.cantilever) / 2;
     // Moment per metre of beam, minimum steel for the whole beam width.
@@ -276,11 +278,11 @@ CombinedFootingOutcome design_combined_footing(const CombinedFootingInput& in, c
     r.columns = check_columns(rules, in, s);
     if (!column_checks_finite(r.columns)) return InputError{};
 
-    r.beam1 = design_transverse_beam(rules, in.P1, in.t1, in.b1, s.a1, s.rc_B, s.d, in.fcu, in.fy);
+    r.beam1 = design_transverse_beam(rules, s.column1, in.t1, in.b1, s.a1, s.rc_B, s.d, in.fcu, in.fy);
     if (!beam_in_domain(r.beam1)) return InputError{};
     if (!r.beam1.section.adequate) return depth_stop(rules, DepthSection::TransverseBeam1, r.beam1.section, in.tRC);
 
-    r.beam2 = design_transverse_beam(rules, in.P2, in.t2, in.b2, s.a2, s.rc_B, s.d, in.fcu, in.fy);
+    r.beam2 = design_transverse_beam(rules, s.column2, in.t2, in.b2, s.a2, s.rc_B, s.d, in.fcu, in.fy);
     if (!beam_in_domain(r.beam2)) return InputError{};
     if (!r.beam2.section.adequate) return depth_stop(rules, DepthSection::TransverseBeam2, r.beam2.section, in.tRC);
 

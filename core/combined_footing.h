@@ -13,6 +13,7 @@
 #include <optional>
 #include <variant>
 
+#include "core/actions.h"
 #include "core/design_stop.h"
 #include "core/section.h"
 
@@ -47,7 +48,9 @@ enum class CombinedWidthRule {
 };
 
 struct CombinedFootingSizes {
+    Actions column1, column2;   // the columns' loads, service and ultimate: the rest of the run takes them from here
     double R = 0;               // ton, resultant working load P1 + P2
+    Actions resultant;          // R, service and ultimate
     double x_bar_exact = 0;     // m, centre of column 1 to the resultant, P2 spacing / R
     double x_bar = 0;           // m, the same rounded to 2 decimals
     double pc_L_exact = 0;      // m, twice the PC's end to the resultant
@@ -239,10 +242,10 @@ LongitudinalDesign design_longitudinal(const Rules& rules, const CombinedFooting
 
 ColumnChecks check_columns(const Rules& rules, const CombinedFootingInput& in, const CombinedFootingSizes& sizes);
 
-// P in ton, t and b in cm, a (the overhang beyond the column's outer face)
+// t and b in cm, a (the overhang beyond the column's outer face)
 // and rc_B in m, d in cm, fcu and fy in kg/cm2. Only width to M and
 // `section` are meaningful when the section is not adequate.
-TransverseBeam design_transverse_beam(const Rules& rules, double P, double t, double b, double a, double rc_B, double d, double fcu,
+TransverseBeam design_transverse_beam(const Rules& rules, const Actions& column, double t, double b, double a, double rc_B, double d, double fcu,
                                       double fy);
 
 }  // namespace footing

@@ -27,8 +27,6 @@ std::optional<DowelBars> dowel_bars(const Rules& rules, double As, int position,
     return bars;
 }
 
-double ultimate_column_load(const Rules& rules, double Pw) { return 10 * rules.load_factor * Pw; }
-
 // fbu N/mm2 x 100 A1 mm2 = N, / 1000 kN; As cm2 x fy/10 N/mm2 x 100 = N.
 double bearing_capacity_with_dowels(double fbu, double A1, double As, double fy_dowel) {
     return fbu * A1 / 10 + As * fy_dowel / 100;

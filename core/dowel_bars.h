@@ -25,9 +25,6 @@ struct DowelBars {
 std::optional<DowelBars> dowel_bars(const Rules& rules, double As, int position, double perimeter, bool circular,
                                     double d);
 
-// The column's ultimate load (kN) from its working load Pw (ton): one ton as 10 kN.
-double ultimate_column_load(const Rules& rules, double Pw);
-
 // Ultimate load (kN) a column bears with dowels: the concrete's fbu (N/mm2)
 // over A1 (cm2) and the dowels' As (cm2) at their stress fy_dowel (kg/cm2).
 double bearing_capacity_with_dowels(double fbu, double A1, double As, double fy_dowel);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/dowel_bars.h"
 #include "core/numbers.h"
 #include "core/section.h"
 
@@ -93,7 +92,7 @@ bool Punching::finite() const {
     return all_finite({Ap, p, Vp, qpu, qpcu, strength.shape.taken}) && strength.finite();
 }
 
-Punching punching_check(const Rules& rules, double Pw, double q, double x, double t, double b, double d, double fcu, bool circular,
+Punching punching_check(const Rules& rules, const Actions& column, double q, double x, double t, double b, double d, double fcu, bool circular,
                         PunchingLoadOrder order) {
     Punching punching;
     punching.section_beyond_edge = x - d / 200 <= 0;
@@ -109,7 +108,7 @@ Punching punching_check(const Rules& rules, double Pw, double q, double x, doubl
             punching.p = 2 * ((t + d) + (b + d));
             soil_load = order == PunchingLoadOrder::AreaFirst ? q * punching.Ap : q * (t + d) * (b + d);
         }
-        punching.Vp = rules.load_factor * Pw - soil_load / 10000;
+        punching.Vp = column.Pu - soil_load / 10000;
         punching.qpu = 10 * punching.Vp / (punching.p * d / 10000) / 1000;  // kN over mm2
     }
     punching.strength = punching_strength_of(rules, t, b, fcu, circular, d, punching.p, PunchingSides::Four);
@@ -122,22 +121,22 @@ bool ColumnBearing::finite() const {
     return all_finite({A1, A2, fb, ratio_root, ratio, fbu, As_dowel_computed, As_dowel_min, As_dowel, Pu});
 }
 
-ColumnBearing column_bearing(const Rules& rules, double Pw, double t, double b, bool circular, double L, double B, double fcu,
+ColumnBearing column_bearing(const Rules& rules, const Actions& column, double t, double b, bool circular, double L, double B, double fcu,
                              double fy) {
     ColumnBearing bearing;
     bearing.A1 = circular ? t * t : t * b;
     bearing.A2 = L * B;
-    bearing.fb = bearing_stress(rules, Pw, bearing.A1);
+    bearing.fb = bearing_stress(column, bearing.A1);
     bearing.ratio_root = bearing_area_root(bearing.A2, bearing.A1);
     bearing.ratio = bearing_area_factor(rules, bearing.A2, bearing.A1);
     bearing.fbu = bearing_strength(rules, fcu, bearing.ratio);
     bearing.safe = bearing.fb < bearing.fbu;
     bearing.perimeter = circular ? kPiNumerator * t / kPiDenominator : 2 * (t + b);
     bearing.circular = circular;
-    bearing.Pu = ultimate_column_load(rules, Pw);
+    bearing.Pu = column.Pu_kN;
     bearing.fy_dowel = dowel_steel_stress(rules, fy);
     if (!bearing.safe) {
-        bearing.As_dowel_computed = dowel_steel(rules, Pw, bearing.fbu, bearing.A1, fy);
+        bearing.As_dowel_computed = dowel_steel(rules, column, bearing.fbu, bearing.A1, fy);
         bearing.As_dowel_min = dowel_minimum(rules, bearing.A1);
         bearing.dowel_minimum_governs = bearing.As_dowel_computed < bearing.As_dowel_min;
         bearing.As_dowel = bearing.dowel_minimum_governs ? bearing.As_dowel_min : bearing.As_dowel_computed;
@@ -152,14 +151,14 @@ FootingVolumes footing_volumes(double L1, double B1, double t1, double L, double
 }
 
 std::optional<FootingChecks> check_isolated_footing(const Rules& rules, const IsolatedInput& in,
-                                                    const FootingSides& sides, const SlabStrip& strip, double x,
+                                                    const Actions& column, const FootingSides& sides, const SlabStrip& strip, double x,
                                                     double qu, double shear_pressure, PunchingLoadOrder order) {
     const std::optional<MeshBars> bars = mesh_bars(strip.section.As, 0, sides.L, sides.B, in.cover, in.tRC);
     if (!bars) return std::nullopt;
     return FootingChecks{
         .shear = one_way_shear(rules, shear_pressure, x, strip.d, in.fcu),
-        .punching = punching_check(rules, in.Pw, qu, x, in.t, in.b, strip.d, in.fcu, in.circular, order),
-        .bearing = column_bearing(rules, in.Pw, in.t, in.b, in.circular, sides.L, sides.B, in.fcu, in.fy),
+        .punching = punching_check(rules, column, qu, x, in.t, in.b, strip.d, in.fcu, in.circular, order),
+        .bearing = column_bearing(rules, column, in.t, in.b, in.circular, sides.L, sides.B, in.fcu, in.fy),
         .volumes = footing_volumes(sides.L1, sides.B1, in.t1, sides.L, sides.B, in.tRC),
         .bars = *bars};
 }

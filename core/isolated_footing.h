@@ -8,6 +8,7 @@
 #include <optional>
 #include <variant>
 
+#include "core/actions.h"
 #include "core/bars.h"
 #include "core/design_stop.h"
 #include "core/rules.h"
@@ -146,9 +147,10 @@ struct Punching {
     bool finite() const;
 };
 
-// Punching on the perimeter at d/2 from the column faces under the pressure
-// q (ton/m2) of a cantilever x (m), against the concrete's strength.
-Punching punching_check(const Rules& rules, double Pw, double q, double x, double t, double b, double d, double fcu, bool circular,
+// Punching on the perimeter at d/2 from the column faces under the column's
+// ultimate load less the pressure q (ton/m2) inside the perimeter, on a
+// cantilever x (m), against the concrete's strength.
+Punching punching_check(const Rules& rules, const Actions& column, double q, double x, double t, double b, double d, double fcu, bool circular,
                         PunchingLoadOrder order);
 
 struct ColumnBearing {
@@ -175,7 +177,7 @@ struct ColumnBearing {
 
 // Bearing of a column t x b (cm; t across a circular one) on a footing L x B
 // (m), and its dowels when the concrete alone fails.
-ColumnBearing column_bearing(const Rules& rules, double Pw, double t, double b, bool circular, double L, double B, double fcu,
+ColumnBearing column_bearing(const Rules& rules, const Actions& column, double t, double b, bool circular, double L, double B, double fcu,
                              double fy);
 
 // Concrete volumes of a footing on its blinding.
@@ -204,7 +206,7 @@ struct FootingChecks {
 // in 12 mm bars, which gives the largest counts, so every later bar choice's
 // counts fit too. Nothing when that mesh cannot be shown.
 std::optional<FootingChecks> check_isolated_footing(const Rules& rules, const IsolatedInput& in,
-                                                    const FootingSides& sides, const SlabStrip& strip, double x,
+                                                    const Actions& column, const FootingSides& sides, const SlabStrip& strip, double x,
                                                     double qu, double shear_pressure, PunchingLoadOrder order);
 
 // An axial or moment run completed with its checks: the input error when

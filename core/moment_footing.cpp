@@ -14,12 +14,12 @@ namespace {
 
 // The eccentricity of the load and the strip's effective depth, and the
 // inputs the bar choice keeps.
-MomentFootingResult begin_result(const MomentFootingInput& in) {
+MomentFootingResult begin_result(const MomentFootingInput& in, const Actions& column) {
     MomentFootingResult r;
     r.t1 = in.t1;
     r.tRC = in.tRC;
     r.cover = in.cover;
-    r.e = in.Mw / in.Pw;
+    r.e = column.M / column.P;
     r.strip.d = in.tRC - in.cover;
     return r;
 }
@@ -131,17 +131,17 @@ bool footing_carries_column(const MomentFootingInput& in, const MomentFootingRes
 
 // Uniform stress: the pressure under the footing centred on the resultant,
 // and the moment of the strip over the longer projection.
-void load_uniform_strip(const Rules& rules, const MomentFootingInput& in, MomentFootingResult& r) {
-    r.qu = rules.load_factor * in.Pw / (r.L * r.B);
+void load_uniform_strip(const Actions& column, MomentFootingResult& r) {
+    r.qu = column.Pu / (r.L * r.B);
     r.strip.Mu = r.qu * (r.x_long * r.x_long) / 2;
 }
 
 // Non-uniform stress: the linear pressure along L (a negative low-edge
 // pressure is used as it is), and the moment of a uniform part qf with a
 // triangle rising to q1u at the edge.
-void load_nonuniform_strip(const Rules& rules, const MomentFootingInput& in, MomentFootingResult& r) {
-    r.q1u = rules.load_factor * in.Pw / (r.L * r.B) * (1 + 6 * r.e / r.L);
-    r.q2u = rules.load_factor * in.Pw / (r.L * r.B) * (1 - 6 * r.e / r.L);
+void load_nonuniform_strip(const MomentFootingInput& in, const Actions& column, MomentFootingResult& r) {
+    r.q1u = column.Pu / (r.L * r.B) * (1 + 6 * r.e / r.L);
+    r.q2u = column.Pu / (r.L * r.B) * (1 - 6 * r.e / r.L);
     r.qu = (r.q1u + r.q2u) / 2;
     const double x = r.x_long;
     r.qf = r.q2u + (r.L - x) * (r.q1u - r.q2u) / (x + in.t / 100);
@@ -154,8 +154,8 @@ void load_nonuniform_strip(const Rules& rules, const MomentFootingInput& in, Mom
 // 3 (L/2 - e) from the high edge carries the load. qf at the column face, qd
 // at the shear section d/2 beyond it, qu at the column axis for punching.
 // False when the contact is shorter than the rules allow.
-bool load_nonuniform_strip_as_distributed(const Rules& rules, const MomentFootingInput& in, MomentFootingResult& r) {
-    const double Pu = rules.load_factor * in.Pw;
+bool load_nonuniform_strip_as_distributed(const Rules& rules, const Actions& column, MomentFootingResult& r) {
+    const double Pu = column.Pu;
     const double half = r.L / 2 - r.e;
     r.partial_contact = 6 * r.e > r.L;
     if (r.partial_contact) {
@@ -193,10 +193,11 @@ bool is_result_finite(const MomentFootingResult& r) {
 
 // The steps both runs end with: shear under `shear_pressure`, punching
 // under qu, bearing, quantities and the 12 mm mesh.
-MomentFootingOutcome finish_run(const Rules& rules, const MomentFootingInput& in, MomentFootingResult& r, double shear_pressure) {
+MomentFootingOutcome finish_run(const Rules& rules, const MomentFootingInput& in, const Actions& column,
+                                MomentFootingResult& r, double shear_pressure) {
     return complete_isolated_run<MomentFootingOutcome>(
         r,
-        check_isolated_footing(rules, isolated_input(in), {r.L1, r.B1, r.L, r.B}, r.strip, r.x_long, r.qu,
+        check_isolated_footing(rules, isolated_input(in), column, {r.L1, r.B1, r.L, r.B}, r.strip, r.x_long, r.qu,
                                shear_pressure, PunchingLoadOrder::LeftToRight),
         is_result_finite);
 }
@@ -205,7 +206,8 @@ MomentFootingOutcome finish_run(const Rules& rules, const MomentFootingInput& in
 
 MomentFootingOutcome design_uniform_stress_footing(const MomentFootingInput& in, const Rules& rules) {
     if (!check_table_inputs(moment_footing_inputs(), in)) return InputError{};
-    MomentFootingResult r = begin_result(in);
+    const Actions column = form_actions(rules, in.Pw, in.Mw);
+    MomentFootingResult r = begin_result(in, column);
 
     // The plan, then the footing centre placed e from the column axis.
     if (!size_uniform_plan(rules, in, r)) return InputError{};
@@ -214,15 +216,16 @@ MomentFootingOutcome design_uniform_stress_footing(const MomentFootingInput& in,
     r.x_long = (r.L - in.t / 100) / 2 + r.e;
     if (!footing_carries_column(in, r)) return InputError{};
 
-    load_uniform_strip(rules, in, r);
+    load_uniform_strip(column, r);
     if (const std::optional<StripStop> stop = design_slab_strip(rules, r.strip, in.fcu, in.fy, in.tRC))
         return strip_stop_outcome<MomentFootingOutcome>(*stop);
-    return finish_run(rules, in, r, r.qu);
+    return finish_run(rules, in, column, r, r.qu);
 }
 
 MomentFootingOutcome design_nonuniform_stress_footing(const MomentFootingInput& in, const Rules& rules) {
     if (!check_table_inputs(moment_footing_inputs(), in)) return InputError{};
-    MomentFootingResult r = begin_result(in);
+    const Actions column = form_actions(rules, in.Pw, in.Mw);
+    MomentFootingResult r = begin_result(in, column);
 
     // The plan, with the footing centred under the column.
     if (!size_nonuniform_plan(rules, in, r)) return InputError{};
@@ -232,14 +235,14 @@ MomentFootingOutcome design_nonuniform_stress_footing(const MomentFootingInput& 
     if (!footing_carries_column(in, r)) return InputError{};
 
     if (rules.trapezoidal_pressure == TrapezoidalPressure::RealDistribution) {
-        if (!load_nonuniform_strip_as_distributed(rules, in, r)) return InputError{InputErrorReason::FootingLiftsOff};
+        if (!load_nonuniform_strip_as_distributed(rules, column, r)) return InputError{InputErrorReason::FootingLiftsOff};
     } else {
-        load_nonuniform_strip(rules, in, r);
+        load_nonuniform_strip(in, column, r);
     }
     if (const std::optional<StripStop> stop = design_slab_strip(rules, r.strip, in.fcu, in.fy, in.tRC))
         return strip_stop_outcome<MomentFootingOutcome>(*stop);
     // Shear under the mean of the edge pressure and the pressure taken for shear.
-    return finish_run(rules, in, r, (r.q1u + r.qd) / 2);
+    return finish_run(rules, in, column, r, (r.q1u + r.qd) / 2);
 }
 
 std::optional<MeshBars> moment_bar_choice(const MomentFootingResult& r, int position) {

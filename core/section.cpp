@@ -128,10 +128,8 @@ bool PunchingStrength::finite() const {
            std::isfinite(plain_term) && std::isfinite(qpcu);
 }
 
-// 1.5 P ton = 15 P kN over A1 cm2 = 100 A1 mm2.
-double bearing_stress(const Rules& rules, double P, double A1) {
-    return (kCmPerMetre * rules.load_factor) * P / A1;
-}
+// Pu in 100 N over A1 cm2 = 100 A1 mm2.
+double bearing_stress(const Actions& column, double A1) { return column.Pu_hN / A1; }
 
 double bearing_area_root(double A2, double A1) { return std::sqrt(A2 / (A1 / 10000)); }
 
@@ -149,8 +147,8 @@ double dowel_steel_stress(const Rules& rules, double fy) {
 }
 
 // (Pu in N - fbu A1 in N) over the dowels' steel stress in N/mm2, in cm2.
-double dowel_steel(const Rules& rules, double P, double fbu, double A1, double fy) {
-    return RoundEven((10000 * rules.load_factor * P - 100 * fbu * A1) / (10 * dowel_steel_stress(rules, fy)), 2);
+double dowel_steel(const Rules& rules, const Actions& column, double fbu, double A1, double fy) {
+    return RoundEven((column.Pu_N - 100 * fbu * A1) / (10 * dowel_steel_stress(rules, fy)), 2);
 }
 
 double dowel_minimum(const Rules& rules, double A1) { return rules.dowel_minimum_ratio * A1; }

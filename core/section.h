@@ -1,6 +1,7 @@
 #pragma once
 // Flexural design of a rectangular section and the concrete strengths that
 // every footing design compares its stresses with (N/mm2), under a rule set.
+#include "core/actions.h"
 #include "core/design_stop.h"
 #include "core/rules.h"
 
@@ -75,8 +76,8 @@ struct PunchingStrength {
 PunchingStrength punching_strength_of(const Rules& rules, double t, double b, double fcu, bool circular, double d,
                                       double bo, PunchingSides sides);
 
-// Bearing stress of the ultimate column load P (ton, working) on A1 (cm2), N/mm2.
-double bearing_stress(const Rules& rules, double P, double A1);
+// Bearing stress of the column's ultimate load on A1 (cm2), N/mm2.
+double bearing_stress(const Actions& column, double A1);
 // sqrt(A2/(A1/10000)) before its limit, A2 in m2 and A1 in cm2.
 double bearing_area_root(double A2, double A1);
 // The root limited by the rules.
@@ -85,8 +86,8 @@ double bearing_area_factor(const Rules& rules, double A2, double A1);
 double bearing_strength(const Rules& rules, double fcu, double factor);
 // The stress (kg/cm2) the dowels' steel of yield stress fy (kg/cm2) carries: fy or fy/gamma_s.
 double dowel_steel_stress(const Rules& rules, double fy);
-// Dowel area (cm2) carrying the ultimate load beyond the bearing strength fbu over A1.
-double dowel_steel(const Rules& rules, double P, double fbu, double A1, double fy);
+// Dowel area (cm2) carrying the column's ultimate load beyond the bearing strength fbu over A1.
+double dowel_steel(const Rules& rules, const Actions& column, double fbu, double A1, double fy);
 // Least dowel area (cm2) of a column of area A1 (cm2).
 double dowel_minimum(const Rules& rules, double A1);
 

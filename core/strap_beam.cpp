@@ -52,7 +52,7 @@ DesignedFlexure design_strap_flexure(const Rules& rules, const StrapFootingInput
     const ExteriorFootingSizes& s1 = footings.sizes1;
     f.thickness = in.strap_thickness;
     f.width = in.strap_width;
-    f.Pu1 = rules.load_factor * in.P1;
+    f.Pu1 = footings.reactions.column1.Pu;
     f.w1 = s1.qu * s1.rc_B;
     f.x0 = f.Pu1 / f.w1;
     // Column 1's centre lies t1/2 from the outer edge of footing 1.
@@ -80,7 +80,7 @@ std::optional<StrapBeamShear> check_strap_shear(const Rules& rules, const StrapF
     const InteriorFootingSizes& s2 = footings.sizes2;
     sh.Q1 = flexure.Pu1 - flexure.w1 * in.t1 / 100;
     // Column 2 stands at the centre of footing 2.
-    sh.Pu2 = rules.load_factor * in.P2;
+    sh.Pu2 = footings.reactions.column2.Pu;
     sh.w2 = s2.qu * s2.rc_B;
     sh.Q2 = sh.Pu2 - sh.w2 * (s2.rc_L / 2 + in.t2 / 200);
     // A tie goes to footing 2.

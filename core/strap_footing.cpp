@@ -50,9 +50,9 @@ std::optional<StrapStopReason> bending_stop(const Rules& rules, BendingCheck che
 // designed as a strip. Footing 1 is designed before footing 2 is sized, so a
 // thin footing 1 is reported first; the bar counts follow both.
 std::variant<StrapStopReason, StrapFootings> design_footings(const Rules& rules, const StrapFootingInput& in) {
-    const std::optional<StrapReactions> reactions = strap_reactions(in);
+    const std::optional<StrapReactions> reactions = strap_reactions(rules, in);
     if (!reactions) return InputError{};
-    const std::optional<ExteriorFootingSizes> sizes1 = size_exterior_footing(rules, in, *reactions);
+    const std::optional<ExteriorFootingSizes> sizes1 = size_exterior_footing(in, *reactions);
     if (!sizes1) return InputError{};
     // Footings that overlap need a combined footing; say so before any strip is designed.
     const std::optional<InteriorFootingSizes> sizes2 = size_interior_footing(rules, in, *reactions);

@@ -14,6 +14,7 @@
 #include <optional>
 #include <variant>
 
+#include "core/actions.h"
 #include "core/bars.h"
 #include "core/design_stop.h"
 #include "core/isolated_footing.h"
@@ -48,10 +49,14 @@ struct StrapFootingInput {
 
 // ---------------------------------------------------------------- footings
 
+// The forces of the run: the columns' loads, and the soil reactions the
+// strap's statics find from the service loads, each factored after.
 struct StrapReactions {
+    Actions column1, column2;  // the columns' loads, service and ultimate
     double R1_exact = 0;  // ton, P1*spacing/(spacing - eccentricity/100)
     double R1 = 0;        // ton, R1_exact rounded to 2 decimals: soil reaction under footing 1
     double R2 = 0;        // ton, (P1 + P2) - R1: soil reaction under footing 2
+    Actions footing1, footing2;  // R1 and R2, service and ultimate
 };
 
 // Footing 1 reaches from the outer face of column 1 to twice the distance of

@@ -49,7 +49,7 @@ bool footing_shorter_than_column(double rc_L, double rc_B, double column_t, doub
 
 // Soil reactions: the strap balances column 1's eccentric load, so footing 1
 // takes P1 times the lever spacing/(spacing - e) and footing 2 the rest.
-std::optional<StrapReactions> strap_reactions(const StrapFootingInput& in) {
+std::optional<StrapReactions> strap_reactions(const Rules& rules, const StrapFootingInput& in) {
     // Footing 1 centred beyond the column spacing has no balancing strap.
     if (!(in.eccentricity / 100 < in.spacing)) return std::nullopt;
     StrapReactions r;
@@ -57,12 +57,16 @@ std::optional<StrapReactions> strap_reactions(const StrapFootingInput& in) {
     r.R1 = RoundEven(r.R1_exact, 2);
     r.R2 = (in.P1 + in.P2) - r.R1;
     if (!finite_positive({r.R1, r.R2})) return std::nullopt;
+    r.column1 = form_actions(rules, in.P1);
+    r.column2 = form_actions(rules, in.P2);
+    r.footing1 = form_actions(rules, r.R1);
+    r.footing2 = form_actions(rules, r.R2);
     return r;
 }
 
 // Footing 1 on the allowable pressure, its length fixed by the eccentricity,
 // held to a least width of column b1 plus the footing thickness.
-std::optional<ExteriorFootingSizes> size_exterior_footing(const Rules& rules, const StrapFootingInput& in, const StrapReactions& r) {
+std::optional<ExteriorFootingSizes> size_exterior_footing(const StrapFootingInput& in, const StrapReactions& r) {
     ExteriorFootingSizes s;
     s.pc_L_required = 2 * (in.eccentricity + in.t1 / 2) / 100;
     s.pc_L = RoundUpTo5cm(s.pc_L_required);
@@ -83,7 +87,7 @@ std::optional<ExteriorFootingSizes> size_exterior_footing(const Rules& rules, co
     s.pc_t = in.pc_extension / 100;
     s.rc_t = in.footing1_thickness / 100;
     s.cantilever = (s.rc_B - in.b1 / 100) / 2;
-    s.qu = rules.load_factor * r.R1 / (s.rc_L * s.rc_B);
+    s.qu = r.footing1.Pu / (s.rc_L * s.rc_B);
     if (!finite_positive({s.pc_B, s.rc_B, s.cantilever, s.qu})) return std::nullopt;
     return s;
 }
@@ -130,7 +134,7 @@ std::optional<InteriorFootingSizes> size_interior_footing(const Rules& rules, co
     s.pc_t = in.pc_extension / 100;
     s.rc_t = in.footing2_thickness / 100;
     s.cantilever = (s.rc_B - in.b2 / 100) / 2;
-    s.qu = rules.load_factor * r.R2 / (s.rc_L * s.rc_B);
+    s.qu = r.footing2.Pu / (s.rc_L * s.rc_B);
     if (!finite_positive({s.rc_L, s.rc_B, s.pc_L, s.pc_B, s.cantilever, s.qu})) return std::nullopt;
     return s;
 }

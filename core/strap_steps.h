@@ -20,8 +20,8 @@ bool check_strap_inputs(const StrapFootingInput& in);
 // centred beyond the spacing, a reaction, side, cantilever or pressure that
 // is not a positive finite number, or an area that 5 cm steps cannot close.
 
-std::optional<StrapReactions> strap_reactions(const StrapFootingInput& in);
-std::optional<ExteriorFootingSizes> size_exterior_footing(const Rules& rules, const StrapFootingInput& in, const StrapReactions& r);
+std::optional<StrapReactions> strap_reactions(const Rules& rules, const StrapFootingInput& in);
+std::optional<ExteriorFootingSizes> size_exterior_footing(const StrapFootingInput& in, const StrapReactions& r);
 std::optional<InteriorFootingSizes> size_interior_footing(const Rules& rules, const StrapFootingInput& in, const StrapReactions& r);
 
 // Clear length (m) of the strap between the footings: the spacing less half

@@ -453,10 +453,10 @@ Sheet combined_footing_sheet(const CombinedFootingInput& in, const CombinedFooti
         reached.longitudinal = design_longitudinal(rules, in, reached.sizes);
         if (depth && depth->section != DepthSection::Footing) {
             reached.columns = check_columns(rules, in, reached.sizes);
-            reached.beam1 = design_transverse_beam(rules, in.P1, in.t1, in.b1, reached.sizes.a1, reached.sizes.rc_B,
+            reached.beam1 = design_transverse_beam(rules, reached.sizes.column1, in.t1, in.b1, reached.sizes.a1, reached.sizes.rc_B,
                                                    reached.sizes.d, in.fcu, in.fy);
             if (depth->section == DepthSection::TransverseBeam2)
-                reached.beam2 = design_transverse_beam(rules, in.P2, in.t2, in.b2, reached.sizes.a2, reached.sizes.rc_B,
+                reached.beam2 = design_transverse_beam(rules, reached.sizes.column2, in.t2, in.b2, reached.sizes.a2, reached.sizes.rc_B,
                                                        reached.sizes.d, in.fcu, in.fy);
         }
     }

@@ -496,10 +496,10 @@ void add_column_seats(const Rules& rules, Sheet& sheet, const StrapFootingInput&
 // them; the sheet takes the run's own steps as far as they go.
 void add_footing_steps_reached(const Rules& rules, Sheet& sheet, const StrapFootingInput& in) {
     if (!check_strap_inputs(in)) return;
-    const std::optional<StrapReactions> r = strap_reactions(in);
+    const std::optional<StrapReactions> r = strap_reactions(rules, in);
     if (!r) return;
     add_reactions(sheet, in, *r);
-    const std::optional<ExteriorFootingSizes> z1 = size_exterior_footing(rules, in, *r);
+    const std::optional<ExteriorFootingSizes> z1 = size_exterior_footing(in, *r);
     if (!z1) return;
     StrapFootings partial{*r, *z1, {}, {}, {}};
     add_exterior_sizes(sheet, in, *r, *z1, strap_footings_texts(partial).footing1.plan);

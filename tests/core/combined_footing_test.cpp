@@ -418,7 +418,7 @@ TEST(CombinedLongitudinal, NegativeBottomMomentFallsToTheFloor) {
 
 TEST(CombinedBeams, MinimumSteelIsForTheWholeBeamWidth) {
     // A light column: the moment steel is below 0.15 % of width x d.
-    const TransverseBeam beam = design_transverse_beam(classic_rules(), 10, 50, 30, 0.10, 2.30, 60, 250, 3600);
+    const TransverseBeam beam = design_transverse_beam(classic_rules(), form_actions(classic_rules(), 10), 50, 30, 0.10, 2.30, 60, 250, 3600);
     ASSERT_TRUE(beam.section.adequate);
     EXPECT_TRUE(beam.minimum_governs);
     EXPECT_LT(beam.As_moment, beam.As_minimum);

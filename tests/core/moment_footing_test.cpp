@@ -228,10 +228,10 @@ TEST(MomentFooting, DepthCoefficientOfExactly2Point2Passes) {
 TEST(MomentFooting, BearingStressEqualToItsStrengthIsUnsafe) {
     const double fbu = bearing_strength(classic_rules(), 150, 2);
     double Pw = fbu * 1800 / 150;
-    for (int step = 0; step < 40 && bearing_stress(classic_rules(), Pw, 1800) != fbu; ++step)
-        Pw = std::nextafter(Pw, bearing_stress(classic_rules(), Pw, 1800) < fbu ? 1e9 : 0.0);
-    ASSERT_EQ(bearing_stress(classic_rules(), Pw, 1800), fbu);
-    const ColumnBearing bearing = column_bearing(classic_rules(), Pw, 60, 30, false, 3, 3, 150, 3600);
+    for (int step = 0; step < 40 && bearing_stress(form_actions(classic_rules(), Pw), 1800) != fbu; ++step)
+        Pw = std::nextafter(Pw, bearing_stress(form_actions(classic_rules(), Pw), 1800) < fbu ? 1e9 : 0.0);
+    ASSERT_EQ(bearing_stress(form_actions(classic_rules(), Pw), 1800), fbu);
+    const ColumnBearing bearing = column_bearing(classic_rules(), form_actions(classic_rules(), Pw), 60, 30, false, 3, 3, 150, 3600);
     EXPECT_FALSE(bearing.safe);
     EXPECT_GT(bearing.As_dowel, 0);
 }
@@ -277,7 +277,7 @@ TEST(MomentFooting, CircularPunchingAsWritten) {
             EXPECT_EQ(r.punching.p, p);
             EXPECT_EQ(r.punching.qpu, 10 * (1.5 * in.Pw - r.qu * Ap / 10000) / (p * r.strip.d / 10000) / 1000);
             // The axial footing's order gives the same for a circle.
-            EXPECT_EQ(punching_check(classic_rules(), in.Pw, r.qu, r.x_long, t, in.b, r.strip.d, in.fcu, true, PunchingLoadOrder::AreaFirst).qpu,
+            EXPECT_EQ(punching_check(classic_rules(), form_actions(classic_rules(), in.Pw), r.qu, r.x_long, t, in.b, r.strip.d, in.fcu, true, PunchingLoadOrder::AreaFirst).qpu,
                       r.punching.qpu);
         }
     }

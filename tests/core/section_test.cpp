@@ -67,8 +67,8 @@ TEST(ConcreteStrengths, ValuesOfTheDefaultColumn) {
     EXPECT_NEAR(bearing_strength(classic_rules(), 250, 2), 22.33, 0.005);
     EXPECT_NEAR(bearing_strength(classic_rules(), 250, 1), 11.17, 0.005);
     EXPECT_EQ(bearing_area_factor(classic_rules(), 4.18, 1800), 2);
-    EXPECT_NEAR(bearing_stress(classic_rules(), 100, 1800), 8.33, 0.005);
-    EXPECT_EQ(dowel_steel(classic_rules(), 300, bearing_strength(classic_rules(), 250, 2), 1800, 3600), 13.33);
+    EXPECT_NEAR(bearing_stress(form_actions(classic_rules(), 100), 1800), 8.33, 0.005);
+    EXPECT_EQ(dowel_steel(classic_rules(), form_actions(classic_rules(), 300), bearing_strength(classic_rules(), 250, 2), 1800, 3600), 13.33);
     EXPECT_EQ(dowel_minimum(classic_rules(), 1800), 9);
 }
 

@@ -78,7 +78,7 @@ TEST(StrapSizing, InteriorFootingGrowsToItsAreaAndItsLeastLength) {
         SCOPED_TRACE(c.name);
         StrapFootingInput in = default_strap_input();
         c.change(in);
-        const std::optional<StrapReactions> r = strap_reactions(in);
+        const std::optional<StrapReactions> r = strap_reactions(classic_rules(), in);
         ASSERT_TRUE(r);
         const std::optional<InteriorFootingSizes> s = size_interior_footing(classic_rules(), in, *r);
         ASSERT_TRUE(s);
@@ -139,8 +139,8 @@ TEST(StrapSizing, InputsOutsideTheDomainGiveNoSizes) {
         StrapFootingInput in = default_strap_input();
         c.change(in);
         ASSERT_TRUE(check_strap_inputs(in));
-        const std::optional<StrapReactions> r = strap_reactions(in);
-        EXPECT_FALSE(r && size_exterior_footing(classic_rules(), in, *r) && size_interior_footing(classic_rules(), in, *r));
+        const std::optional<StrapReactions> r = strap_reactions(classic_rules(), in);
+        EXPECT_FALSE(r && size_exterior_footing(in, *r) && size_interior_footing(classic_rules(), in, *r));
     }
 }
 
