@@ -74,11 +74,6 @@ CheckVerdict check_verdict(const DesignChecks& checks) {
     return verdict;
 }
 
-double neutral_axis_ratio_limit(double fy) {
-    const double fy_nmm2 = fy / kKgPerCm2InNPerMm2;
-    return 2.0 / 3.0 * 600 / (600 + fy_nmm2 / classic_rules().gamma_s);
-}
-
 DesignCheck slab_bar_check(CheckMember member, double count, double length, double diameter) {
     const SlabBarSpacing s = slab_bar_spacing(count, length, diameter);
     DesignCheck c = s.too_far ? check(CheckKind::BarSpacing, member, s.clear, s.greatest_clear, CheckUnit::Mm, false)

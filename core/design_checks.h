@@ -92,11 +92,6 @@ struct CheckVerdict {
 
 CheckVerdict check_verdict(const DesignChecks& checks);
 
-// The neutral-axis depth ratio c/d a section may reach for ductility,
-// (2/3)·600/(600 + fy/γs) with fy in kg/cm² taken as fy/10 N/mm²: the limit
-// of the current code, shown beside ξ (the classic rules check C1 alone).
-double neutral_axis_ratio_limit(double fy);
-
 // A slab's bars spread over `length` m, or a beam face's bars across `width` cm.
 DesignCheck slab_bar_check(CheckMember member, double count, double length, double diameter);
 DesignCheck beam_bar_check(CheckMember member, double count, double diameter, double width, double cover,

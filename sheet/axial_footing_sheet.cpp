@@ -54,8 +54,9 @@ void add_rc_plan(Sheet& sheet, const AxialFootingInput& in, const AxialFootingRe
 void add_bending(Sheet& sheet, const Rules& rules, const AxialFootingInput& in, const AxialFootingResult& r,
                  const IsolatedFootingTexts& texts) {
     SheetSection& s = sheet.section("Bending");
-    s.step("ultimate pressure", "qu = 1.5·Pw / (L·B)",
-           fill("1.5 × {} / ({} × {})", {ShortNumber(in.Pw), ShortNumber(r.L), ShortNumber(r.B)}), r.qu, "t/m²", 3);
+    const std::string factor = ShortNumber(rules.load_factor);
+    s.step("ultimate pressure", "qu = " + factor + "·Pw / (L·B)",
+           fill("{} × {} / ({} × {})", {factor, ShortNumber(in.Pw), ShortNumber(r.L), ShortNumber(r.B)}), r.qu, "t/m²", 3);
     s.step("cantilever", "x = (L − t/100) / 2", fill("({} − {}) / 2", {ShortNumber(r.L), ShortNumber(in.t / 100)}),
            r.x, "m", 3);
     s.item("projection beyond the column, both sides", texts.long_projection, "m");
@@ -78,7 +79,7 @@ void add_checks(Sheet& sheet, const Rules& rules, const AxialFootingInput& in, c
 Sheet axial_footing_sheet(const AxialFootingInput& in, const AxialFootingOutcome& outcome, int bar_position,
                           const SheetContext& context) {
     Sheet sheet("Isolated footing under an axial load");
-    const Rules& rules = rules_of(context.rule_set);
+    const Rules& rules = rules_of(context);
     const AxialFootingResult* completed = add_opening(sheet, context, axial_footing_inputs(), in, outcome);
     if (!completed) return sheet;
     const AxialFootingResult& r = *completed;

@@ -94,12 +94,14 @@ void write_plan(Sheet& sheet, const CombinedFootingInput& in, const CombinedFoot
               shown ? shown->half_depth : F(s.half_d), "m");
 }
 
-void write_pressure(Sheet& sheet, const CombinedFootingInput& in, const CombinedFootingSizes& s) {
+void write_pressure(const Rules& rules, Sheet& sheet, const CombinedFootingInput& in, const CombinedFootingSizes& s) {
     SheetSection& soil = sheet.section("Soil pressure");
-    soil.step("ultimate pressure", "qu = 1.5·R / (B·L)", fill("1.5 × {} / ({} × {})", {F(s.R), F(s.rc_B, 2), F(s.rc_L, 2)}),
-              s.qu, "t/m²");
+    const std::string factor = S(rules.load_factor);
+    soil.step("ultimate pressure", "qu = " + factor + "·R / (B·L)",
+              fill("{} × {} / ({} × {})", {factor, F(s.R), F(s.rc_B, 2), F(s.rc_L, 2)}), s.qu, "t/m²");
     soil.step("line load", "wu = qu·B", fill("{} × {}", {F(s.qu), F(s.rc_B, 2)}), s.wu, "t/m");
-    soil.step("zero shear from the left end", "x0 = 1.5·P1 / wu", fill("1.5 × {} / {}", {S(in.P1), F(s.wu)}), s.x0, "m");
+    soil.step("zero shear from the left end", "x0 = " + factor + "·P1 / wu", fill("{} × {} / {}", {factor, S(in.P1), F(s.wu)}),
+              s.x0, "m");
 }
 
 // Steel from a moment that acts the other way comes out negative: the sheet
@@ -132,15 +134,16 @@ void write_lever(const Rules& rules, SheetSection& section, const SectionDesign&
                                 sd.neutral_axis_ratio, "", 4);
     if (sd.neutral_axis_ratio == rules.min_neutral_axis_ratio) xi.noted("the least ratio " + least + " governs");
     rule_rows::add_ductility(section, rules, sd.neutral_axis_ratio, fy);
-    section.step("lever factor", "jf = (1 − 0.4·ξ)/1.15", fill("(1 − 0.4 × {}) / 1.15", {F(sd.neutral_axis_ratio, 4)}),
-                 sd.lever_factor, "", 4);
+    section.step("lever factor", "jf = (1 − 0.4·ξ)/" + S(rules.gamma_s),
+                 fill("(1 − 0.4 × {}) / {}", {F(sd.neutral_axis_ratio, 4), S(rules.gamma_s)}), sd.lever_factor, "", 4);
 }
 
 void write_longitudinal(const Rules& rules, Sheet& sheet, const CombinedFootingInput& in, const CombinedFootingSizes& s,
                         const LongitudinalDesign& lon, const CombinedFootingTexts* shown) {
     SheetSection& top = sheet.section("Longitudinal bending", "the footing as a beam along L, width B");
-    top.step("hogging moment at x0", "Mtop = 1.5·P1·(x0 − a1 − t1/200) − wu·x0²/2",
-             fill("1.5 × {} × ({} − {} − {}) − {} × {}² / 2", {S(in.P1), F(s.x0), F(s.a1), F(in.t1 / 200), F(s.wu), F(s.x0)}),
+    const std::string factor = S(rules.load_factor);
+    top.step("hogging moment at x0", "Mtop = " + factor + "·P1·(x0 − a1 − t1/200) − wu·x0²/2",
+             fill("{} × {} × ({} − {} − {}) − {} × {}² / 2", {factor, S(in.P1), F(s.x0), F(s.a1), F(in.t1 / 200), F(s.wu), F(s.x0)}),
              lon.M_top, "t.m");
     top.step("width", "b = 100·B", "100 × " + F(s.rc_B, 2), lon.b, "cm", 1);
     write_depth_check(rules, top, "depth check, top steel", lon.M_top, lon.b, s.d, in.fcu, in.fy, lon.top);
@@ -157,13 +160,14 @@ void write_longitudinal(const Rules& rules, Sheet& sheet, const CombinedFootingI
                                             {S(rules.slab_minimum_yield_term), S(in.fy / kKgPerCm2InNPerMm2),
                                              S(rules.slab_minimum_steel_ratio), F(lon.b, 1), F(s.d, 1)}),
                                        lon.As_top_minimum, "cm²", 2)
-                            : top.step("minimum steel", "As,min = 0.0015·b·d",
-                                       fill("0.0015 × {} × {}", {F(lon.b, 1), F(s.d, 1)}), lon.As_top_minimum, "cm²", 2);
+                            : top.step("minimum steel", "As,min = " + S(rules.beam_minimum_steel_ratio) + "·b·d",
+                                       fill("{} × {} × {}", {S(rules.beam_minimum_steel_ratio), F(lon.b, 1), F(s.d, 1)}),
+                                       lon.As_top_minimum, "cm²", 2);
     if (lon.top_minimum_governs) minimum.noted("minimum steel governs");
     top.step("top steel per metre", "As,top = As / B", fill("{} / {}", {F(lon.top.As, 2), F(s.rc_B, 2)}),
              shown ? shown->top_steel : F(lon.As_top, 2), "cm²/m");
-    top.step("sagging moment at column 2's inner face", "Mbot = wu·a2'²/2 − 1.5·P2·t2/200",
-             fill("{} × {}² / 2 − 1.5 × {} × {} / 200", {F(s.wu), F(s.a2_inner), S(in.P2), S(in.t2)}), lon.M_bottom,
+    top.step("sagging moment at column 2's inner face", "Mbot = wu·a2'²/2 − " + factor + "·P2·t2/200",
+             fill("{} × {}² / 2 − {} × {} × {} / 200", {F(s.wu), F(s.a2_inner), factor, S(in.P2), S(in.t2)}), lon.M_bottom,
              "t.m");
     steel_step(top, "bottom steel in the ratio of the moments", "As,bot = As,top·Mbot / Mtop",
                fill("{} × {} / {}", {F(lon.As_top, 3), F(lon.M_bottom), F(lon.M_top)}), lon.As_bottom_scaled, "cm²/m");
@@ -176,8 +180,8 @@ void write_longitudinal(const Rules& rules, Sheet& sheet, const CombinedFootingI
              rule_rows::slab_minimum_numbers(rules, s.d, in.fy), lon.As_transverse, "cm²/m", 2);
 
     SheetSection& shear = sheet.section("One-way shear", "at d/2 from column 2's inner face");
-    shear.step("shear force", "Qu = 1.5·P2 − wu·(a2' + d/200)",
-               fill("1.5 × {} − {} × ({} + {})", {S(in.P2), F(s.wu), F(s.a2_inner), F(s.half_d)}), lon.Qu, "t");
+    shear.step("shear force", "Qu = " + factor + "·P2 − wu·(a2' + d/200)",
+               fill("{} × {} − {} × ({} + {})", {factor, S(in.P2), F(s.wu), F(s.a2_inner), F(s.half_d)}), lon.Qu, "t");
     shear.step("shear stress", "qsu = Qu / (B·d/100) / 100", fill("{} / ({} × {}) / 100", {F(lon.Qu), F(s.rc_B, 2), F(s.d / 100)}),
                lon.shear_stress, "N/mm²");
     const std::string coefficient = S(rules.slab_shear_coefficient);
@@ -207,8 +211,8 @@ void write_punching(const Rules& rules, SheetSection& section, const std::string
                      fill("2 × {} + ({} + {}) / 100", {F(p.side), S(b), F(s.d, 1)}), p.bo, "m");
     section.step(column + ": area inside", "Ap = sp·(b + d)/100", fill("{} × ({} + {}) / 100", {F(p.side), S(b), F(s.d, 1)}),
                  p.Ap, "m²");
-    section.step(column + ": punching load", "Qp = 1.5·P − qu·Ap", fill("1.5 × {} − {} × {}", {S(P), F(s.qu), F(p.Ap)}),
-                 p.Qp, "t");
+    section.step(column + ": punching load", "Qp = " + S(rules.load_factor) + "·P − qu·Ap",
+                 fill("{} × {} − {} × {}", {S(rules.load_factor), S(P), F(s.qu), F(p.Ap)}), p.Qp, "t");
     section.step(column + ": punching stress", "qp = Qp / (bo·d/100) / 100",
                  fill("{} / ({} × {}) / 100", {F(p.Qp), F(p.bo), F(s.d / 100)}), p.qp, "N/mm²");
     if (rules.punching_rule == PunchingRule::LeastOfThreeTerms) {
@@ -242,23 +246,28 @@ void write_columns(const Rules& rules, Sheet& sheet, const CombinedFootingInput&
     if (shown) both.noted(shown->punch.text);
 
     SheetSection& bearing = sheet.section("Bearing and dowels");
+    // The ultimate load in 100 N over A1 in cm² (100 mm² each): N/mm².
+    const std::string stress_factor = S(100 * rules.load_factor);
+    const std::string coefficient = S(rules.bearing_coefficient);
+    const std::string divisor = rule_rows::strength_divisor(rules);
     bearing.step("column 1 loaded area", "A1 = b1·t1", fill("{} × {}", {S(in.b1), S(in.t1)}), c.A1_1, "cm²", 1);
-    bearing.step("column 1 bearing stress", "fb1 = 150·P1 / A1", fill("150 × {} / {}", {S(in.P1), F(c.A1_1, 1)}), c.fb1,
-                 "N/mm²");
-    bearing.step("column 1 bearing strength", "fbu1 = 0.67·fcu/15 (at the end: no enlargement)",
-                 fill("0.67 × {} / 15", {S(in.fcu)}), c.fbu1, "N/mm²");
+    bearing.step("column 1 bearing stress", "fb1 = " + stress_factor + "·P1 / A1",
+                 fill("{} × {} / {}", {stress_factor, S(in.P1), F(c.A1_1, 1)}), c.fb1, "N/mm²");
+    bearing.step("column 1 bearing strength", "fbu1 = " + coefficient + "·fcu/" + divisor + " (at the end: no enlargement)",
+                 fill("{} × {} / {}", {coefficient, S(in.fcu), divisor}), c.fbu1, "N/mm²");
     bearing.check("column 1 bearing", "fb1 < fbu1", "", less_than(c.fb1, c.fbu1), "N/mm²", c.fb1 < c.fbu1);
     bearing.step("column 2 loaded area", "A1 = b2·t2", fill("{} × {}", {S(in.b2), S(in.t2)}), c.A1_2, "cm²", 1);
-    bearing.step("column 2 bearing stress", "fb2 = 150·P2 / A1", fill("150 × {} / {}", {S(in.P2), F(c.A1_2, 1)}), c.fb2,
-                 "N/mm²");
+    bearing.step("column 2 bearing stress", "fb2 = " + stress_factor + "·P2 / A1",
+                 fill("{} × {} / {}", {stress_factor, S(in.P2), F(c.A1_2, 1)}), c.fb2, "N/mm²");
     bearing.step("spread area", "A2 = (b2 + 4d)(t2 + 4d)/10⁴", fill("({} + 4 × {}) × ({} + 4 × {}) / 10000",
                  {S(in.b2), F(s.d, 1), S(in.t2), F(s.d, 1)}), c.A2_spread, "m²");
     SheetRow& a2 = bearing.step("spread area taken", "A2 ≤ B²", fill("min({}, {}²)", {F(c.A2_spread), F(s.rc_B, 2)}),
                                 c.A2, "m²");
     if (c.A2 < c.A2_spread) a2.noted("limited to B²");
-    SheetRow& factor = bearing.step("area factor", "√(A2 / A1) ≤ 2", fill("√({} / {}) = {}",
+    const std::string root_limit = S(rules.bearing_root_limit);
+    SheetRow& factor = bearing.step("area factor", "√(A2 / A1) ≤ " + root_limit, fill("√({} / {}) = {}",
                                     {F(c.A2), F(c.A1_2 / 10000, 4), F(c.area_factor_exact)}), c.area_factor, "", 3);
-    if (c.area_factor < c.area_factor_exact) factor.noted("limited to 2");
+    if (c.area_factor < c.area_factor_exact) factor.noted("limited to " + root_limit);
     bearing.step("column 2 bearing strength", "fbu2 = fbu1·factor", fill("{} × {}", {F(c.fbu1), F(c.area_factor)}), c.fbu2,
                  "N/mm²");
     bearing.check("column 2 bearing", "fb2 < fbu2", "", less_than(c.fb2, c.fbu2), "N/mm²", c.fb2 < c.fbu2);
@@ -269,24 +278,27 @@ void write_columns(const Rules& rules, Sheet& sheet, const CombinedFootingInput&
     // Each column whose bearing fails gets its own dowels; a column that bears needs none.
     const std::string stress = isolated_sheet::dowel_stress_symbol(rules);
     const std::string fy = isolated_sheet::dowel_stress_figures(rules, in.fy);
+    // The ultimate load in N less the concrete's share in N.
+    const std::string load_factor_in_N = S(10000 * rules.load_factor);
+    const std::string minimum_ratio = S(rules.dowel_minimum_ratio);
     if (!(c.fb1 < c.fbu1)) {
-        bearing.step("column 1 dowel demand", "D1 = (15000·P1 − 100·fbu1·A1)/(10·" + stress + ")",
-                     fill("(15000 × {} − 100 × {} × {}) / (10 × {})", {S(in.P1), F(c.fbu1), F(c.A1_1, 1), fy}),
+        bearing.step("column 1 dowel demand", "D1 = (" + load_factor_in_N + "·P1 − 100·fbu1·A1)/(10·" + stress + ")",
+                     fill("({} × {} − 100 × {} × {}) / (10 × {})", {load_factor_in_N, S(in.P1), F(c.fbu1), F(c.A1_1, 1), fy}),
                      c.D1, "cm²", 2);
-        SheetRow& area = bearing.step("column 1 dowels", "D1, at least 0.005·A1",
-                                      fill("max({}, 0.005 × {})", {F(c.D1, 2), F(c.A1_1, 1)}), c.dowel_area1, "cm²", 2);
+        SheetRow& area = bearing.step("column 1 dowels", "D1, at least " + minimum_ratio + "·A1",
+                                      fill("max({}, {} × {})", {F(c.D1, 2), minimum_ratio, F(c.A1_1, 1)}), c.dowel_area1, "cm²", 2);
         if (c.dowel_minimum_governs1) area.noted("minimum dowels govern");
-        isolated_sheet::add_dowel_bars(bearing, "column 1 dowel bars", "column 1 bearing with dowels", c.fbu1, c.A1_1,
+        isolated_sheet::add_dowel_bars(bearing, rules, "column 1 dowel bars", "column 1 bearing with dowels", c.fbu1, c.A1_1,
                                        c.Pu1, c.dowel_area1, c.fy_dowel, combined_dowel_bars(rules, r, 1, bar_position));
     }
     if (!(c.fb2 < c.fbu2)) {
-        bearing.step("column 2 dowel demand", "D2 = (15000·P2 − 100·fbu2·A1)/(10·" + stress + ")",
-                     fill("(15000 × {} − 100 × {} × {}) / (10 × {})", {S(in.P2), F(c.fbu2), F(c.A1_2, 1), fy}),
+        bearing.step("column 2 dowel demand", "D2 = (" + load_factor_in_N + "·P2 − 100·fbu2·A1)/(10·" + stress + ")",
+                     fill("({} × {} − 100 × {} × {}) / (10 × {})", {load_factor_in_N, S(in.P2), F(c.fbu2), F(c.A1_2, 1), fy}),
                      c.D2, "cm²", 2);
-        SheetRow& area = bearing.step("column 2 dowels", "D2, at least 0.005·A1",
-                                      fill("max({}, 0.005 × {})", {F(c.D2, 2), F(c.A1_2, 1)}), c.dowel_area2, "cm²", 2);
+        SheetRow& area = bearing.step("column 2 dowels", "D2, at least " + minimum_ratio + "·A1",
+                                      fill("max({}, {} × {})", {F(c.D2, 2), minimum_ratio, F(c.A1_2, 1)}), c.dowel_area2, "cm²", 2);
         if (c.dowel_minimum_governs2) area.noted("minimum dowels govern");
-        isolated_sheet::add_dowel_bars(bearing, "column 2 dowel bars", "column 2 bearing with dowels", c.fbu2, c.A1_2,
+        isolated_sheet::add_dowel_bars(bearing, rules, "column 2 dowel bars", "column 2 bearing with dowels", c.fbu2, c.A1_2,
                                        c.Pu2, c.dowel_area2, c.fy_dowel, combined_dowel_bars(rules, r, 2, bar_position));
     }
 }
@@ -302,8 +314,8 @@ void write_beam(const Rules& rules, Sheet& sheet, const std::string& title, cons
     else
         sec.step("beam width", "bw = (t + d)/100", fill("({} + {}) / 100", {S(t), F(s.d, 1)}),
                  shown_width ? *shown_width : F(beam.width), "m");
-    sec.step("pressure under the strip", "qb = 1.5·P / (bw·B)", fill("1.5 × {} / ({} × {})", {S(P), F(beam.width), F(s.rc_B, 2)}),
-             beam.pressure, "t/m²");
+    sec.step("pressure under the strip", "qb = " + S(rules.load_factor) + "·P / (bw·B)",
+             fill("{} × {} / ({} × {})", {S(rules.load_factor), S(P), F(beam.width), F(s.rc_B, 2)}), beam.pressure, "t/m²");
     sec.step("cantilever", "c = (B − b/100)/2", fill("({} − {}) / 2", {F(s.rc_B, 2), F(b / 100)}), beam.cantilever, "m");
     sec.step("moment per metre", "M = qb·c²/2", fill("{} × {}² / 2", {F(beam.pressure), F(beam.cantilever)}), beam.M,
              "t.m/m");
@@ -313,8 +325,10 @@ void write_beam(const Rules& rules, Sheet& sheet, const std::string& title, cons
     steel_step(sec, "steel from the moment", "As = 100000·M / (jf·fy·d)",
                fill("100000 × {} / ({} × {} × {})", {F(beam.M), F(beam.section.lever_factor, 4), S(in.fy), F(s.d, 1)}),
                beam.As_moment, "cm²");
-    SheetRow& minimum = sec.step("minimum steel", "As,min = 0.15·bw·d", fill("0.15 × {} × {}", {F(beam.width), F(s.d, 1)}),
-                                 beam.As_minimum, "cm²", 2);
+    // The beam's steel ratio per metre of strip width: 0.0015 of bw d with bw in m is 0.15·bw·d.
+    const std::string ratio = S(rules.beam_minimum_steel_ratio * 100);
+    SheetRow& minimum = sec.step("minimum steel", "As,min = " + ratio + "·bw·d",
+                                 fill("{} × {} × {}", {ratio, F(beam.width), F(s.d, 1)}), beam.As_minimum, "cm²", 2);
     if (beam.minimum_governs) minimum.noted("minimum steel governs");
     sec.step("beam steel", "As", "", shown_steel ? *shown_steel : F(beam.As, 2), "cm²");
 }
@@ -417,7 +431,7 @@ std::pair<std::string, std::string> depth_names(DepthSection section) {
 Sheet combined_footing_sheet(const CombinedFootingInput& in, const CombinedFootingOutcome& outcome, int bar_position,
                              const SheetContext& context) {
     Sheet sheet("Combined footing under two columns");
-    const Rules& rules = rules_of(context.rule_set);
+    const Rules& rules = rules_of(context);
     add_context(sheet, context, depth_names);
     sheet.basis = {fill("Ultimate limit state, Egyptian code; load factor {}, γc = {}, γs = {}.",
                         {S(rules.load_factor), S(rules.gamma_c), S(rules.gamma_s)}),
@@ -475,7 +489,7 @@ Sheet combined_footing_sheet(const CombinedFootingInput& in, const CombinedFooti
             add_current_code(sheet, current_code_checks(in, *result, bar_position));
     }
     write_plan(sheet, in, r.sizes, shown);
-    write_pressure(sheet, in, r.sizes);
+    write_pressure(rules, sheet, in, r.sizes);
     write_longitudinal(rules, sheet, in, r.sizes, r.longitudinal, shown);
     const DepthSection stop_at = depth ? depth->section : DepthSection::Footing;
     if (result || stop_at != DepthSection::Footing) {

@@ -95,8 +95,9 @@ void add_depth_and_steel(SheetSection& s, const Rules& rules, const IsolatedInpu
             fill("{} / √(1000 × {} / {})", {ShortNumber(strip.d), FixedNumber(strip.Mu, 3), ShortNumber(in.fcu)}),
             compared(FixedNumber(section.depth_coefficient, 2), rule_rows::depth_limit(rules)), "", true, kAdequacy);
     rule_rows::add_ductility(s, rules, section.neutral_axis_ratio, in.fy);
-    SheetRow& lever = s.step("lever factor", "jf = (1 − 0.4·ξ)/1.15",
-                             fill("(1 − 0.4 × {}) / 1.15", {FixedNumber(section.neutral_axis_ratio, 4)}),
+    SheetRow& lever = s.step("lever factor", "jf = (1 − 0.4·ξ)/" + ShortNumber(rules.gamma_s),
+                             fill("(1 − 0.4 × {}) / {}", {FixedNumber(section.neutral_axis_ratio, 4),
+                                                         ShortNumber(rules.gamma_s)}),
                              section.lever_factor, "", 4);
     if (section.neutral_axis_ratio <= rules.min_neutral_axis_ratio)
         lever.noted("neutral-axis ratio ξ at its minimum " + rule_rows::neutral_axis_minimum(rules));
@@ -144,8 +145,8 @@ void add_punching(SheetSection& s, const Rules& rules, const IsolatedInput& in, 
             fill("2 × (({} + {}) + ({} + {}))", {ShortNumber(in.t), ShortNumber(d), ShortNumber(in.b), ShortNumber(d)}),
             punching.p, "cm", 1);
     }
-    s.step("punching load", "Vp = 1.5·Pw − qu·Ap/10⁴",
-           fill("1.5 × {} − {} × {} / 10000", {ShortNumber(in.Pw), FixedNumber(qu, 3), FixedNumber(punching.Ap, 1)}),
+    s.step("punching load", "Vp = " + ShortNumber(rules.load_factor) + "·Pw − qu·Ap/10⁴",
+           fill("{} × {} − {} × {} / 10000", {ShortNumber(rules.load_factor), ShortNumber(in.Pw), FixedNumber(qu, 3), FixedNumber(punching.Ap, 1)}),
            punching.Vp, "t", 3);
     if (rules.punching_rule == PunchingRule::LeastOfThreeTerms) {
         rule_rows::add_punching_terms(s, rules, punching.strength, in.t, in.b, in.circular, in.fcu, d, punching.p);
@@ -185,25 +186,34 @@ void add_bearing(SheetSection& s, const Rules& rules, const IsolatedInput& in, c
     s.step("column area", in.circular ? "A1 = t·t" : "A1 = t·b",
            fill("{} × {}", {ShortNumber(in.t), ShortNumber(in.circular ? in.t : in.b)}), bearing.A1, "cm²", 1);
     s.step("footing area", "A2 = L·B", fill("{} × {}", {ShortNumber(L), ShortNumber(B)}), bearing.A2, "m²", 3);
-    s.step("bearing stress", "fb = 150·Pw/A1", fill("150 × {} / {}", {ShortNumber(in.Pw), FixedNumber(bearing.A1, 1)}),
-           bearing.fb, "N/mm²", 3);
-    SheetRow& ratio = s.step("area ratio", "r = √(A2/(A1/10⁴)) ≤ 2",
+    // The ultimate load in 100 N over A1 in cm² (100 mm² each): N/mm².
+    const std::string stress_factor = ShortNumber(100 * rules.load_factor);
+    s.step("bearing stress", "fb = " + stress_factor + "·Pw/A1",
+           fill("{} × {} / {}", {stress_factor, ShortNumber(in.Pw), FixedNumber(bearing.A1, 1)}), bearing.fb, "N/mm²",
+           3);
+    const std::string root_limit = ShortNumber(rules.bearing_root_limit);
+    SheetRow& ratio = s.step("area ratio", "r = √(A2/(A1/10⁴)) ≤ " + root_limit,
                              fill("√({} / ({} / 10000))", {FixedNumber(bearing.A2, 3), FixedNumber(bearing.A1, 1)}),
                              FixedNumber(bearing.ratio_root, 3) + " → " + FixedNumber(bearing.ratio, 3));
-    if (bearing.ratio < bearing.ratio_root) ratio.noted("limited to 2");
-    s.check("bearing", "fb < fbu = 0.67·fcu/15·r",
-            fill("fbu = 0.67 × {} / 15 × {}", {ShortNumber(in.fcu), FixedNumber(bearing.ratio, 3)}),
+    if (bearing.ratio < bearing.ratio_root) ratio.noted("limited to " + root_limit);
+    const std::string coefficient = ShortNumber(rules.bearing_coefficient);
+    const std::string divisor = rule_rows::strength_divisor(rules);
+    s.check("bearing", "fb < fbu = " + coefficient + "·fcu/" + divisor + "·r",
+            fill("fbu = {} × {} / {} × {}", {coefficient, ShortNumber(in.fcu), divisor, FixedNumber(bearing.ratio, 3)}),
             compared(bearing.fb, 3, bearing.fbu, 3), "N/mm²", bearing.safe);
     if (!bearing.safe) {
-        s.step("dowels", "As = (15000·Pw − 100·fbu·A1)/(10·" + dowel_stress_symbol(rules) + ")",
-               fill("(15000 × {} − 100 × {} × {}) / (10 × {})",
-                    {ShortNumber(in.Pw), FixedNumber(bearing.fbu, 3), FixedNumber(bearing.A1, 1),
+        // The ultimate load in N less the concrete's share in N.
+        const std::string load_factor_in_N = ShortNumber(10000 * rules.load_factor);
+        s.step("dowels", "As = (" + load_factor_in_N + "·Pw − 100·fbu·A1)/(10·" + dowel_stress_symbol(rules) + ")",
+               fill("({} × {} − 100 × {} × {}) / (10 × {})",
+                    {load_factor_in_N, ShortNumber(in.Pw), FixedNumber(bearing.fbu, 3), FixedNumber(bearing.A1, 1),
                      dowel_stress_figures(rules, in.fy)}),
                bearing.As_dowel_computed, "cm²", 2);
-        SheetRow& minimum = s.step("minimum dowels", "As,min = 0.005·A1",
-                                   fill("0.005 × {}", {FixedNumber(bearing.A1, 1)}), bearing.As_dowel_min, "cm²", 2);
+        const std::string ratio = ShortNumber(rules.dowel_minimum_ratio);
+        SheetRow& minimum = s.step("minimum dowels", "As,min = " + ratio + "·A1",
+                                   fill("{} × {}", {ratio, FixedNumber(bearing.A1, 1)}), bearing.As_dowel_min, "cm²", 2);
         if (bearing.dowel_minimum_governs) minimum.noted("minimum dowels govern");
-        add_dowel_bars(s, "dowel bars", "bearing with dowels", bearing.fbu, bearing.A1, bearing.Pu, bearing.As_dowel,
+        add_dowel_bars(s, rules, "dowel bars", "bearing with dowels", bearing.fbu, bearing.A1, bearing.Pu, bearing.As_dowel,
                        bearing.fy_dowel, isolated_dowel_bars(rules, bearing, d, bar_position));
     }
     s.item("bearing verdict", texts.bearing);
@@ -223,10 +233,12 @@ std::string dowel_stress_figures(const Rules& rules, double fy) {
     return ShortNumber(fy);
 }
 
-void add_dowel_bars(SheetSection& s, const std::string& what, const std::string& check, double fbu, double A1,
+void add_dowel_bars(SheetSection& s, const Rules& rules, const std::string& what, const std::string& check, double fbu, double A1,
                     double Pu, double As_dowel, double fy_dowel, const std::optional<DowelBars>& bars) {
     if (bars)
-        s.step(what, "n = As/a up, ≥ 4, ≤ 25 cm apart round the column, even round a rectangle",
+        s.step(what,
+               "n = As/a up, ≥ " + ShortNumber(rules.dowel_least_count) + ", ≤ " +
+                   ShortNumber(rules.dowel_greatest_spacing) + " cm apart round the column, even round a rectangle",
                fill("As = {} cm²", {FixedNumber(As_dowel, 2)}), dowel_bars_in_place_text(*bars));
     const double As = bars ? bars->As : As_dowel;
     const double capacity = bearing_capacity_with_dowels(fbu, A1, As, fy_dowel);

@@ -109,7 +109,7 @@ std::string dowel_stress_figures(const Rules& rules, double fy);
 
 // The dowels as bars (when there are) and the column's bearing with them,
 // Pu against fbu A1 + As fy_dowel in kN.
-void add_dowel_bars(SheetSection& s, const std::string& what, const std::string& check, double fbu, double A1,
+void add_dowel_bars(SheetSection& s, const Rules& rules, const std::string& what, const std::string& check, double fbu, double A1,
                     double Pu, double As_dowel, double fy_dowel, const std::optional<DowelBars>& bars);
 
 // The mesh in the chosen bar (nothing: no showable mesh), its clear

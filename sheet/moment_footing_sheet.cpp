@@ -127,8 +127,9 @@ void add_rc_plan(Sheet& sheet, Stress stress, const MomentFootingInput& in, cons
 void add_uniform_bending(Sheet& sheet, const Rules& rules, const MomentFootingInput& in, const MomentFootingResult& r,
                          const IsolatedFootingTexts& texts) {
     SheetSection& s = sheet.section("Bending");
-    s.step("ultimate pressure", "qu = 1.5·Pw / (L·B)",
-           fill("1.5 × {} / ({} × {})", {ShortNumber(in.Pw), ShortNumber(r.L), ShortNumber(r.B)}), r.qu, "t/m²", 3);
+    const std::string factor = ShortNumber(rules.load_factor);
+    s.step("ultimate pressure", "qu = " + factor + "·Pw / (L·B)",
+           fill("{} × {} / ({} × {})", {factor, ShortNumber(in.Pw), ShortNumber(r.L), ShortNumber(r.B)}), r.qu, "t/m²", 3);
     s.step("moment per metre", "Mu = qu·x²/2", fill("{} × {}² / 2", {FixedNumber(r.qu, 3), FixedNumber(r.x_long, 3)}),
            r.strip.Mu, "t.m/m", 3);
     add_depth_and_steel(s, rules, isolated_input(in), r.strip, texts, true);
@@ -136,12 +137,15 @@ void add_uniform_bending(Sheet& sheet, const Rules& rules, const MomentFootingIn
 
 // The classic run: the face pressure from the straight line through both
 // edge pressures, a tension edge taken as it is.
-void add_edge_pressures(SheetSection& s, const MomentFootingInput& in, const MomentFootingResult& r) {
-    const std::string base = fill("1.5 × {} / ({} × {})", {ShortNumber(in.Pw), ShortNumber(r.L), ShortNumber(r.B)});
-    s.step("high-edge pressure", "q1u = 1.5·Pw/(L·B)·(1 + 6·e/L)",
+void add_edge_pressures(SheetSection& s, const Rules& rules, const MomentFootingInput& in,
+                        const MomentFootingResult& r) {
+    const std::string factor = ShortNumber(rules.load_factor);
+    const std::string base =
+        fill("{} × {} / ({} × {})", {factor, ShortNumber(in.Pw), ShortNumber(r.L), ShortNumber(r.B)});
+    s.step("high-edge pressure", "q1u = " + factor + "·Pw/(L·B)·(1 + 6·e/L)",
            base + fill(" × (1 + 6 × {} / {})", {FixedNumber(r.e, 4), ShortNumber(r.L)}), r.q1u, "t/m²", 3);
     SheetRow& low =
-        s.step("low-edge pressure", "q2u = 1.5·Pw/(L·B)·(1 − 6·e/L)",
+        s.step("low-edge pressure", "q2u = " + factor + "·Pw/(L·B)·(1 − 6·e/L)",
                base + fill(" × (1 − 6 × {} / {})", {FixedNumber(r.e, 4), ShortNumber(r.L)}), r.q2u, "t/m²", 3);
     if (r.q2u < 0) low.noted("tension at the low edge, used as it is");
     s.step("mean pressure", "qu = (q1u + q2u)/2", fill("({} + {}) / 2", {FixedNumber(r.q1u, 3), FixedNumber(r.q2u, 3)}),
@@ -208,7 +212,7 @@ void add_nonuniform_bending(Sheet& sheet, const Rules& rules, const MomentFootin
                             const IsolatedFootingTexts& texts) {
     SheetSection& s = sheet.section("Soil pressures and bending");
     if (rules.trapezoidal_pressure == TrapezoidalPressure::RealDistribution) add_distributed_pressures(s, rules, in, r);
-    else add_edge_pressures(s, in, r);
+    else add_edge_pressures(s, rules, in, r);
     s.step("moment per metre", "Mu = qf·x²/2 + (q1u − qf)·x²/3",
            fill("{} × {}² / 2 + ({} − {}) × {}² / 3",
                 {FixedNumber(r.qf, 3), FixedNumber(r.x_long, 3), FixedNumber(r.q1u, 3), FixedNumber(r.qf, 3),
@@ -233,7 +237,7 @@ Sheet moment_footing_sheet(Stress stress, const MomentFootingInput& in, const Mo
                            int bar_position, const SheetContext& context) {
     Sheet sheet(stress == Stress::Uniform ? "Isolated footing under a load and a moment, uniform soil stress"
                                           : "Isolated footing under a load and a moment, non-uniform soil stress");
-    const Rules& rules = rules_of(context.rule_set);
+    const Rules& rules = rules_of(context);
     const MomentFootingResult* completed = add_opening(sheet, context, moment_footing_inputs(), in, outcome);
     if (!completed) return sheet;
     const MomentFootingResult& r = *completed;

@@ -23,6 +23,12 @@ using DesignCorrection = std::variant<DepthNotAdequate, PcExtensionPastEx>;
 struct SheetContext {
     RuleSet rule_set = RuleSet::Classic;   // the set the design ran under
     std::vector<DesignCorrection> history;  // oldest first
+    const Rules* rules = nullptr;           // a rule book of the caller's (a study of changed factors); null: the set's
 };
+
+// The rule book a sheet states its formulas with: the caller's, or the set's.
+inline const Rules& rules_of(const SheetContext& context) {
+    return context.rules ? *context.rules : rules_of(context.rule_set);
+}
 
 }  // namespace footing

@@ -103,7 +103,7 @@ SheetTry pc_extension_try(const PcExtensionPastEx& stop) {
 
 void add_context(Sheet& sheet, const SheetContext& context, DepthNames names) {
     sheet.rule_set = rule_set_name(context.rule_set);
-    const Rules& rules = rules_of(context.rule_set);
+    const Rules& rules = rules_of(context);
     for (const DesignCorrection& correction : context.history) {
         if (const auto* depth = std::get_if<DepthNotAdequate>(&correction)) {
             const auto [member, symbol] = names(depth->section);

@@ -57,7 +57,7 @@ void add_plan_rows(SheetSection& s, const StrapFootingPlanTexts& plan, double pc
     s.step("RC thickness", "t = tRC/100", fill("{}/100", {num(thickness)}), plan.rc_t, "m");
 }
 
-void add_exterior_sizes(Sheet& sheet, const StrapFootingInput& in, const StrapReactions& r,
+void add_exterior_sizes(const Rules& rules, Sheet& sheet, const StrapFootingInput& in, const StrapReactions& r,
                         const ExteriorFootingSizes& z, const StrapFootingPlanTexts& plan) {
     SheetSection& s = sheet.section("Footing 1 (exterior): PC and RC plans",
                                     "L along the strap, B across it; PC projects across the strap only");
@@ -79,11 +79,11 @@ void add_exterior_sizes(Sheet& sheet, const StrapFootingInput& in, const StrapRe
     add_plan_rows(s, plan, in.pc_extension, in.footing1_thickness);
     s.step("cantilever across the strap", "x = (B − b1/100)/2", fill("({} − {}/100)/2", {metres(z.rc_B), num(in.b1)}),
            z.cantilever, "m", 3);
-    s.step("ultimate soil pressure", "qu1 = 1.5·R1/(L·B)",
-           fill("1.5 × {} / ({} × {})", {FixedNumber(r.R1, 2), metres(z.rc_L), metres(z.rc_B)}), z.qu, "t/m²", 3);
+    s.step("ultimate soil pressure", "qu1 = " + num(rules.load_factor) + "·R1/(L·B)",
+           fill("{} × {} / ({} × {})", {num(rules.load_factor), FixedNumber(r.R1, 2), metres(z.rc_L), metres(z.rc_B)}), z.qu, "t/m²", 3);
 }
 
-void add_interior_sizes(Sheet& sheet, const StrapFootingInput& in, const StrapReactions& r,
+void add_interior_sizes(const Rules& rules, Sheet& sheet, const StrapFootingInput& in, const StrapReactions& r,
                         const InteriorFootingSizes& z, const StrapFootingPlanTexts& plan) {
     SheetSection& s = sheet.section("Footing 2 (interior): PC and RC plans",
                                     "centred under column 2, equal projections; PC projects on every side");
@@ -112,8 +112,8 @@ void add_interior_sizes(Sheet& sheet, const StrapFootingInput& in, const StrapRe
     add_plan_rows(s, plan, in.pc_extension, in.footing2_thickness);
     s.step("cantilever across the strap", "x = (B − b2/100)/2", fill("({} − {}/100)/2", {metres(z.rc_B), num(in.b2)}),
            z.cantilever, "m", 3);
-    s.step("ultimate soil pressure", "qu2 = 1.5·R2/(L·B)",
-           fill("1.5 × {} / ({} × {})", {FixedNumber(r.R2, 2), metres(z.rc_L), metres(z.rc_B)}), z.qu, "t/m²", 3);
+    s.step("ultimate soil pressure", "qu2 = " + num(rules.load_factor) + "·R2/(L·B)",
+           fill("{} × {} / ({} × {})", {num(rules.load_factor), FixedNumber(r.R2, 2), metres(z.rc_L), metres(z.rc_B)}), z.qu, "t/m²", 3);
 }
 
 // Depth check, lever arm and steel of a section; the steel rows only when the
@@ -139,8 +139,9 @@ void add_bending(const Rules& rules, SheetSection& s, const StrapSectionSteel& s
                              section.neutral_axis_ratio, "", 4);
     if (section.neutral_axis_ratio == rules.min_neutral_axis_ratio) ratio.noted("least ratio " + least + " taken");
     rule_rows::add_ductility(s, rules, section.neutral_axis_ratio, fy);
-    s.step("lever factor", "jf = (1 − 0.4·ξ)/1.15",
-           fill("(1 − 0.4 × {})/1.15", {FixedNumber(section.neutral_axis_ratio, 4)}), section.lever_factor, "", 4);
+    s.step("lever factor", "jf = (1 − 0.4·ξ)/" + num(rules.gamma_s),
+           fill("(1 − 0.4 × {})/{}", {FixedNumber(section.neutral_axis_ratio, 4), num(rules.gamma_s)}),
+           section.lever_factor, "", 4);
     s.step("steel for the moment", "As = " + M_symbol + "·10⁵/(jf·fy·d)",
            fill("{} × 10⁵ / ({} × {} × {})", {f3(M), FixedNumber(section.lever_factor, 4), num(fy), num(d)}),
            section.As_flexure, As_unit, 3);
@@ -185,7 +186,8 @@ void add_strip(const Rules& rules, Sheet& sheet, int number, const StrapFootingS
 void add_flexure(const Rules& rules, Sheet& sheet, const StrapFootingInput& in, const StrapFootings& f, const StrapBeamFlexure& x,
                  const StrapBeamTexts* texts) {
     SheetSection& s = sheet.section("Strap beam flexure", "soil load under footing 1 against column 1's load");
-    s.step("column 1 ultimate load", "Pu1 = 1.5·P1", fill("1.5 × {}", {num(in.P1)}), x.Pu1, "t", 3);
+    s.step("column 1 ultimate load", "Pu1 = " + num(rules.load_factor) + "·P1",
+           fill("{} × {}", {num(rules.load_factor), num(in.P1)}), x.Pu1, "t", 3);
     s.step("soil load per metre of strap", "w1 = qu1·B", fill("{} × {}", {f3(f.sizes1.qu), metres(f.sizes1.rc_B)}),
            x.w1, "t/m", 3);
     s.step("section of zero shear", "x0 = Pu1/w1", fill("{} / {}", {f3(x.Pu1), f3(x.w1)}), x.x0, "m", 3);
@@ -193,7 +195,8 @@ void add_flexure(const Rules& rules, Sheet& sheet, const StrapFootingInput& in, 
            fill("{} × ({} − {}/200) − {} × {}² / 2", {f3(x.Pu1), f3(x.x0), num(in.t1), f3(x.w1), f3(x.x0)}), x.Mmax,
            "t.m", 3);
     s.step("effective depth", "ds = ts − cover", fill("{} − {}", {num(x.thickness), num(in.cover)}), x.ds, "cm", 2);
-    s.step("minimum steel", "As,min = 0.0015·b·ds", fill("0.0015 × {} × {}", {num(x.width), num(x.ds)}),
+    s.step("minimum steel", "As,min = " + num(rules.beam_minimum_steel_ratio) + "·b·ds",
+           fill("{} × {} × {}", {num(rules.beam_minimum_steel_ratio), num(x.width), num(x.ds)}),
            x.steel.As_min, "cm²", 3);
     add_bending(rules, s, x.steel, true, "Mmax", x.Mmax, x.width, x.ds, in.fcu, in.fy, "cm²");
     if (texts) {
@@ -211,7 +214,8 @@ void add_shear(const Rules& rules, Sheet& sheet, const StrapFootingInput& in, co
     SheetSection& s = sheet.section("Strap beam shear", "stresses in kg/cm², at d/2 from the governing column face");
     s.step("shear at the inner face of column 1", "Q1 = Pu1 − w1·t1/100",
            fill("{} − {} × {}/100", {f3(x.Pu1), f3(x.w1), num(in.t1)}), sh.Q1, "t", 3);
-    s.step("column 2 ultimate load", "Pu2 = 1.5·P2", fill("1.5 × {}", {num(in.P2)}), sh.Pu2, "t", 3);
+    s.step("column 2 ultimate load", "Pu2 = " + num(rules.load_factor) + "·P2",
+           fill("{} × {}", {num(rules.load_factor), num(in.P2)}), sh.Pu2, "t", 3);
     s.step("soil load per metre under footing 2", "w2 = qu2·B", fill("{} × {}", {f3(f.sizes2.qu), metres(f.sizes2.rc_B)}),
            sh.w2, "t/m", 3);
     s.step("shear at the face of column 2", "Q2 = Pu2 − w2·(L/2 + t2/200)",
@@ -259,7 +263,7 @@ void add_shear(const Rules& rules, Sheet& sheet, const StrapFootingInput& in, co
     if (!texts.advice.empty() && sh.verdict != StrapShearVerdict::WebSteel) s.item("advice as shown", texts.advice);
 }
 
-void add_web_steel(Sheet& sheet, const StrapFootingInput& in, const StrapBeamShear& sh, const StrapBeamFlexure& x,
+void add_web_steel(const Rules& rules, Sheet& sheet, const StrapFootingInput& in, const StrapBeamShear& sh, const StrapBeamFlexure& x,
                    const StrapWebSteel& w, const StrapShearTexts& texts) {
     SheetSection& s = sheet.section("Stirrups and bent bars", "stresses in kg/cm²; bent bars 12 mm");
     s.step("stirrup spacing", "s = 100/n", fill("100 / {}", {num(in.stirrups_per_metre)}), w.s, "cm", 2);
@@ -267,9 +271,10 @@ void add_web_steel(Sheet& sheet, const StrapFootingInput& in, const StrapBeamShe
            4);
     s.step("stress left for the steel", "qsu = qu − 0.5·qcu", fill("{} − 0.5 × {}", {f3(sh.qu), f3(sh.qcu)}), w.q_su,
            "kg/cm²", 3);
-    s.step("stress the stirrups carry", "qst = legs·as·fys/(1.15·s·b)",
-           fill("{} × {} × {} / (1.15 × {} × {})",
-                {num(in.stirrup_branches), FixedNumber(w.a_s, 4), num(in.fy_stirrups), FixedNumber(w.s, 2),
+    const std::string gamma_s = num(rules.gamma_s);
+    s.step("stress the stirrups carry", "qst = legs·as·fys/(" + gamma_s + "·s·b)",
+           fill("{} × {} × {} / ({} × {} × {})",
+                {num(in.stirrup_branches), FixedNumber(w.a_s, 4), num(in.fy_stirrups), gamma_s, FixedNumber(w.s, 2),
                  num(in.strap_width)}),
            w.q_st, "kg/cm²", 3);
     // Stirrups falling short are no failure: bent bars take the rest.
@@ -285,16 +290,16 @@ void add_web_steel(Sheet& sheet, const StrapFootingInput& in, const StrapBeamShe
         s.step("bent-bar angle", "sin, cos as charted",
                fill("sin = {}, cos = {}", {FixedNumber(w.sine, 7), FixedNumber(w.cosine, 7)}), num(w.bent_angle), "°");
         if (w.both_legs)
-            s.step("bent-bar area", "A = 1.15·qb·b·ds/(fy·(sin + cos))",
-                   fill("1.15 × {} × {} × {} / ({} × ({} + {}))",
-                        {f3(w.q_b), num(in.strap_width), num(x.ds), num(in.fy), FixedNumber(w.sine, 7),
+            s.step("bent-bar area", "A = " + gamma_s + "·qb·b·ds/(fy·(sin + cos))",
+                   fill("{} × {} × {} × {} / ({} × ({} + {}))",
+                        {gamma_s, f3(w.q_b), num(in.strap_width), num(x.ds), num(in.fy), FixedNumber(w.sine, 7),
                          FixedNumber(w.cosine, 7)}),
                    w.A, "cm²", 4)
                 .noted("qb > qcu: both legs of the bend counted");
         else
-            s.step("bent-bar area", "A = 1.15·qb·b·ds/(fy·sin)",
-                   fill("1.15 × {} × {} × {} / ({} × {})",
-                        {f3(w.q_b), num(in.strap_width), num(x.ds), num(in.fy), FixedNumber(w.sine, 7)}),
+            s.step("bent-bar area", "A = " + gamma_s + "·qb·b·ds/(fy·sin)",
+                   fill("{} × {} × {} × {} / ({} × {})",
+                        {gamma_s, f3(w.q_b), num(in.strap_width), num(x.ds), num(in.fy), FixedNumber(w.sine, 7)}),
                    w.A, "cm²", 4);
         s.step("rounded", "A to 2 decimals", FixedNumber(w.A, 4), w.bent_As, "cm²", 2);
         s.step("12 mm bent bars", "n = Int(A/a) + 1, at least 2", fill("{} / 1.131", {FixedNumber(w.bent_As, 2)}),
@@ -447,9 +452,9 @@ void add_reached_bars(Sheet& sheet, const StrapFootingsTexts& texts, const Strap
 
 void add_footings(const Rules& rules, Sheet& sheet, const StrapFootingInput& in, const StrapFootings& f, const StrapFootingsTexts& texts) {
     add_reactions(sheet, in, f.reactions);
-    add_exterior_sizes(sheet, in, f.reactions, f.sizes1, texts.footing1.plan);
+    add_exterior_sizes(rules, sheet, in, f.reactions, f.sizes1, texts.footing1.plan);
     add_strip(rules, sheet, 1, f.strip1, true, f.sizes1.cantilever, f.sizes1.qu, in, &texts.footing1);
-    add_interior_sizes(sheet, in, f.reactions, f.sizes2, texts.footing2.plan);
+    add_interior_sizes(rules, sheet, in, f.reactions, f.sizes2, texts.footing2.plan);
     add_strip(rules, sheet, 2, f.strip2, true, f.sizes2.cantilever, f.sizes2.qu, in, &texts.footing2);
 }
 
@@ -469,8 +474,8 @@ void add_column_seats(const Rules& rules, Sheet& sheet, const StrapFootingInput&
             fill("({} + {} / 2) × ({} + {})", {num(in.t1), num(d1), num(in.b1), num(d1)}), p1.Ap, "cm²", 1);
     s1.step("punching perimeter", "bo = 2·(t1 + d/2) + (b1 + d)",
             fill("2 × ({} + {} / 2) + ({} + {})", {num(in.t1), num(d1), num(in.b1), num(d1)}), p1.p, "cm", 1);
-    s1.step("punching load", "Vp = 1.5·P1 − qu1·Ap/10⁴",
-            fill("1.5 × {} − {} × {} / 10000", {num(in.P1), FixedNumber(f.sizes1.qu, 3), FixedNumber(p1.Ap, 1)}),
+    s1.step("punching load", "Vp = " + num(rules.load_factor) + "·P1 − qu1·Ap/10⁴",
+            fill("{} × {} − {} × {} / 10000", {num(rules.load_factor), num(in.P1), FixedNumber(f.sizes1.qu, 3), FixedNumber(p1.Ap, 1)}),
             p1.Vp, "t", 3);
     rule_rows::add_punching_terms(s1, rules, p1.strength, in.t1, in.b1, false, in.fcu, d1, p1.p);
     SheetRow& row = s1.check("punching at d/2", "qpu = 10·Vp/(bo·d/10⁴)/1000 < qpcu",
@@ -502,7 +507,7 @@ void add_footing_steps_reached(const Rules& rules, Sheet& sheet, const StrapFoot
     const std::optional<ExteriorFootingSizes> z1 = size_exterior_footing(in, *r);
     if (!z1) return;
     StrapFootings partial{*r, *z1, {}, {}, {}};
-    add_exterior_sizes(sheet, in, *r, *z1, strap_footings_texts(partial).footing1.plan);
+    add_exterior_sizes(rules, sheet, in, *r, *z1, strap_footings_texts(partial).footing1.plan);
     const DesignedStrip s1 = design_footing_strip(rules, in.footing1_thickness, z1->cantilever, z1->qu, in.cover, in.fcu, in.fy);
     if (s1.check == BendingCheck::OutOfDomain) return;
     add_strip(rules, sheet, 1, s1.strip, s1.check == BendingCheck::Adequate, z1->cantilever, z1->qu, in, nullptr);
@@ -510,7 +515,7 @@ void add_footing_steps_reached(const Rules& rules, Sheet& sheet, const StrapFoot
     const std::optional<InteriorFootingSizes> z2 = size_interior_footing(rules, in, *r);
     if (!z2) return;
     partial.sizes2 = *z2;
-    add_interior_sizes(sheet, in, *r, *z2, strap_footings_texts(partial).footing2.plan);
+    add_interior_sizes(rules, sheet, in, *r, *z2, strap_footings_texts(partial).footing2.plan);
     const DesignedStrip s2 = design_footing_strip(rules, in.footing2_thickness, z2->cantilever, z2->qu, in.cover, in.fcu, in.fy);
     if (s2.check == BendingCheck::OutOfDomain) return;
     add_strip(rules, sheet, 2, s2.strip, s2.check == BendingCheck::Adequate, z2->cantilever, z2->qu, in, nullptr);
@@ -564,7 +569,7 @@ void add_stop(const Rules& rules, Sheet& sheet, const StrapStopReason& reason) {
 Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome& outcome,
                           const StrapBarPositions& bars, const SheetContext& context) {
     Sheet sheet("Strap footing");
-    const Rules& rules = rules_of(context.rule_set);
+    const Rules& rules = rules_of(context);
     add_context(sheet, context, depth_names);
     sheet.basis = {fill("Ultimate limit state, Egyptian code; ultimate load factor {}, γc = {}, γs = {}.",
                         {num(rules.load_factor), num(rules.gamma_c), num(rules.gamma_s)}),
@@ -584,7 +589,7 @@ Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome
         add_flexure(rules, sheet, in, result->footings, result->flexure, &beam);
         const StrapShearTexts texts = strap_shear_texts(result->shear, result->web);
         add_shear(rules, sheet, in, result->footings, result->flexure, result->shear, texts);
-        if (result->web) add_web_steel(sheet, in, result->shear, result->flexure, *result->web, texts);
+        if (result->web) add_web_steel(rules, sheet, in, result->shear, result->flexure, *result->web, texts);
         if (result->columns) add_column_seats(rules, sheet, in, result->footings, *result->columns, bars);
         add_bars(sheet, in, *result, bars);
         add_quantities(sheet, in, *result, bars);

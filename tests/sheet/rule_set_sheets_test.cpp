@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <regex>
 #include <string>
@@ -373,6 +374,80 @@ TEST(RuleSetSheets, NegativeTermsTakeTheirOwnSign) {
                     << sheet.title.design << ": " << found.str() << "\n" << text;
             }
         }
+    }
+}
+
+
+// A rule book of other factors: every sheet states them in its formulas and
+// substitutions, and its numbers are the run's under them.
+TEST(RuleBookSheets, FormulasStateTheFactorsTheRunUsed) {
+    Rules rules = classic_rules();
+    rules.load_factor = 1.4;
+    rules.gamma_s = 1.2;
+    rules.bearing_coefficient = 0.6;
+    rules.beam_minimum_steel_ratio = 0.002;
+    SheetContext context;
+    context.rules = &rules;
+
+    const AxialFootingInput axial_in = axial_defaults();
+    const AxialFootingOutcome axial_run = design_axial_footing(axial_in, rules);
+    const auto& axial = std::get<AxialFootingResult>(axial_run);
+    const Sheet axial_sheet = axial_footing_sheet(axial_in, axial_run, 0, context);
+    const MomentFootingInput moment_in = moment_defaults();
+    const Sheet uniform_sheet =
+        uniform_stress_footing_sheet(moment_in, design_uniform_stress_footing(moment_in, rules), 0, context);
+    const Sheet nonuniform_sheet =
+        nonuniform_stress_footing_sheet(moment_in, design_nonuniform_stress_footing(moment_in, rules), 0, context);
+    const StrapFootingInput strap_in = strap_defaults();
+    const StrapFootingOutcome strap_run = design_strap_footing(strap_in, rules);
+    const auto& strap = std::get<StrapFootingResult>(strap_run);
+    const Sheet strap_sheet = strap_footing_sheet(strap_in, strap_run, 0, context);
+    const CombinedFootingInput combined_in = combined_defaults();
+    const CombinedFootingOutcome combined_run = design_combined_footing(combined_in, rules);
+    const auto& combined = std::get<CombinedFootingResult>(combined_run);
+    const Sheet combined_sheet = combined_footing_sheet(combined_in, combined_run, 0, context);
+
+    struct Case {
+        const Sheet* sheet;
+        std::string what, formula, substituted_start;
+        double value;  // the run's number under the changed factors
+    };
+    const std::vector<Case> cases = {
+        {&axial_sheet, "ultimate pressure", "qu = 1.4·Pw / (L·B)", "1.4 × 100 / (", 1.4 * 100 / (axial.L * axial.B)},
+        {&axial_sheet, "lever factor", "jf = (1 − 0.4·ξ)/1.2", "(1 − 0.4 × ",
+         (1 - 0.4 * axial.strip.section.neutral_axis_ratio) / 1.2},
+        {&axial_sheet, "bearing stress", "fb = 140·Pw/A1", "140 × 100 / ", 140.0 * 100 / axial.bearing.A1},
+        {&axial_sheet, "punching load", "Vp = 1.4·Pw − qu·Ap/10⁴", "1.4 × 100 − ", axial.punching.Vp},
+        {&uniform_sheet, "ultimate pressure", "qu = 1.4·Pw / (L·B)", "1.4 × 100 / (", NAN},
+        {&nonuniform_sheet, "high-edge pressure", "q1u = 1.4·Pw/(L·B)·(1 + 6·e/L)", "1.4 × 100 / (", NAN},
+        {&strap_sheet, "column 1 ultimate load", "Pu1 = 1.4·P1", "1.4 × ", 1.4 * strap_in.P1},
+        {&strap_sheet, "column 2 ultimate load", "Pu2 = 1.4·P2", "1.4 × ", 1.4 * strap_in.P2},
+        {&strap_sheet, "ultimate soil pressure", "qu1 = 1.4·R1/(L·B)", "1.4 × ",
+         1.4 * strap.footings.reactions.R1 / (strap.footings.sizes1.rc_L * strap.footings.sizes1.rc_B)},
+        {&combined_sheet, "zero shear from the left end", "x0 = 1.4·P1 / wu", "1.4 × ",
+         1.4 * combined_in.P1 / combined.sizes.wu},
+        {&combined_sheet, "column 1 bearing strength", "fbu1 = 0.6·fcu/15 (at the end: no enlargement)", "0.6 × ",
+         0.6 * combined_in.fcu / 15},
+        {&combined_sheet, "pressure under the strip", "qb = 1.4·P / (bw·B)", "1.4 × ", combined.beam1.pressure},
+        {&combined_sheet, "minimum steel", "As,min = 0.002·b·d", "0.002 × ", combined.longitudinal.As_top_minimum},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SheetRow* row = find_row(*c.sheet, c.what);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->formula, c.formula);
+        EXPECT_EQ(row->substituted.rfind(c.substituted_start, 0), 0u) << row->substituted;
+        if (!std::isnan(c.value)) {
+            ASSERT_TRUE(row->value);
+            EXPECT_NEAR(*row->value, c.value, 1e-9 * std::abs(c.value));
+        }
+    }
+    // No sheet states the classic factors any more.
+    for (const Sheet* sheet : {&axial_sheet, &uniform_sheet, &nonuniform_sheet, &strap_sheet, &combined_sheet}) {
+        const std::string text = all_texts(*sheet);
+        EXPECT_EQ(text.find("1.5 ×"), std::string::npos) << text;
+        EXPECT_EQ(text.find("/1.15"), std::string::npos) << text;
+        EXPECT_EQ(text.find("150 ×"), std::string::npos) << text;
     }
 }
 
