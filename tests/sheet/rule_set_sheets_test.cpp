@@ -442,13 +442,12 @@ TEST(RuleBookSheets, FormulasStateTheFactorsTheRunUsed) {
             EXPECT_NEAR(*row->value, c.value, 1e-9 * std::abs(c.value));
         }
     }
-    // No sheet states the classic factors any more.
-    for (const Sheet* sheet : {&axial_sheet, &uniform_sheet, &nonuniform_sheet, &strap_sheet, &combined_sheet}) {
-        const std::string text = all_texts(*sheet);
-        EXPECT_EQ(text.find("1.5 ×"), std::string::npos) << text;
-        EXPECT_EQ(text.find("/1.15"), std::string::npos) << text;
-        EXPECT_EQ(text.find("150 ×"), std::string::npos) << text;
-    }
+    // No formula states a classic factor the changed rule book does not hold.
+    for (const Sheet* sheet : {&axial_sheet, &uniform_sheet, &nonuniform_sheet, &strap_sheet, &combined_sheet})
+        for (const SheetSection& section : sheet->sections())
+            for (const SheetRow& row : section.rows())
+                for (const char* classic : {"1.5·", "1.15", "150·", "15000·", "0.67·", "0.0015·"})
+                    EXPECT_EQ(row.formula.find(classic), std::string::npos) << row.what << ": " << row.formula;
 }
 
 }  // namespace
