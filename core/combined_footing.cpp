@@ -74,7 +74,8 @@ CombinedFootingOutcome depth_stop(const Rules& rules, DepthSection section, cons
 
 // Punching round one column on the critical perimeter at d/2: the footing's
 // end cuts the perimeter unless the overhang a reaches past it.
-ColumnPunching punching_at(const Rules& rules, const Actions& column, double t, double b, double a, double fcu, const CombinedFootingSizes& s) {
+ColumnPunching punching_at(const Rules& rules, const Actions& column, double t, double b, double a, double fcu,
+                           const CombinedFootingSizes& s) {
     const double d = s.d;
     ColumnPunching p;
     p.s_interior = (t + d) / 100;
@@ -149,9 +150,9 @@ CombinedFootingSizes size_combined_footing(const Rules& rules, const CombinedFoo
     s.rc_B_pressure = s.pc_B_pressure - in.pc_extension / 50;
     s.pc_B = s.pc_B_pressure;
     s.rc_B = s.rc_B_pressure;
-    // Each column needs its breadth plus the slab depth plus 10 cm across the footing.
-    s.width_minimum1 = in.b1 + in.tRC + 10;
-    s.width_minimum2 = in.b2 + in.tRC + 10;
+    // Each column needs its breadth plus the slab depth plus a margin across the footing.
+    s.width_minimum1 = in.b1 + in.tRC + rules.combined_width_margin;
+    s.width_minimum2 = in.b2 + in.tRC + rules.combined_width_margin;
     if (100 * s.rc_B < s.width_minimum1) {
         s.rc_B = RoundUpTo5cm(s.width_minimum1 / 100);
         s.pc_B = s.rc_B + in.pc_extension / 50;
@@ -237,8 +238,8 @@ ColumnChecks check_columns(const Rules& rules, const CombinedFootingInput& in, c
 
 // The strip of footing under a column that carries its load across to the
 // long edges (depth checks 2 and 3).
-TransverseBeam design_transverse_beam(const Rules& rules, const Actions& column, double t, double b, double a, double rc_B, double d, double fcu,
-                                      double fy) {
+TransverseBeam design_transverse_beam(const Rules& rules, const Actions& column, double t, double b, double a,
+                                      double rc_B, double d, double fcu, double fy) {
     TransverseBeam beam;
     // A short overhang joins the strip: it then runs from the footing's end to d/2 inside the column.
     if (100 * a < d / 2) {

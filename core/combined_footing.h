@@ -245,7 +245,7 @@ ColumnChecks check_columns(const Rules& rules, const CombinedFootingInput& in, c
 // t and b in cm, a (the overhang beyond the column's outer face)
 // and rc_B in m, d in cm, fcu and fy in kg/cm2. Only width to M and
 // `section` are meaningful when the section is not adequate.
-TransverseBeam design_transverse_beam(const Rules& rules, const Actions& column, double t, double b, double a, double rc_B, double d, double fcu,
-                                      double fy);
+TransverseBeam design_transverse_beam(const Rules& rules, const Actions& column, double t, double b, double a,
+                                      double rc_B, double d, double fcu, double fy);
 
 }  // namespace footing

@@ -92,8 +92,8 @@ bool Punching::finite() const {
     return all_finite({Ap, p, Vp, qpu, qpcu, strength.shape.taken}) && strength.finite();
 }
 
-Punching punching_check(const Rules& rules, const Actions& column, double q, double x, double t, double b, double d, double fcu, bool circular,
-                        PunchingLoadOrder order) {
+Punching punching_check(const Rules& rules, const Actions& column, double q, double x, double t, double b, double d,
+                        double fcu, bool circular, PunchingLoadOrder order) {
     Punching punching;
     punching.section_beyond_edge = x - d / 200 <= 0;
     if (!punching.section_beyond_edge) {
@@ -121,8 +121,8 @@ bool ColumnBearing::finite() const {
     return all_finite({A1, A2, fb, ratio_root, ratio, fbu, As_dowel_computed, As_dowel_min, As_dowel, Pu});
 }
 
-ColumnBearing column_bearing(const Rules& rules, const Actions& column, double t, double b, bool circular, double L, double B, double fcu,
-                             double fy) {
+ColumnBearing column_bearing(const Rules& rules, const Actions& column, double t, double b, bool circular, double L,
+                             double B, double fcu, double fy) {
     ColumnBearing bearing;
     bearing.A1 = circular ? t * t : t * b;
     bearing.A2 = L * B;
@@ -151,8 +151,9 @@ FootingVolumes footing_volumes(double L1, double B1, double t1, double L, double
 }
 
 std::optional<FootingChecks> check_isolated_footing(const Rules& rules, const IsolatedInput& in,
-                                                    const Actions& column, const FootingSides& sides, const SlabStrip& strip, double x,
-                                                    double qu, double shear_pressure, PunchingLoadOrder order) {
+                                                    const Actions& column, const FootingSides& sides,
+                                                    const SlabStrip& strip, double x, double qu, double shear_pressure,
+                                                    PunchingLoadOrder order) {
     const std::optional<MeshBars> bars = mesh_bars(strip.section.As, 0, sides.L, sides.B, in.cover, in.tRC);
     if (!bars) return std::nullopt;
     return FootingChecks{

@@ -150,8 +150,8 @@ struct Punching {
 // Punching on the perimeter at d/2 from the column faces under the column's
 // ultimate load less the pressure q (ton/m2) inside the perimeter, on a
 // cantilever x (m), against the concrete's strength.
-Punching punching_check(const Rules& rules, const Actions& column, double q, double x, double t, double b, double d, double fcu, bool circular,
-                        PunchingLoadOrder order);
+Punching punching_check(const Rules& rules, const Actions& column, double q, double x, double t, double b, double d,
+                        double fcu, bool circular, PunchingLoadOrder order);
 
 struct ColumnBearing {
     double A1 = 0;                      // cm2, t*b, or t*t for a circular column
@@ -177,8 +177,8 @@ struct ColumnBearing {
 
 // Bearing of a column t x b (cm; t across a circular one) on a footing L x B
 // (m), and its dowels when the concrete alone fails.
-ColumnBearing column_bearing(const Rules& rules, const Actions& column, double t, double b, bool circular, double L, double B, double fcu,
-                             double fy);
+ColumnBearing column_bearing(const Rules& rules, const Actions& column, double t, double b, bool circular, double L,
+                             double B, double fcu, double fy);
 
 // Concrete volumes of a footing on its blinding.
 struct FootingVolumes {
@@ -206,8 +206,9 @@ struct FootingChecks {
 // in 12 mm bars, which gives the largest counts, so every later bar choice's
 // counts fit too. Nothing when that mesh cannot be shown.
 std::optional<FootingChecks> check_isolated_footing(const Rules& rules, const IsolatedInput& in,
-                                                    const Actions& column, const FootingSides& sides, const SlabStrip& strip, double x,
-                                                    double qu, double shear_pressure, PunchingLoadOrder order);
+                                                    const Actions& column, const FootingSides& sides,
+                                                    const SlabStrip& strip, double x, double qu, double shear_pressure,
+                                                    PunchingLoadOrder order);
 
 // An axial or moment run completed with its checks: the input error when
 // there are none, or when a figure the sheet shows is not a number (inputs

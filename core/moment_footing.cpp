@@ -51,16 +51,16 @@ bool size_uniform_plan(const Rules& rules, const MomentFootingInput& in, MomentF
     return true;
 }
 
-// Uniform stress: the short projection must reach d/2 + 5 cm beyond the
+// Uniform stress: the short projection must reach d/2 and a margin beyond the
 // column face; otherwise lengthen the footing, give the width back from the
-// area, and keep it at least the column plus d + 10 cm wide.
+// area, and keep it at least the column plus d and a margin wide.
 bool lengthen_for_short_projection(const Rules& rules, const MomentFootingInput& in, MomentFootingResult& r) {
     r.x_short_first = (r.L - in.t / 100) / 2 - r.e;
     r.x_short = r.x_short_first;
     const double d = r.strip.d;
-    r.lengthened = 100 * r.x_short_first < d / 2 + 5;
+    r.lengthened = 100 * r.x_short_first < d / 2 + rules.projection_margin;
     if (!r.lengthened) return true;
-    r.L = RoundUpTo5cm((in.t + 200 * r.e + d + 10) / 100);
+    r.L = RoundUpTo5cm((in.t + 200 * r.e + d + 2 * rules.projection_margin) / 100);
     r.L1 = r.L + in.t1 / 50;
     r.B1_from_area = RoundUpTo5cm(r.plan.A / r.L1);
     r.B1 = r.B1_from_area;
@@ -70,7 +70,7 @@ bool lengthen_for_short_projection(const Rules& rules, const MomentFootingInput&
     }
     r.B = r.B1 - in.t1 / 50;
     const double w = in.circular ? in.t : in.b;
-    r.B_least = (w + d + 10) / 100;
+    r.B_least = (w + d + rules.moment_width_margin) / 100;
     r.widened = r.B < r.B_least;
     if (r.widened) {
         r.B = RoundUpTo5cm(r.B_least);

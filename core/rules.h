@@ -91,6 +91,10 @@ struct Rules {
     // Sizing and corrections.
     double plan_step = 0.05;  // m: plans grow and shrink in whole steps of this
     double raise_step = 5;    // cm: a thickness failing its depth check is raised by this
+    double projection_margin = 5;        // cm: a uniform-stress footing's short projection reaches d/2 + this
+                                         // past the column, or the footing is lengthened by twice this
+    double moment_width_margin = 10;     // cm: the lengthened footing is at least the column + d + this wide
+    double combined_width_margin = 10;   // cm: the combined footing is at least each column's b + tRC + this wide
 
     // The trapezoidal-stress footing.
     TrapezoidalPressure trapezoidal_pressure = TrapezoidalPressure::EdgePressure;
@@ -107,6 +111,19 @@ const Rules& classic_rules();
 // within its ductility limit, the strap's qumax at most 4 N/mm2, and the
 // trapezoidal pressure as it really is.
 const Rules& ecp2007_rules();
+
+// Numbers that are part of the algorithms rather than rules, named where they act:
+// - sides rounded up to whole 5 cm (RoundUpTo5cm, core/numbers.h), the dowels' and
+//   bars' counts up to whole bars;
+// - the rectangular stress block behind the depth coefficient and the lever arm
+//   (core/section.cpp), and 22/7 for pi (below);
+// - bar detailing: clear spacing at least 25 mm and the bar, at most 200 mm in a
+//   slab, a beam's bars in two layers at most, pitches in 5 mm (core/bar_fit.h);
+//   the strap's bottom bars a fifth of its top bars, and its bent bars at 60 degrees
+//   under 7 effective depths of span, 45 beyond, with the charted sines
+//   (core/strap_beam.cpp);
+// - the trapezoidal-stress plan's first length 6 e + 0.8 m, shortened in 0.1 m
+//   steps until nearly square (core/moment_footing.cpp).
 
 // The rules of a set.
 const Rules& rules_of(RuleSet set);

@@ -39,7 +39,8 @@ StrapColumnChecks strap_column_checks(const Rules& rules, const StrapFootingInpu
     const InteriorFootingSizes& s2 = f.sizes2;
     const StrapReactions& loads = f.reactions;
     StrapColumnChecks c;
-    c.punching1 = edge_column_punching(rules, loads.column1, s1.qu, in.t1, in.b1, f.strip1.d, in.fcu, s1.rc_L, s1.cantilever);
+    c.punching1 =
+        edge_column_punching(rules, loads.column1, s1.qu, in.t1, in.b1, f.strip1.d, in.fcu, s1.rc_L, s1.cantilever);
     // The shorter projection beyond column 2 decides whether its perimeter lies on the footing.
     const double x2 = std::min((s2.rc_L - in.t2 / 100) / 2, s2.cantilever);
     c.punching2 = punching_check(rules, loads.column2, s2.qu, x2, in.t2, in.b2, f.strip2.d, in.fcu, false,

@@ -28,7 +28,7 @@ std::string less_than(double a, double b) { return compared(a, 3, b, 3); }
 
 // The resultant and the PC and RC plan with the width rule; `shown` holds the
 // screen's texts of a completed run (their forms are the sheet's results).
-void write_plan(Sheet& sheet, const CombinedFootingInput& in, const CombinedFootingSizes& s,
+void write_plan(const Rules& rules, Sheet& sheet, const CombinedFootingInput& in, const CombinedFootingSizes& s,
                 const CombinedFootingTexts* shown) {
     auto metres = [&](double value, const std::string CombinedFootingTexts::*text) {
         return shown ? shown->*text : F(value, 2);
@@ -54,12 +54,13 @@ void write_plan(Sheet& sheet, const CombinedFootingInput& in, const CombinedFoot
     plan.step("RC width on the soil", "B = B1 − e/50", fill("{} − {} / 50", {F(s.pc_B_pressure, 2), S(in.pc_extension)}),
               s.rc_B_pressure, "m", 2);
     // A width below a column's least is no failure: the rule widens the footing.
-    SheetRow& least1 = plan.check("least width, column 1", "100·B ≥ b1 + tRC + 10",
-                                  fill("{} + {} + 10 = {}", {S(in.b1), S(in.tRC), F(s.width_minimum1, 1)}),
+    const std::string margin = S(rules.combined_width_margin);
+    SheetRow& least1 = plan.check("least width, column 1", "100·B ≥ b1 + tRC + " + margin,
+                                  fill("{} + {} + {} = {}", {S(in.b1), S(in.tRC), margin, F(s.width_minimum1, 1)}),
                                   compared(100 * s.rc_B_pressure, 1, s.width_minimum1, 1), "cm", true, kHolds);
     if (100 * s.rc_B_pressure < s.width_minimum1) least1.rule_applied("the footing is widened (below)");
-    SheetRow& least2 = plan.check("least width, column 2", "100·B ≥ b2 + tRC + 10",
-                                  fill("{} + {} + 10 = {}", {S(in.b2), S(in.tRC), F(s.width_minimum2, 1)}),
+    SheetRow& least2 = plan.check("least width, column 2", "100·B ≥ b2 + tRC + " + margin,
+                                  fill("{} + {} + {} = {}", {S(in.b2), S(in.tRC), margin, F(s.width_minimum2, 1)}),
                                   compared(100 * s.rc_B_pressure, 1, s.width_minimum2, 1), "cm", true, kHolds);
     if (100 * s.rc_B_pressure < s.width_minimum2) least2.rule_applied("the footing is widened (below)");
     SheetRow& width = plan.step("RC width", "B", "", metres(s.rc_B, &CombinedFootingTexts::rc_width), "m");
@@ -68,11 +69,11 @@ void write_plan(Sheet& sheet, const CombinedFootingInput& in, const CombinedFoot
     switch (s.width_rule) {
         case CombinedWidthRule::SoilPressure: width.noted("the soil pressure governs the width"); break;
         case CombinedWidthRule::Column1Minimum:
-            width.noted("widened to b1 + tRC + 10, up to whole 5 cm");
+            width.noted("widened to b1 + tRC + " + margin + ", up to whole 5 cm");
             pc_width.noted("widened with the RC");
             break;
         case CombinedWidthRule::Column2Minimum:
-            width.noted("widened to b2 + tRC + 10, up to whole 5 cm");
+            width.noted("widened to b2 + tRC + " + margin + ", up to whole 5 cm");
             pc_width.noted("widened with the RC");
             break;
     }
@@ -488,7 +489,7 @@ Sheet combined_footing_sheet(const CombinedFootingInput& in, const CombinedFooti
         if (context.rule_set == RuleSet::Classic)
             add_current_code(sheet, current_code_checks(in, *result, bar_position));
     }
-    write_plan(sheet, in, r.sizes, shown);
+    write_plan(rules, sheet, in, r.sizes, shown);
     write_pressure(rules, sheet, in, r.sizes);
     write_longitudinal(rules, sheet, in, r.sizes, r.longitudinal, shown);
     const DepthSection stop_at = depth ? depth->section : DepthSection::Footing;

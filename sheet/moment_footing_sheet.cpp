@@ -68,7 +68,7 @@ void add_nonuniform_pc_plan(Sheet& sheet, const MomentFootingInput& in, const Mo
         pressure.noted("both sides grown 5 cm " + times(r.plan.growth_steps) + " to bring the pressure within");
 }
 
-void add_rc_plan(Sheet& sheet, Stress stress, const MomentFootingInput& in, const MomentFootingResult& r,
+void add_rc_plan(Sheet& sheet, const Rules& rules, Stress stress, const MomentFootingInput& in, const MomentFootingResult& r,
                  const IsolatedFootingTexts& texts) {
     SheetSection& s = sheet.section("Reinforced-concrete footing");
     s.step("effective depth", "d = tRC − cover", fill("{} − {}", {ShortNumber(in.tRC), ShortNumber(in.cover)}),
@@ -86,28 +86,32 @@ void add_rc_plan(Sheet& sheet, Stress stress, const MomentFootingInput& in, cons
         s.check("minimum length", "100·L ≥ t", length_with, length, "cm", true, kHolds);
     if (stress == Stress::Uniform) {
         const std::string what = "short projection";
-        const std::string formula = "x' = (L − t/100)/2 − e ≥ (d/2 + 5)/100";
+        const std::string margin = ShortNumber(rules.projection_margin);
+        const std::string formula = "x' = (L − t/100)/2 − e ≥ (d/2 + " + margin + ")/100";
         const std::string with =
             fill("({} − {}) / 2 − {}", {FixedNumber(r.L_inside_pc, 2), ShortNumber(in.t / 100), FixedNumber(r.e, 4)});
-        const std::string projection = compared(r.x_short_first, 3, (r.strip.d / 2 + 5) / 100, 3);
+        const std::string projection = compared(r.x_short_first, 3, (r.strip.d / 2 + rules.projection_margin) / 100, 3);
         if (!r.lengthened) s.check(what, formula, with, projection, "m", true, kHolds);
         if (r.lengthened) {
             s.rule(what, formula, with, projection, "m", "footing lengthened");
-            s.step("lengthened", "L = (t + 200·e + d + 10)/100, to 5 cm",
-                   fill("({} + 200 × {} + {} + 10) / 100",
-                        {ShortNumber(in.t), FixedNumber(r.e, 4), ShortNumber(r.strip.d)}),
+            const std::string both_margins = ShortNumber(2 * rules.projection_margin);
+            s.step("lengthened", "L = (t + 200·e + d + " + both_margins + ")/100, to 5 cm",
+                   fill("({} + 200 × {} + {} + {}) / 100",
+                        {ShortNumber(in.t), FixedNumber(r.e, 4), ShortNumber(r.strip.d), both_margins}),
                    FixedNumber(r.L, 2), "m");
             SheetRow& width = s.step("width from the area", "B1 = A/L1, to 5 cm",
                                      fill("{} / {}", {FixedNumber(r.plan.A, 2), FixedNumber(r.L1, 2)}),
                                      FixedNumber(r.B1_from_area, 2), "m");
             if (r.width_growth_steps > 0) width.noted("B1 grown 5 cm " + times(r.width_growth_steps) + " to carry A");
             const std::string w = ShortNumber(in.circular ? in.t : in.b);
-            const std::string least_with = fill("({} + {} + 10) / 100", {w, ShortNumber(r.strip.d)});
+            const std::string width_margin = ShortNumber(rules.moment_width_margin);
+            const std::string least = "B ≥ (b + d + " + width_margin + ")/100";
+            const std::string least_with = fill("({} + {} + {}) / 100", {w, ShortNumber(r.strip.d), width_margin});
             if (r.widened)
-                s.rule("least width", "B ≥ (b + d + 10)/100", least_with, FixedNumber(r.B_least, 3), "m",
+                s.rule("least width", least, least_with, FixedNumber(r.B_least, 3), "m",
                        "widened: B = " + FixedNumber(r.B, 2) + " m");
             else
-                s.check("least width", "B ≥ (b + d + 10)/100", least_with,
+                s.check("least width", least, least_with,
                         "B = " + compared(FixedNumber(r.B, 2), FixedNumber(r.B_least, 3)), "m", true, kHolds);
         }
     }
@@ -248,11 +252,11 @@ Sheet moment_footing_sheet(Stress stress, const MomentFootingInput& in, const Mo
     if (context.rule_set == RuleSet::Classic) add_current_code(sheet, current_code_checks(in, r, bar_position));
     if (stress == Stress::Uniform) {
         add_uniform_pc_plan(sheet, in, r);
-        add_rc_plan(sheet, stress, in, r, texts);
+        add_rc_plan(sheet, rules, stress, in, r, texts);
         add_uniform_bending(sheet, rules, in, r, texts);
     } else {
         add_nonuniform_pc_plan(sheet, in, r);
-        add_rc_plan(sheet, stress, in, r, texts);
+        add_rc_plan(sheet, rules, stress, in, r, texts);
         add_nonuniform_bending(sheet, rules, in, r, texts);
     }
     add_checks(sheet, rules, stress, in, r, bar_position, texts);

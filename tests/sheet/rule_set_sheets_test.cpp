@@ -386,6 +386,7 @@ TEST(RuleBookSheets, FormulasStateTheFactorsTheRunUsed) {
     rules.gamma_s = 1.2;
     rules.bearing_coefficient = 0.6;
     rules.beam_minimum_steel_ratio = 0.002;
+    rules.combined_width_margin = 20;
     SheetContext context;
     context.rules = &rules;
 
@@ -430,6 +431,8 @@ TEST(RuleBookSheets, FormulasStateTheFactorsTheRunUsed) {
          0.6 * combined_in.fcu / 15},
         {&combined_sheet, "pressure under the strip", "qb = 1.4·P / (bw·B)", "1.4 × ", combined.beam1.pressure},
         {&combined_sheet, "minimum steel", "As,min = 0.002·b·d", "0.002 × ", combined.longitudinal.As_top_minimum},
+        {&combined_sheet, "least width, column 1", "100·B ≥ b1 + tRC + 20",
+         ShortNumber(combined_in.b1) + " + " + ShortNumber(combined_in.tRC) + " + 20 = ", NAN},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -442,6 +445,7 @@ TEST(RuleBookSheets, FormulasStateTheFactorsTheRunUsed) {
             EXPECT_NEAR(*row->value, c.value, 1e-9 * std::abs(c.value));
         }
     }
+    EXPECT_EQ(combined.sizes.width_minimum1, combined_in.b1 + combined_in.tRC + 20);
     // No formula states a classic factor the changed rule book does not hold.
     for (const Sheet* sheet : {&axial_sheet, &uniform_sheet, &nonuniform_sheet, &strap_sheet, &combined_sheet})
         for (const SheetSection& section : sheet->sections())
