@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/design_stop.h"
 #include "core/input_table.h"
 #include "core/rules.h"
 #include "drawing/drawing.h"
@@ -85,6 +86,10 @@ struct PressOutcome {
     // (core/current_code_checks.h): "adequate" or "not adequate: shear";
     // empty for a design under the current code.
     std::string current_code = {};
+    bool current_code_adequate = true;
+    // The core's input error behind a stop, so the batch decides by its
+    // reason rather than by the message's wording.
+    std::optional<InputError> input_error = {};
     // The stop behind `corrections` (a depth check failed, the PC projecting
     // past ex), kept for the sheet's history of the row.
     std::optional<DesignCorrection> corrected = {};
