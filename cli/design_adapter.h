@@ -4,6 +4,7 @@
 // its "design" button. The batch presses again after every correction the
 // screen writes back (correction_loop.h), so an adapter describes a single
 // press and never loops itself.
+#include <algorithm>
 #include <concepts>
 #include <functional>
 #include <optional>
@@ -38,6 +39,8 @@ struct InputColumn {
     std::string meaning = {};  // the box's accessible name
     FieldRule rule = FieldRule::Unchecked;
     PlausibleRange plausible = {};
+    int since = 1;                    // the version of the design's inputs that added it
+    std::string older_default = {};   // what a row of an older version, without the column, takes
 
     // A number outside the plausible range, when the input has one.
     bool implausible(double value) const {
@@ -162,6 +165,12 @@ struct DesignAdapter {
     DrawingFn drawing = {};                     // empty: the design draws nothing yet
 
     bool writes_sheets() const { return sheet || html_sheet; }
+    // The version of its inputs a design file written today carries.
+    int inputs_version() const {
+        int version = 1;
+        for (const InputColumn& input : inputs) version = std::max(version, input.since);
+        return version;
+    }
 };
 
 }  // namespace footing::cli
