@@ -34,7 +34,8 @@ TEST(InputCaptions, EveryInputOfEveryTableHasItsCaptionAndName) {
 }
 
 TEST(InputCaptions, ARowWithoutCaptionsHasNone) {
-    const InputField<AxialFootingInput> added{.field = "surcharge"};
+    InputField<AxialFootingInput> added = axial_footing_inputs().front();
+    added.field = "surcharge";
     EXPECT_EQ(&caption_of(added), &kNoCaption);
 }
 
