@@ -77,6 +77,7 @@ PressOutcome press(const std::vector<std::string>& cells, int bar_position, Rule
                                            [&] { return current_code_checks(in, *result, bar_position); }));
     PressOutcome stop;
     if (const std::optional<StopMessage> message = combined_stop_message(outcome)) stop.message = message->prompt;
+    if (const auto* error = std::get_if<InputError>(&outcome)) stop.input_error = *error;
     if (const std::optional<CombinedCorrection> correction = combined_correction(outcome)) {
         stop.corrections.push_back(
             {column_of(combined_footing_inputs(), correction->box == CombinedInputBox::Thickness ? "tRC" : "ex"),
