@@ -63,7 +63,7 @@ const std::variant_alternative_t<2, Outcome>* add_opening(Sheet& sheet, const Sh
         return nullptr;
     }
     if (const auto* stop = std::get_if<DepthNotAdequate>(&outcome)) {
-        add_depth_stop(sheet, rules_of(context.rule_set), *stop, isolated_input(in));
+        add_depth_stop(sheet, rules_of(context), *stop, isolated_input(in));
         return nullptr;
     }
     return &std::get<2>(outcome);
