@@ -15,8 +15,9 @@ std::string current_code_cell(const DesignChecks& checks) {
     return current_code_verdict(checks, check_verdict(checks));
 }
 
-PressOutcome completed_press(std::vector<std::string> cells, RowVerdict verdict) {
-    PressOutcome press{true, {}, {}, std::move(cells)};
+PressOutcome completed_press(std::vector<std::string> cells, std::vector<std::optional<double>> numbers,
+                             RowVerdict verdict) {
+    PressOutcome press{true, {}, {}, std::move(cells), std::move(numbers)};
     press.adequate = verdict.adequate;
     press.verdict = std::move(verdict.verdict);
     press.governing = std::move(verdict.governing);
