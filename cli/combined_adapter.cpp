@@ -73,9 +73,11 @@ PressOutcome press(const std::vector<std::string>& cells, int bar_position, Rule
     const CombinedFootingInput in = read_input(cells);
     const CombinedFootingOutcome outcome = design_combined_footing(in, rules_of(rules));
     if (const auto* result = std::get_if<CombinedFootingResult>(&outcome)) {
-        const std::optional<CombinedQuantities> q = combined_quantities(in, *result, bar_position);
+        const std::optional<CombinedQuantities> q =
+            combined_quantities(in, *result, bar_position, rules_of(rules));
         return completed_press(result_cells(*result, bar_position, q, rules),
-                               result_numbers(combined_footing_results(), CombinedFootingRun{in, *result, bar_position, q}),
+                               result_numbers(combined_footing_results(),
+                                              CombinedFootingRun{in, *result, bar_position, q}),
                                row_verdict(combined_footing_checks(*result, bar_position), rules,
                                            [&] { return current_code_checks(in, *result, bar_position); }));
     }

@@ -52,7 +52,8 @@ Drawing row_drawing(Design design, DrawingBuilder draw, const SheetRequest& row)
 }
 
 DesignAdapter moment_adapter(std::string name, Design design, SheetBuilder build, DrawingBuilder draw) {
-    DesignAdapter adapter{std::move(name), input_columns(moment_footing_inputs()), result_names(moment_footing_results()),
+    DesignAdapter adapter{std::move(name), input_columns(moment_footing_inputs()),
+                          result_names(moment_footing_results()),
                           [design](const std::vector<std::string>& cells, int bar, RuleSet rules) {
                               return press(design, cells, bar, rules);
                           },

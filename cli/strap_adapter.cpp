@@ -80,7 +80,8 @@ PressOutcome press_strap(const std::vector<std::string>& inputs, int bar_positio
     const StrapFootingInput in = read_input(inputs);
     const StrapFootingOutcome outcome = design_strap_footing(in, rules_of(rules));
     if (const auto* result = std::get_if<StrapFootingResult>(&outcome)) {
-        const std::optional<StrapQuantities> q = strap_quantities(in, *result, bar_position, bar_position, bar_position);
+        const std::optional<StrapQuantities> q =
+            strap_quantities(in, *result, bar_position, bar_position, bar_position);
         return completed_press(
             result_cells(*result, bar_position, q),
             result_numbers(strap_footing_results(), StrapFootingRun{in, *result, bar_position, q}),

@@ -124,8 +124,8 @@ std::optional<BarList> combined_footing_bar_list(const CombinedFootingInput& in,
     BarList list;
     add(list, BarMember::Footing, BarLayer::Top, position, std::ceil(top->count * s.rc_B), spacing_of(top->count),
         BarShape::LegsUp, along);
-    add(list, BarMember::Footing, BarLayer::Bottom, position, std::ceil(bottom->count * s.rc_B), spacing_of(bottom->count),
-        BarShape::LegsUp, along);
+    add(list, BarMember::Footing, BarLayer::Bottom, position, std::ceil(bottom->count * s.rc_B),
+        spacing_of(bottom->count), BarShape::LegsUp, along);
     // The transverse bars between the beams stay the design's 12 mm.
     add(list, BarMember::Footing, BarLayer::Transverse, 0, std::ceil(r.bars.transverse * s.rc_L),
         spacing_of(r.bars.transverse), BarShape::LegsUp, across);

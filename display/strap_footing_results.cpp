@@ -65,7 +65,8 @@ constexpr std::array<F, 11> footing_rows(const FootingLabels& l, std::string_vie
     return {{
         F{.name = l.names[0], .symbol = "L1", .meaning = "PC length", .unit = "m",
           .value = [](const StrapFootingRun& run) -> V { return sizes<N>(run.r).pc_L; }, .column = l.names[0],
-          .label = l.labels[0], .accessible_name = N == 1 ? "footing 1 PC length L1 (m)" : "footing 2 PC length L1 (m)"},
+          .label = l.labels[0],
+          .accessible_name = N == 1 ? "footing 1 PC length L1 (m)" : "footing 2 PC length L1 (m)"},
         F{.name = l.names[1], .symbol = "B1", .meaning = "PC width", .unit = "m",
           .value = [](const StrapFootingRun& run) -> V { return sizes<N>(run.r).pc_B; }, .column = l.names[1],
           .label = l.labels[1], .accessible_name = N == 1 ? "footing 1 PC width B1 (m)" : "footing 2 PC width B1 (m)"},
