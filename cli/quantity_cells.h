@@ -9,6 +9,9 @@
 
 namespace footing::cli {
 
+// The three results' names, as --screen-texts heads them.
+inline constexpr const char* kQuantityResults[] = {"pc_volume", "rc_volume", "steel_weight"};
+
 struct FootingQuantities {
     double pc_volume = 0;     // m³
     double rc_volume = 0;     // m³
