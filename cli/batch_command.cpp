@@ -158,6 +158,7 @@ struct Schedule {
     bool separator_line = false;
     std::optional<ColumnMap> columns;
     std::vector<const DesignAdapter*> used;  // in the order the rows first use them
+    std::vector<int> newest_version;         // per design used, the newest version of its rows' inputs
     std::size_t rows = 0;
     std::vector<std::string> marks;
 };
@@ -226,23 +227,49 @@ std::variant<Schedule, std::string> read_schedule(const BatchOptions& options, c
         auto design = row_design(record, columns, options, designs);
         if (const CsvError* error = std::get_if<CsvError>(&design)) return located(options.input, *error);
         const DesignAdapter* used = std::get<const DesignAdapter*>(design);
-        if (std::find(read.used.begin(), read.used.end(), used) == read.used.end()) read.used.push_back(used);
+        const std::size_t place = static_cast<std::size_t>(std::find(read.used.begin(), read.used.end(), used) -
+                                                           read.used.begin());
+        if (place == read.used.size()) {
+            read.used.push_back(used);
+            read.newest_version.push_back(1);
+        }
+        // A design file of a newer version holds inputs this program cannot design with.
+        const int version = row_version(record, columns);
+        if (version > used->inputs_version())
+            return located(options.input,
+                           {record.line, *columns.version() + 1,
+                            "the row is of version " + std::to_string(version) + " of the " + used->name +
+                                " design's inputs, newer than this program reads (" +
+                                std::to_string(used->inputs_version()) + "); design it with a newer vellumor"});
+        read.newest_version[place] = std::max(read.newest_version[place], version);
         if (with_marks) read.marks.push_back(columns.mark() ? cell_or_empty(record, *columns.mark()) : std::string());
     }
     return read;
 }
 
-// The inputs a design reads that the file has no column for, "Pw = 100, t = 60".
-std::string missing_columns(const ColumnMap& columns, const DesignAdapter& design, bool with_defaults) {
+// The inputs a design reads that the file has no column for, "Pw = 100, t = 60",
+// but for those added after `version`, the newest of the design's rows.
+std::string missing_columns(const ColumnMap& columns, const DesignAdapter& design, bool with_defaults, int version) {
     std::string missing;
     const auto cells = columns.cells_of(design);
     for (std::size_t k = 0; k < cells.size(); ++k) {
-        if (cells[k]) continue;
+        if (cells[k] || design.inputs[k].since > version) continue;
         if (!missing.empty()) missing += ", ";
         missing += design.inputs[k].name;
         if (with_defaults) missing += " = " + design.inputs[k].default_text;
     }
     return missing;
+}
+
+// The inputs added after `version`, the newest of the design's rows, that the
+// file has no column for, with what the rows take: "surcharge = 0".
+std::string older_files_defaults(const ColumnMap& columns, const DesignAdapter& design, int version) {
+    std::string taken;
+    const auto cells = columns.cells_of(design);
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        if (!cells[k] && design.inputs[k].since > version)
+            taken += (taken.empty() ? "" : ", ") + design.inputs[k].name + " = " + design.inputs[k].older_default;
+    return taken;
 }
 
 // The rules of a row: its rules cell when it names a set, --rules when the
@@ -360,8 +387,15 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
 
     // Every design's missing columns in one message, so one edit of the file mends them all.
     std::string missing_of_all;
-    for (const DesignAdapter* design : schedule.used) {
-        const std::string missing = missing_columns(columns, *design, options.defaults);
+    std::string older_notes;
+    for (std::size_t place = 0; place < schedule.used.size(); ++place) {
+        const DesignAdapter* design = schedule.used[place];
+        const int version = schedule.newest_version[place];
+        if (const std::string older = older_files_defaults(columns, *design, version); !older.empty())
+            older_notes += "vellumor: the " + design->name + " design's rows, of version " + std::to_string(version) +
+                           " of its inputs, take the inputs added since at their defaults for older files: " + older +
+                           '\n';
+        const std::string missing = missing_columns(columns, *design, options.defaults, version);
         if (missing.empty()) continue;
         if (options.defaults) {
             err << "vellumor: --defaults: the " << design->name << " design takes " << missing << '\n';
@@ -373,6 +407,7 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
     if (!missing_of_all.empty())
         return unusable(err, options.input.string() + ": " + missing_of_all +
                                  "; add them, or give --defaults to take the screen's opening values");
+    err << older_notes;
     if (options.sheets) {
         for (const DesignAdapter* design : schedule.used) {
             if (!design->writes_sheets()) return unusable(err, "the " + design->name + " design writes no calculation sheets yet");
@@ -453,7 +488,7 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
         static const std::string no_mark;
         const std::string& mark = columns.mark() ? cell_or_empty(record, *columns.mark()) : no_mark;
 
-        RowInputs inputs = row_inputs(record, design, cells_of[place], decimal_mark);
+        RowInputs inputs = row_inputs(record, design, cells_of[place], decimal_mark, row_version(record, columns));
         if (std::optional<std::string> stray = columns.stray_cells(record, design, cells_of[place], schedule.separator))
             inputs.problem = std::move(*stray);
         RowRules rules = row_rules(record, columns, options.rules);

@@ -1,6 +1,7 @@
 #include "cli/column_map.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "cli/message_text.h"
 #include "cli/text_case.h"
@@ -51,6 +52,14 @@ std::string name_key(std::string_view text) {
 const std::string& cell_or_empty(const CsvRecord& row, std::size_t index) {
     static const std::string empty;
     return index < row.fields.size() ? row.fields[index] : empty;
+}
+
+int row_version(const CsvRecord& row, const ColumnMap& columns) {
+    if (!columns.version()) return 1;
+    const std::string_view typed = trim_blanks(cell_or_empty(row, *columns.version()));
+    int version = 0;
+    const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), version);
+    return error == std::errc() && end == typed.data() + typed.size() && version >= 1 ? version : 1;
 }
 
 std::string normal_unit(std::string_view unit) {
@@ -118,6 +127,9 @@ std::variant<ColumnMap, CsvError> ColumnMap::match(const CsvRecord& header, cons
                             return error("column " + quoted(printable(header.fields[cell])) + " looks like " +
                                          input.name + "; name it " + input.name);
         }
+        if (column.role == ColumnRole::Carried && equal_ignoring_case(name, kVersionColumn) && unit.empty() &&
+            !map.version_)
+            map.version_ = cell;
         if (column.role != ColumnRole::Carried)
             for (std::size_t earlier = 0; earlier < cell; ++earlier)
                 if (map.columns_[earlier].role != ColumnRole::Carried && equal_ignoring_case(names[earlier], name))

@@ -23,6 +23,9 @@ inline constexpr const char* kRulesColumn = "rules";
 // The bar picked for the row, in mm, as a design file saves it (no unit: the
 // schedule's own "bar [mm]" result column is carried, not read).
 inline constexpr const char* kBarColumn = "bar";
+// The version of the design's inputs a design file was written with; a
+// cell holding no whole number is carried as typed and read as version 1.
+inline constexpr const char* kVersionColumn = "version";
 
 enum class ColumnRole { Mark, Design, Rules, Bar, TitleBlock, Input, Carried };
 
@@ -54,6 +57,7 @@ public:
     std::optional<std::size_t> design() const { return design_; }
     std::optional<std::size_t> rules() const { return rules_; }
     std::optional<std::size_t> bar() const { return bar_; }
+    std::optional<std::size_t> version() const { return version_; }
 
     // The run's title block with the row's title-block cells written over it.
     SheetParticulars particulars_of(const CsvRecord& row, SheetParticulars run) const;
@@ -64,7 +68,11 @@ private:
     std::optional<std::size_t> design_;
     std::optional<std::size_t> rules_;
     std::optional<std::size_t> bar_;
+    std::optional<std::size_t> version_;  // a carried column, its cells written back as typed
 };
+
+// The version of a row's inputs: its version cell's whole number, 1 without one.
+int row_version(const CsvRecord& row, const ColumnMap& columns);
 
 // A row's cell, or an empty text beyond the row's end.
 const std::string& cell_or_empty(const CsvRecord& row, std::size_t index);

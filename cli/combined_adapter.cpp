@@ -83,6 +83,7 @@ PressOutcome press(const std::vector<std::string>& cells, int bar_position, Rule
     }
     PressOutcome stop;
     if (const std::optional<StopMessage> message = combined_stop_message(outcome)) stop.message = message->prompt;
+    if (const auto* error = std::get_if<InputError>(&outcome)) stop.input_error = *error;
     if (const std::optional<CombinedCorrection> correction = combined_correction(outcome)) {
         stop.corrections.push_back(
             {column_of(combined_footing_inputs(), correction->box == CombinedInputBox::Thickness ? "tRC" : "ex"),

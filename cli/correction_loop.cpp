@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "cli/flag_text.h"
-#include "core/inputs.h"
 #include "core/numbers.h"
 #include "display/input_problems.h"
 #include "display/number_texts.h"
@@ -127,8 +126,9 @@ RowRun run_row(const DesignAdapter& design, std::vector<std::string> inputs, int
     run.governing = press.governing;
     run.verdict = press.verdict;
     run.current_code = press.current_code;
+    run.current_code_adequate = press.current_code_adequate;
     run.outcome = outcome_text(press);
-    if (!press.completed && press.message == kInputDataError)
+    if (!press.completed && press.input_error && press.input_error->reason == InputErrorReason::Rule)
         if (const std::string broken = broken_rules(design, run.inputs); !broken.empty()) run.outcome += ": " + broken;
     if (press_again)
         run.outcome = "no result after " + std::to_string(run.presses) + " designs: " + run.outcome;

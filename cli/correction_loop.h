@@ -29,6 +29,7 @@ struct RowRun {
     std::string verdict;              // the schedule's verdict cell; empty: from `adequate`
     std::string governing;            // the highest-ratio check, "punching 0.87"
     std::string current_code;         // a classic row under the current code: "adequate", "not adequate: shear"
+    bool current_code_adequate = true;
     std::vector<DesignCorrection> history;  // the stops the presses corrected, oldest first
     RuleSet rules = RuleSet::Classic;  // the rules every press ran under
 };

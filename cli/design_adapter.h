@@ -4,6 +4,7 @@
 // its "design" button. The batch presses again after every correction the
 // screen writes back (correction_loop.h), so an adapter describes a single
 // press and never loops itself.
+#include <algorithm>
 #include <concepts>
 #include <functional>
 #include <optional>
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/design_stop.h"
 #include "core/input_table.h"
 #include "core/rules.h"
 #include "drawing/drawing.h"
@@ -37,6 +39,8 @@ struct InputColumn {
     std::string meaning = {};  // the box's accessible name
     FieldRule rule = FieldRule::Unchecked;
     PlausibleRange plausible = {};
+    int since = 1;                    // the version of the design's inputs that added it
+    std::string older_default = {};   // what a row of an older version, without the column, takes
 
     // A number outside the plausible range, when the input has one.
     bool implausible(double value) const {
@@ -89,6 +93,10 @@ struct PressOutcome {
     // (core/current_code_checks.h): "adequate" or "not adequate: shear";
     // empty for a design under the current code.
     std::string current_code = {};
+    bool current_code_adequate = true;
+    // The core's input error behind a stop, so the batch decides by its
+    // reason rather than by the message's wording.
+    std::optional<InputError> input_error = {};
     // The stop behind `corrections` (a depth check failed, the PC projecting
     // past ex), kept for the sheet's history of the row.
     std::optional<DesignCorrection> corrected = {};
@@ -161,6 +169,12 @@ struct DesignAdapter {
     DrawingFn drawing = {};                     // empty: the design draws nothing yet
 
     bool writes_sheets() const { return sheet || html_sheet; }
+    // The version of its inputs a design file written today carries.
+    int inputs_version() const {
+        int version = 1;
+        for (const InputColumn& input : inputs) version = std::max(version, input.since);
+        return version;
+    }
 };
 
 }  // namespace footing::cli

@@ -12,6 +12,7 @@
 #include "cli/flag_text.h"
 #include "core/input_table.h"
 #include "core/numbers.h"
+#include "display/input_captions.h"
 
 namespace footing::cli {
 
@@ -21,7 +22,8 @@ std::vector<InputColumn> input_columns(InputTable<Input> table) {
     for (const InputField<Input>& row : table)
         columns.push_back({std::string(row.column), std::string(row.default_text),
                            row.rule == FieldRule::Flag ? ColumnKind::Flag : ColumnKind::Number, std::string(row.unit),
-                           std::string(row.symbol), std::string(row.accessible_name), row.rule, row.plausible});
+                           std::string(row.symbol), std::string(caption_of(row).accessible_name), row.rule,
+                           row.plausible, row.since, std::string(row.default_for_older_files())});
     return columns;
 }
 

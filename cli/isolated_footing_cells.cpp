@@ -17,7 +17,11 @@ PressOutcome completed(IsolatedFootingTexts&& t, const std::optional<MeshBars>& 
     return completed_press(std::move(cells), std::move(numbers), std::move(verdict));
 }
 
-PressOutcome stopped(const InputError& stop) { return {false, isolated_stop_message(stop).prompt, {}, {}}; }
+PressOutcome stopped(const InputError& stop) {
+    PressOutcome press{false, isolated_stop_message(stop).prompt, {}, {}};
+    press.input_error = stop;
+    return press;
+}
 
 PressOutcome stopped(const DepthNotAdequate& stop, std::size_t tRC_column) {
     PressOutcome press{false, isolated_stop_message(stop).prompt, {{tRC_column, raised_thickness_text(stop)}}, {}};

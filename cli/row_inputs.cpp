@@ -29,13 +29,13 @@ std::string plausibility_warnings(const DesignAdapter& design, const std::vector
 }
 
 RowInputs row_inputs(const CsvRecord& record, const DesignAdapter& design,
-                     const std::vector<std::optional<std::size_t>>& cells, char decimal_mark) {
+                     const std::vector<std::optional<std::size_t>>& cells, char decimal_mark, int version) {
     RowInputs row;
     row.texts.reserve(cells.size());
     for (std::size_t k = 0; k < cells.size(); ++k) {
         const InputColumn& column = design.inputs[k];
         if (!cells[k]) {
-            row.texts.push_back(column.default_text);
+            row.texts.push_back(column.since > version ? column.older_default : column.default_text);
             continue;
         }
         const std::string& typed = cell_or_empty(record, *cells[k]);

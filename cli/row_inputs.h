@@ -21,8 +21,10 @@ struct RowInputs {
 };
 
 // `cells`: per design input, its cell in the row (ColumnMap::cells_of).
+// An input without a cell takes its default, or, added after the row's
+// `version`, its default for older files.
 RowInputs row_inputs(const CsvRecord& record, const DesignAdapter& design,
-                     const std::vector<std::optional<std::size_t>>& cells, char decimal_mark);
+                     const std::vector<std::optional<std::size_t>>& cells, char decimal_mark, int version = 1);
 
 // "fy 60000 kg/cm2 is outside 2400 to 6000 kg/cm2; Pw 12000 t is above 10000 t":
 // values a design takes that are most likely typed in other units or by a slip.

@@ -227,7 +227,7 @@ void ScheduleLayout::row(const CsvRecord& record, const DesignAdapter& design, c
         if (run.verdict.empty()) set(cells[at++], run.adequate ? "adequate" : "not adequate", CellKind::Text, !run.adequate);
         else set(cells[at++], run.verdict, CellKind::Text, !run.adequate);
         set(cells[at++], run.governing, CellKind::Text, !run.adequate);
-        set(cells[at++], run.current_code, CellKind::Text, run.current_code.starts_with("not"));
+        set(cells[at++], run.current_code, CellKind::Text, !run.current_code_adequate);
     } else {
         set(cells[at++], "stopped", CellKind::Text, true);
         set(cells[at++], {});

@@ -92,6 +92,7 @@ PressOutcome press_strap(const std::vector<std::string>& inputs, int bar_positio
     // leaves the outputs at their captions.
     const StrapFootingStop& stop = std::get<StrapFootingStop>(outcome);
     PressOutcome pressed{false, strap_stop_message(stop.reason).prompt, {}, {}};
+    if (const auto* error = std::get_if<InputError>(&stop.reason)) pressed.input_error = *error;
     if (const auto* depth = std::get_if<DepthNotAdequate>(&stop.reason)) {
         pressed.corrections.push_back({thickness_column(depth->section), strap_raised_thickness_text(*depth)});
         pressed.corrected = *depth;

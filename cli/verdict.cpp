@@ -11,8 +11,10 @@ RowVerdict row_verdict(const DesignChecks& checks) {
     return {verdict.adequate, verdict_cell(checks, verdict), governing_cell(checks, verdict), {}};
 }
 
-std::string current_code_cell(const DesignChecks& checks) {
-    return current_code_verdict(checks, check_verdict(checks));
+void add_current_code(RowVerdict& row, const DesignChecks& checks) {
+    const CheckVerdict verdict = check_verdict(checks);
+    row.current_code = current_code_verdict(checks, verdict);
+    row.current_code_adequate = verdict.adequate;
 }
 
 PressOutcome completed_press(std::vector<std::string> cells, std::vector<std::optional<double>> numbers,
@@ -22,6 +24,7 @@ PressOutcome completed_press(std::vector<std::string> cells, std::vector<std::op
     press.verdict = std::move(verdict.verdict);
     press.governing = std::move(verdict.governing);
     press.current_code = std::move(verdict.current_code);
+    press.current_code_adequate = verdict.current_code_adequate;
     return press;
 }
 

@@ -18,19 +18,22 @@ struct RowVerdict {
     std::string verdict;       // "adequate", "not adequate: shear, punching"
     std::string governing;     // the highest-ratio check, "punching 0.87"; empty without checks
     std::string current_code;  // the current code's verdict on a classic design; empty otherwise
+    bool current_code_adequate = true;
 };
 
 RowVerdict row_verdict(const DesignChecks& checks);
 
-// "adequate" or "not adequate: shear, ductility".
-std::string current_code_cell(const DesignChecks& current_code_checks);
+
+// The current code's verdict on the row's design: "adequate" or "not
+// adequate: shear, ductility".
+void add_current_code(RowVerdict& verdict, const DesignChecks& current_code_checks);
 
 // A row under `rules`: under the classic rules, the current code's verdict
 // on the same design too, from `current_code()` (its checks, made only then).
 template <class CurrentCodeChecks>
 RowVerdict row_verdict(const DesignChecks& checks, RuleSet rules, CurrentCodeChecks current_code) {
     RowVerdict verdict = row_verdict(checks);
-    if (rules == RuleSet::Classic) verdict.current_code = current_code_cell(current_code());
+    if (rules == RuleSet::Classic) add_current_code(verdict, current_code());
     return verdict;
 }
 

@@ -3,6 +3,7 @@
 #include "ui/accessibility_table.h"
 
 #include "core/design_inputs.h"
+#include "display/input_captions.h"
 #include "ui/isolated_input_places.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 template <class Input>
 std::vector<AccessibleControl> input_boxes(footing::InputTable<Input> table, const QList<IsolatedInputRow>& places) {
     std::vector<AccessibleControl> controls = input_controls(table, places);
-    controls.push_back({kCircularBox, input_field(table, "circular").accessible_name.data()});
+    controls.push_back({kCircularBox, footing::caption_of(input_field(table, "circular")).accessible_name.data()});
     return controls;
 }
 

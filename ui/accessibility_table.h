@@ -10,6 +10,7 @@
 #include <QStringView>
 #include <vector>
 
+#include "display/input_captions.h"
 #include "ui/input_boxes.h"
 
 struct AccessibleControl {
@@ -54,12 +55,12 @@ ScreenAccessibility combined_accessibility();
 
 // The input boxes' names, from the design's input table by each place's
 // field: `places` are a screen's box places, each with `field` and `box`.
-// The table's texts are string literals, so each name ends in its NUL.
+// The caption table's texts are string literals, so each name ends in its NUL.
 template <class Input, class Place>
 std::vector<AccessibleControl> input_controls(footing::InputTable<Input> table, const QList<Place>& places) {
     std::vector<AccessibleControl> controls;
     for (const Place& place : places)
-        controls.push_back({place.box, input_field(table, place.field).accessible_name.data()});
+        controls.push_back({place.box, footing::caption_of(input_field(table, place.field)).accessible_name.data()});
     return controls;
 }
 

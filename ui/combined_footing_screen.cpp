@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/design_inputs.h"
+#include "display/input_captions.h"
 #include "display/input_problems.h"
 #include "sheet/combined_footing_sheet.h"
 #include "ui/bar_box.h"
@@ -149,7 +150,7 @@ void CombinedFootingScreen::buildInputFrame() {
     for (const CombinedInputPlace& place : combined_input_places()) {
         const footing::InputField<footing::CombinedFootingInput>& field = input_field(table, place.field);
         QWidget* frame = frames[static_cast<int>(place.frame)];
-        make_label(frame, latin(place.caption), table_text(field.caption), place.captionLeft, place.boxTopInFrame + 30,
+        make_label(frame, latin(place.caption), table_text(footing::caption_of(field).caption), place.captionLeft, place.boxTopInFrame + 30,
                    place.captionWidth, 255);
         inputBoxes_[input_position(table, place.field)] =
             make_text_box(place.boxOnScreen ? this : frame, latin(place.box), table_text(field.default_text),

@@ -1,6 +1,7 @@
 #include "ui/design_file.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -31,14 +32,10 @@ constexpr std::string_view kDesign = "design";
 constexpr std::string_view kRules = "rules";
 constexpr std::string_view kBar = "bar";
 constexpr std::string_view kTitleBlock[] = {"project", "job", "designed_by", "checked_by", "revision"};
+constexpr std::string_view kVersion = "version";
 
 // A file larger than this is no design file; reading stops before it fills memory.
 constexpr std::uintmax_t kLargestFile = 1 << 20;
-
-template <class Input>
-void add_columns(std::vector<DesignColumn>& columns, InputTable<Input> table) {
-    for (const InputField<Input>& row : table) columns.push_back({row.column, row.rule == FieldRule::Flag, row.accessible_name});
-}
 
 // The bar boxes each screen has: the strap and combined footings four.
 std::size_t bar_box_count(DesignKind design) {
@@ -115,15 +112,28 @@ std::optional<DesignKind> design_from_id(std::string_view id) {
 }
 
 std::vector<DesignColumn> design_columns(DesignKind design) {
-    std::vector<DesignColumn> columns;
     switch (design) {
-        case DesignKind::Axial: add_columns(columns, axial_footing_inputs()); break;
+        case DesignKind::Axial: return table_columns(axial_footing_inputs());
         case DesignKind::MomentUniform:
-        case DesignKind::MomentNonUniform: add_columns(columns, moment_footing_inputs()); break;
-        case DesignKind::Strap: add_columns(columns, strap_footing_inputs()); break;
-        case DesignKind::Combined: add_columns(columns, combined_footing_inputs()); break;
+        case DesignKind::MomentNonUniform: return table_columns(moment_footing_inputs());
+        case DesignKind::Strap: return table_columns(strap_footing_inputs());
+        case DesignKind::Combined: return table_columns(combined_footing_inputs());
     }
-    return columns;
+    return {};
+}
+
+int inputs_version(const std::vector<DesignColumn>& columns) {
+    int version = 1;
+    for (const DesignColumn& column : columns) version = std::max(version, column.since);
+    return version;
+}
+
+std::string older_file_note(const DesignFile& file) {
+    if (file.defaulted.empty()) return {};
+    std::string taken;
+    for (const auto& [name, value] : file.defaulted) taken += (taken.empty() ? "" : ", ") + name + " takes " + value;
+    return "the file is of version " + std::to_string(file.version) + " of the " + std::string(design_id(file.design)) +
+           " design's inputs: " + taken;
 }
 
 std::vector<int> bar_diameters() {
@@ -139,14 +149,15 @@ std::string DesignFileError::message() const {
     return text + ": " + reason;
 }
 
-std::string design_file_text(const DesignFile& file) {
-    const std::vector<DesignColumn> columns = design_columns(file.design);
+std::string design_file_text(const DesignFile& file, DesignColumnsFn columns_of) {
+    const std::vector<DesignColumn> columns = columns_of(file.design);
     std::ostringstream out;
     {
         cli::CsvWriter writer(out, ',');
         for (std::string_view name : {kMark, kDesign, kRules, kBar}) writer.cell(name);
         for (const DesignColumn& column : columns) writer.cell(column.name);
         for (std::string_view name : kTitleBlock) writer.cell(name);
+        writer.cell(kVersion);
         writer.end_row();
 
         writer.cell(file.mark);
@@ -157,6 +168,7 @@ std::string design_file_text(const DesignFile& file) {
             writer.cell(k < file.inputs.size() ? std::string_view(file.inputs[k]) : std::string_view());
         for (const std::string* field : {&file.project, &file.job, &file.designed_by, &file.checked_by, &file.revision})
             writer.cell(*field);
+        writer.cell(std::to_string(inputs_version(columns)));
         writer.end_row();
     }
     return out.str();
@@ -172,7 +184,7 @@ std::optional<DesignFileError> check_design_inputs(const DesignFile& file) {
     return std::nullopt;
 }
 
-DesignFileRead read_design_file_text(std::string_view text) {
+DesignFileRead read_design_file_text(std::string_view text, DesignColumnsFn columns_of) {
     const cli::CsvParse parse = cli::parse_csv(text);
     if (const auto* error = std::get_if<cli::CsvError>(&parse))
         return fault(error->line, {}, error->message + " (cell " + std::to_string(error->column) + ")");
@@ -217,13 +229,13 @@ DesignFileRead read_design_file_text(std::string_view text) {
         return fault(row.line, kDesign, "\"" + cli::printable(designText) + "\" is not a design (" + list + ")");
     }
     file.design = *design;
-    const std::vector<DesignColumn> columns = design_columns(file.design);
+    const std::vector<DesignColumn> columns = columns_of(file.design);
 
     // Only the columns this file type writes: another program's CSV, or a
     // schedule row of another design, is no design of this one.
     for (std::size_t k = 0; k < names.size(); ++k) {
         const std::string& name = names[k];
-        const bool known = name == kMark || name == kDesign || name == kRules || name == kBar ||
+        const bool known = name == kMark || name == kDesign || name == kRules || name == kBar || name == kVersion ||
                            std::find(std::begin(kTitleBlock), std::end(kTitleBlock), name) != std::end(kTitleBlock) ||
                            std::any_of(columns.begin(), columns.end(),
                                        [&](const DesignColumn& c) { return cli::lower_ascii(c.name) == name; });
@@ -232,13 +244,37 @@ DesignFileRead read_design_file_text(std::string_view text) {
                          "not a column of a " + std::string(design_id(file.design)) + " design file");
     }
 
+    // A file written before an input was added lacks its column and is
+    // designed with the input's default for older files; a newer file holds
+    // inputs this program cannot design with.
+    const int known_version = inputs_version(columns);
+    if (const auto k = index_of(kVersion); k && !trimmed(cell(*k)).empty()) {
+        const std::string typed = trimmed(cell(*k));
+        int version = 0;
+        const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), version);
+        if (error != std::errc() || end != typed.data() + typed.size() || version < 1)
+            return fault(row.line, kVersion,
+                         "\"" + cli::printable(cell(*k)) + "\" is not a version; write " +
+                             (known_version == 1 ? "1" : "a whole number from 1 to " + std::to_string(known_version)));
+        if (version > known_version)
+            return fault(row.line, kVersion,
+                         "the file is of version " + typed + " of the " + std::string(design_id(file.design)) +
+                             " design's inputs, newer than this program reads (" + std::to_string(known_version) +
+                             "); open it with a newer vellumor");
+        file.version = version;
+    }
+
     const char decimal_mark = cli::decimal_mark_of(table.separator);
     for (const DesignColumn& column : columns) {
         const std::optional<std::size_t> k = index_of(column.name);
-        if (!k) return fault(header.line, column.name, "missing: every input of the design needs its column");
-        auto read = read_input(column, cell(*k), decimal_mark);
-        if (read.index() == 1) return fault(row.line, column.name, std::get<1>(read));
+        const bool older = !k && column.since > file.version;
+        if (!k && !older) return fault(header.line, column.name, "missing: every input of the design needs its column");
+        // The default is written as the tables write numbers, with a point.
+        auto read = older ? read_input(column, column.older_files_default, '.')
+                          : read_input(column, cell(*k), decimal_mark);
+        if (read.index() == 1) return fault(k ? row.line : header.line, column.name, std::get<1>(read));
         file.inputs.push_back(std::get<0>(std::move(read)));
+        if (older) file.defaulted.emplace_back(column.name, file.inputs.back());
     }
 
     if (const auto k = index_of(kRules); k && !trimmed(cell(*k)).empty()) {

@@ -219,6 +219,10 @@ void DesignFileControls::show(const footing::DesignFile& file, const QString& pa
     saved_->bars = current().bars;
     remember_design(path);
     refreshTitle();
+    // An older file designs with defaults the user never typed: say which.
+    if (const std::string note = footing::older_file_note(file); !note.empty())
+        messages().information(screen_, QStringLiteral("older design file"),
+                               QStringLiteral("%1: %2").arg(file_name(path), QString::fromStdString(note)));
 }
 
 void DesignFileControls::save() {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/input_table.h"
+#include "display/input_captions.h"
 #include "ui/input_boxes.h"
 #include "ui/design_file.h"
 #include "ui/form_controls.h"
@@ -97,10 +98,10 @@ IsolatedInputs build_isolated_input_frame(QWidget* screen, footing::InputTable<I
     QList<IsolatedInputBox> boxes;
     for (const IsolatedInputRow& row : rows) {
         const footing::InputField<Input>& field = input_field(table, row.field);
-        boxes.push_back({row, table_text(field.caption), table_text(field.default_text)});
+        boxes.push_back({row, table_text(footing::caption_of(field).caption), table_text(field.default_text)});
     }
     IsolatedInputs inputs =
-        build_isolated_input_frame(screen, boxes, table_text(input_field(table, "circular").caption), check);
+        build_isolated_input_frame(screen, boxes, table_text(footing::caption_of(input_field(table, "circular")).caption), check);
     inputs.inTableOrder.resize(static_cast<qsizetype>(table.size()));
     for (const IsolatedInputRow& row : rows)
         inputs.inTableOrder[input_position(table, row.field)] = inputs.text(text_box_number(row.box));

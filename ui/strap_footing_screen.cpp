@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/design_inputs.h"
+#include "display/input_captions.h"
 #include "display/input_problems.h"
 #include "display/strap_footing_texts.h"
 #include "ui/bar_box.h"
@@ -227,8 +228,8 @@ void StrapFootingScreen::buildInputBoxes(StrapInputFrame frame, QWidget* parent)
     for (const StrapInputPlace& place : strap_input_places()) {
         if (place.frame != frame) continue;
         const footing::InputField<footing::StrapFootingInput>& field = input_field(table, place.field);
-        if (!field.caption.empty())
-            caption(parent, table_text(field.caption), place.captionLeft, place.captionTop, place.captionWidth);
+        if (const std::string_view text = footing::caption_of(field).caption; !text.empty())
+            caption(parent, table_text(text), place.captionLeft, place.captionTop, place.captionWidth);
         inputBoxes_[input_position(table, place.field)] =
             make_text_box(parent, latin(place.box), table_text(field.default_text), place.boxLeft, place.boxTop,
                           place.boxWidth, place.boxHeight);

@@ -103,5 +103,30 @@ TEST(CorrectionLoopLimits, ADesignThatThrowsEndsOnlyItsRow) {
     EXPECT_EQ(run.outcome, "the design failed: boom");
 }
 
+// The boxes behind an input error are named by the stop's kind, whatever
+// its message says.
+TEST(CorrectionLoopLimits, NamesTheBrokenBoxesOfAnInputErrorOfABrokenRuleOnly) {
+    const struct {
+        const char* message;
+        std::optional<InputError> error;
+        const char* outcome;
+    } cases[] = {
+        {"input data error", InputError{InputErrorReason::Rule}, "input data error: a: must be greater than 0"},
+        {"the inputs cannot be designed", InputError{InputErrorReason::Rule},
+         "the inputs cannot be designed: a: must be greater than 0"},
+        {"input data error", std::nullopt, "input data error"},
+        {"the footings overlap", InputError{InputErrorReason::FootingsOverlap}, "the footings overlap"},
+    };
+    for (const auto& c : cases) {
+        DesignAdapter design = scripted([&](const Texts&, int) {
+            PressOutcome press{false, c.message, {}, {}};
+            press.input_error = c.error;
+            return press;
+        });
+        for (InputColumn& input : design.inputs) input.rule = FieldRule::Positive;
+        EXPECT_EQ(run_row(design, {"0", "2"}, 0).outcome, c.outcome);
+    }
+}
+
 }  // namespace
 }  // namespace footing::cli

@@ -56,7 +56,7 @@ TEST(DesignFile, HeaderIsTheBatchColumnsWithDesignRulesBarAndTitleBlock) {
     const std::string text = design_file_text(file);
     EXPECT_EQ(text.substr(0, text.find('\n')),
               "mark,design,rules,bar,Pw,Mw,t,b,fcu,fy,qall,t1,tRC,cover,circular,project,job,designed_by,"
-              "checked_by,revision");
+              "checked_by,revision,version");
     EXPECT_NE(text.find(",moment-uniform,ecp203-2007,,10.5,"), std::string::npos) << text;
 }
 
