@@ -24,11 +24,14 @@ test: build
 check: deps
 	JOBS=$(JOBS) ./scripts/check.sh
 
-# Benchmarks of the batch (not tests): timings only, nothing is asserted.
+# Benchmarks (not tests): timings only, nothing is asserted. The screens'
+# timings run on a virtual display, each beside its anchor from the same run.
 bench: configure
-	cmake --build $(BUILD_DIR) --target footing_bench vellumor -j$(JOBS)
+	cmake --build $(BUILD_DIR) --target footing_bench vellumor bare_window design_press_bench -j$(JOBS)
 	./$(BUILD_DIR)/bench/footing_bench
 	python3 bench/batch_vs_awk.py $(BUILD_DIR)/vellumor
+	xvfb-run -a python3 bench/startup_bench.py $(BUILD_DIR)/vellumor $(BUILD_DIR)/bench/bare_window
+	xvfb-run -a ./$(BUILD_DIR)/bench/design_press_bench
 
 # `make install` puts the program, its launcher entry, metadata and icons under
 # PREFIX (~/.local unless `make install PREFIX=/some/where`).

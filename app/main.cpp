@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/command_line.h"
+#include "app/first_paint_exit.h"
 #include "ui/app_style.h"
 #include "ui/navigator.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
     apply_app_style(app);
     Navigator navigator;
     navigator.start();
+    if (exit_after_first_paint_wanted()) exit_after_first_paint(*navigator.existingScreen(QStringLiteral("Form6")));
     if (!designPath.isEmpty()) navigator.openDesignFile(designPath);
     return app.exec();
 }

@@ -87,6 +87,7 @@ Sheet axial_footing_sheet(const AxialFootingInput& in, const AxialFootingOutcome
     add_summary(sheet, r, axial_footing_checks(r, bar_position), mesh,
                 isolated_dowel_bars(rules, r.bearing, r.strip.d, bar_position));
     if (context.rule_set == RuleSet::Classic) add_current_code(sheet, current_code_checks(in, r, bar_position));
+    if (context.page_one_only) return sheet;
     add_pc_plan(sheet, in, r);
     add_rc_plan(sheet, in, r, texts);
     add_bending(sheet, rules, in, r, texts);

@@ -473,6 +473,7 @@ Sheet combined_footing_sheet(const CombinedFootingInput& in, const CombinedFooti
         add_summary(sheet, checks, summary_items(rules, bar_position, in, *result, checks, quantities));
         if (context.rule_set == RuleSet::Classic)
             add_current_code(sheet, current_code_checks(in, *result, bar_position));
+        if (context.page_one_only) return sheet;
     }
     write_plan(sheet, in, r.sizes, shown);
     write_pressure(sheet, in, r.sizes);

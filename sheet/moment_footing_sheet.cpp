@@ -242,6 +242,7 @@ Sheet moment_footing_sheet(Stress stress, const MomentFootingInput& in, const Mo
     add_summary(sheet, r, moment_footing_checks(r, bar_position), mesh,
                 isolated_dowel_bars(rules, r.bearing, r.strip.d, bar_position));
     if (context.rule_set == RuleSet::Classic) add_current_code(sheet, current_code_checks(in, r, bar_position));
+    if (context.page_one_only) return sheet;
     if (stress == Stress::Uniform) {
         add_uniform_pc_plan(sheet, in, r);
         add_rc_plan(sheet, stress, in, r, texts);

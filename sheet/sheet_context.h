@@ -23,6 +23,10 @@ using DesignCorrection = std::variant<DepthNotAdequate, PcExtensionPastEx>;
 struct SheetContext {
     RuleSet rule_set = RuleSet::Classic;   // the set the design ran under
     std::vector<DesignCorrection> history;  // oldest first
+    // Page 1 of a completed run alone (its verdict and checks; title, inputs
+    // and corrections as ever): a screen shows the verdict at each press and
+    // builds the steps and the drawing only when the sheet is opened.
+    bool page_one_only = false;
 };
 
 }  // namespace footing

@@ -579,6 +579,7 @@ Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome
         add_summary(sheet, in, *result, bars);
         if (context.rule_set == RuleSet::Classic)
             add_current_code(sheet, current_code_checks(in, *result, bars.footing1, bars.footing2));
+        if (context.page_one_only) return sheet;
         add_footings(rules, sheet, in, result->footings, strap_footings_texts(result->footings));
         const StrapBeamTexts beam = strap_beam_texts(result->flexure);
         add_flexure(rules, sheet, in, result->footings, result->flexure, &beam);

@@ -4,16 +4,19 @@
 #include <QDirIterator>
 #include <QFont>
 #include <QIcon>
+#include <QPixmap>
 
 #include "info/program_info.h"
 
 namespace {
 
-// Every size rendered from the icon's drawing at build time.
+// Every size rendered from the icon's drawing at build time. Read as PNG by
+// name: QIcon::addFile would probe every image-format plugin first, which
+// loads them all and costs the start-up more than the pictures themselves.
 QIcon program_icon() {
     QIcon icon;
     QDirIterator sizes(QStringLiteral(":/icons"), QDir::Files);
-    while (sizes.hasNext()) icon.addFile(sizes.next());
+    while (sizes.hasNext()) icon.addPixmap(QPixmap(sizes.next(), "PNG"));
     return icon;
 }
 

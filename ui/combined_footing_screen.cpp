@@ -272,8 +272,11 @@ void CombinedFootingScreen::refuseInputs() {
 
 void CombinedFootingScreen::showSheet(int barPosition) {
     if (lastInput_ && lastOutcome_)
-        sheetButton_->setSheet(footing::combined_footing_sheet(*lastInput_, *lastOutcome_, barPosition,
-                                                               footing::SheetContext{rulesBox_->ruleSet(), {}}));
+        sheetButton_->setSheet(
+            [input = *lastInput_, outcome = *lastOutcome_, barPosition](const footing::SheetContext& context) {
+                return footing::combined_footing_sheet(input, outcome, barPosition, context);
+            },
+            footing::SheetContext{rulesBox_->ruleSet(), {}});
 }
 
 // The message first, then the corrected box, then the captions back.

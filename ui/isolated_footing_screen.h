@@ -167,7 +167,9 @@ private:
     // The calculation sheet of the last run with the bar now shown.
     void showSheet(int barPosition) {
         sheetButton_->setSheet(
-            design_.sheet(lastInput_, lastOutcome_, barPosition, footing::SheetContext{rulesBox_->ruleSet(), {}}));
+            [sheet = design_.sheet, input = lastInput_, outcome = lastOutcome_,
+             barPosition](const footing::SheetContext& context) { return sheet(input, outcome, barPosition, context); },
+            footing::SheetContext{rulesBox_->ruleSet(), {}});
     }
 
     SheetButton* sheetButton_ = nullptr;

@@ -30,29 +30,69 @@ void SheetButton::setSketch(SheetSketch sketch) {
     if (window_) window_->setSketch(sketch_);
 }
 
+void SheetButton::setSheet(SheetBuilder build, const footing::SheetContext& context) {
+    footing::SheetContext pageOne = context;
+    pageOne.page_one_only = true;
+    footing::Sheet first = build(pageOne);
+    build_ = std::move(build);
+    context_ = context;
+    whole_.reset();
+    follow(first);
+    announce(first);
+}
+
 void SheetButton::setSheet(footing::Sheet sheet) {
+    build_ = nullptr;
+    follow(sheet);
+    whole_ = sheet;
+    announce(sheet);
+}
+
+void SheetButton::follow(footing::Sheet& sheet) {
+    const auto written = static_cast<std::ptrdiff_t>(sheet.history.size());
     history_.follow(sheet);
-    sheet_ = std::move(sheet);
+    historyAhead_.assign(sheet.history.begin(), sheet.history.end() - written);
+}
+
+void SheetButton::announce(const footing::Sheet& pageOne) {
+    hasSheet_ = true;
     stale_ = false;
     setEnabled(true);
-    if (window_) window_->setSheet(*sheet_);
-    emit sheetSet(*sheet_);
+    windowBehind_ = window_ != nullptr;
+    if (window_ && window_->isVisible()) {
+        window_->setSheet(wholeSheet());
+        windowBehind_ = false;
+    }
+    emit sheetSet(pageOne);
+}
+
+const footing::Sheet& SheetButton::wholeSheet() {
+    if (!whole_) {
+        footing::Sheet sheet = build_(context_);
+        sheet.history.insert(sheet.history.begin(), historyAhead_.begin(), historyAhead_.end());
+        whole_ = std::move(sheet);
+    }
+    return *whole_;
 }
 
 void SheetButton::markStale() {
-    if (stale_ || !sheet_) return;
+    if (stale_ || !hasSheet_) return;
     stale_ = true;
     if (window_) window_->setStale(true);
 }
 
 void SheetButton::open() {
-    if (!sheet_) return;
+    if (!hasSheet_) return;
     if (!window_) {
         // One window per screen, owned by it; it lives as long as the screen.
         window_ = new CalcSheetWindow(window());
         window_->setSketch(sketch_);
-        window_->setSheet(*sheet_);
+        windowBehind_ = true;
+    }
+    if (windowBehind_) {
+        window_->setSheet(wholeSheet());
         window_->setStale(stale_);
+        windowBehind_ = false;
     }
     window_->show();
     window_->raise();

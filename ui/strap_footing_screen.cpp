@@ -284,8 +284,11 @@ void StrapFootingScreen::refuseInputs() {
 
 void StrapFootingScreen::showSheet() {
     if (lastOutcome_)
-        sheetButton_->setSheet(footing::strap_footing_sheet(lastInput_, *lastOutcome_, barPositions_,
-                                                            footing::SheetContext{rulesBox_->ruleSet(), {}}));
+        sheetButton_->setSheet(
+            [input = lastInput_, outcome = *lastOutcome_, bars = barPositions_](const footing::SheetContext& context) {
+                return footing::strap_footing_sheet(input, outcome, bars, context);
+            },
+            footing::SheetContext{rulesBox_->ruleSet(), {}});
 }
 
 void StrapFootingScreen::showStop(const footing::StrapFootingStop& stop) {

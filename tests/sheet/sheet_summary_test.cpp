@@ -217,6 +217,59 @@ TEST(SheetSummary, EachDesignOpensWithItsVerdictAndChecks) {
     }
 }
 
+// A screen's press builds page 1 alone for its verdict line and the rest when
+// the sheet is opened: page 1 alone must be the whole sheet's page 1 (and
+// carry the title, inputs and correction the screen's history follows), for
+// every design, passing, failing and stopped, under both rule sets.
+TEST(SheetSummary, PageOneAloneIsTheWholeSheetsPageOne) {
+    using Build = std::function<Sheet(const SheetContext&)>;
+    const auto thin_axial = with<AxialFootingInput>(axial(), [](auto& in) { in.Pw = 150, in.tRC = 35; });
+    const auto shallow_axial = with<AxialFootingInput>(axial(), [](auto& in) { in.tRC = 20; });
+    const auto heavy_combined =
+        with<CombinedFootingInput>(combined(), [](auto& in) { in.t1 = 20, in.b1 = 20, in.tRC = 50, in.P2 = 250; });
+    const std::vector<std::pair<const char*, Build>> runs = {
+        {"axial", [](auto& c) { return axial_footing_sheet(axial(), design_axial_footing(axial()), 0, c); }},
+        {"axial, failing", [&](auto& c) { return axial_footing_sheet(thin_axial, design_axial_footing(thin_axial), 0, c); }},
+        {"axial, depth stop",
+         [&](auto& c) { return axial_footing_sheet(shallow_axial, design_axial_footing(shallow_axial), 0, c); }},
+        {"uniform", [](auto& c) { return uniform_stress_footing_sheet(moment(), design_uniform_stress_footing(moment()), 3, c); }},
+        {"non-uniform",
+         [](auto& c) { return nonuniform_stress_footing_sheet(moment(), design_nonuniform_stress_footing(moment()), 0, c); }},
+        {"strap", [](auto& c) { return strap_footing_sheet(strap(), design_strap_footing(strap()), StrapBarPositions{0, 0, 5, 0}, c); }},
+        {"strap, failing bar fit", [](auto& c) { return strap_footing_sheet(strap(), design_strap_footing(strap()), 0, c); }},
+        {"combined", [](auto& c) { return combined_footing_sheet(combined(), design_combined_footing(combined()), 0, c); }},
+        {"combined, failing",
+         [&](auto& c) { return combined_footing_sheet(heavy_combined, design_combined_footing(heavy_combined), 0, c); }},
+    };
+    for (const auto& [name, build] : runs) {
+        for (const RuleSet set : {RuleSet::Classic, RuleSet::Ecp2007}) {
+            SCOPED_TRACE(std::string(name) + (set == RuleSet::Classic ? ", classic" : ", ECP"));
+            SheetContext context{set, {}};
+            const Sheet whole = build(context);
+            context.page_one_only = true;
+            const Sheet page_one = build(context);
+            EXPECT_EQ(page_one.title.design, whole.title.design);
+            EXPECT_EQ(page_one.inputs, whole.inputs);
+            ASSERT_EQ(page_one.correction.has_value(), whole.correction.has_value());
+            if (whole.correction) {
+                EXPECT_EQ(page_one.correction->entry.change, whole.correction->entry.change);
+            }
+            ASSERT_TRUE(whole.summary && page_one.summary);
+            const SheetSummary &a = *page_one.summary, &b = *whole.summary;
+            EXPECT_EQ(a.verdict, b.verdict);
+            EXPECT_EQ(a.items, b.items);
+            EXPECT_EQ(a.current_code, b.current_code);
+            EXPECT_EQ(a.current_code_ratios, b.current_code_ratios);
+            ASSERT_EQ(a.checks.size(), b.checks.size());
+            for (std::size_t i = 0; i < a.checks.size(); ++i) {
+                EXPECT_EQ(a.checks[i].name, b.checks[i].name);
+                EXPECT_EQ(a.checks[i].ratio, b.checks[i].ratio);
+                EXPECT_EQ(a.checks[i].governing, b.checks[i].governing);
+            }
+        }
+    }
+}
+
 TEST(SheetSummary, AStoppedRunSaysWhyAndWhatToChange) {
     const auto in = with<AxialFootingInput>(axial(), [](auto& in) { in.tRC = 20, in.Pw = 400; });
     const Sheet sheet = axial_footing_sheet(in, design_axial_footing(in), 0);
