@@ -1,26 +1,10 @@
 #include "ui/app_style.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QFont>
-#include <QIcon>
-#include <QPixmap>
 
 #include "info/program_info.h"
-
-namespace {
-
-// Every size rendered from the icon's drawing at build time. Read as PNG by
-// name: QIcon::addFile would probe every image-format plugin first, which
-// loads them all and costs the start-up more than the pictures themselves.
-QIcon program_icon() {
-    QIcon icon;
-    QDirIterator sizes(QStringLiteral(":/icons"), QDir::Files);
-    while (sizes.hasNext()) icon.addPixmap(QPixmap(sizes.next(), "PNG"));
-    return icon;
-}
-
-}  // namespace
+#include "ui/program_icon.h"
 
 void apply_app_style(QApplication& app) {
     QFont font = QApplication::font();
