@@ -2,6 +2,7 @@
 
 #include "cli/input_cells.h"
 #include "cli/isolated_footing_cells.h"
+#include "cli/result_columns.h"
 #include "cli/row_sheet.h"
 #include "core/axial_footing.h"
 #include "core/current_code_checks.h"
@@ -9,6 +10,7 @@
 #include "core/design_inputs.h"
 #include "display/axial_footing_texts.h"
 #include "display/dowel_texts.h"
+#include "display/isolated_footing_results.h"
 #include "drawing/footing_drawings.h"
 #include "sheet/axial_footing_sheet.h"
 
@@ -24,12 +26,15 @@ PressOutcome press(const std::vector<std::string>& cells, int bar_position, Rule
     const AxialFootingInput in = read_input(cells);
     const AxialFootingOutcome outcome = design_axial_footing(in, rules_of(rules));
     if (const auto* stop = std::get_if<DepthNotAdequate>(&outcome)) return isolated::stopped(*stop, rc_thickness);
-    if (const auto* r = std::get_if<AxialFootingResult>(&outcome))
+    if (const auto* r = std::get_if<AxialFootingResult>(&outcome)) {
+        const std::optional<MeshBars> mesh = axial_bar_choice(*r, bar_position);
         return isolated::completed(
-            axial_footing_texts(*r), axial_bar_choice(*r, bar_position),
+            axial_footing_texts(*r), mesh,
             dowel_cell(isolated_dowel_bars(rules_of(rules), r->bearing, r->strip.d, bar_position)),
+            result_numbers(axial_footing_results(), AxialFootingRun{in, *r, mesh}),
             row_verdict(axial_footing_checks(*r, bar_position), rules,
                         [&] { return current_code_checks(in, *r, bar_position); }));
+    }
     return isolated::stopped(std::get<InputError>(outcome));
 }
 
@@ -47,8 +52,9 @@ Drawing row_drawing(const SheetRequest& row) {
 }  // namespace
 
 DesignAdapter axial_footing_adapter() {
-    DesignAdapter adapter{"axial", input_columns(axial_footing_inputs()), isolated::result_columns(), press, {}};
-    adapter.schedule = isolated::schedule_columns();
+    DesignAdapter adapter{"axial", input_columns(axial_footing_inputs()), result_names(axial_footing_results()), press,
+                          {}};
+    adapter.schedule = result_schedule(axial_footing_results());
     use_sheet(adapter, row_sheet);
     adapter.drawing = row_drawing;
     return adapter;

@@ -5,6 +5,7 @@
 #include "core/combined_footing.h"
 #include "cli/input_cells.h"
 #include "cli/quantity_cells.h"
+#include "cli/result_columns.h"
 #include "cli/verdict.h"
 #include "core/current_code_checks.h"
 #include "core/design_checks.h"
@@ -12,6 +13,7 @@
 #include "core/design_quantities.h"
 #include "display/dowel_texts.h"
 #include "display/combined_footing_messages.h"
+#include "display/combined_footing_results.h"
 #include "display/combined_footing_texts.h"
 #include "drawing/footing_drawings.h"
 #include "sheet/combined_footing_sheet.h"
@@ -34,9 +36,7 @@ void apply_bar_pick(const CombinedFootingResult& r, int position, CombinedBarBox
     }
 }
 
-std::optional<FootingQuantities> quantities(const CombinedFootingInput& in, const CombinedFootingResult& r,
-                                            int position) {
-    const std::optional<CombinedQuantities> q = combined_quantities(in, r, position);
+std::optional<FootingQuantities> footing_quantities(const std::optional<CombinedQuantities>& q) {
     if (!q) return std::nullopt;
     return FootingQuantities{q->pc, q->rc, q->steel};
 }
@@ -50,8 +50,9 @@ std::string dowels_cell(const CombinedFootingResult& r, int position, RuleSet ru
     return cell;
 }
 
-std::vector<std::string> result_cells(const CombinedFootingInput& in, const CombinedFootingResult& r, int position,
-                                      RuleSet rules) {
+// The screen's texts, in the order of combined_footing_results().
+std::vector<std::string> result_cells(const CombinedFootingResult& r, int position,
+                                      const std::optional<CombinedQuantities>& q, RuleSet rules) {
     CombinedFootingTexts t = combined_footing_texts(r);
     apply_bar_pick(r, position, CombinedBarBox::Top, t.top_bars, t.top_bars_mark);
     apply_bar_pick(r, position, CombinedBarBox::Bottom, t.bottom_bars, t.bottom_bars_mark);
@@ -63,7 +64,7 @@ std::vector<std::string> result_cells(const CombinedFootingInput& in, const Comb
             t.beam2_bars,  t.shear.text,    t.punch.text,      t.bearing.text,   t.a1,
             t.a2,          t.half_depth,    t.top_bars_mark,   t.bottom_bars_mark, t.beam1_bars_mark,
             t.beam2_bars_mark, t.transverse_bars_mark};
-    for (std::string& text : quantity_texts(quantities(in, r, position))) cells.push_back(std::move(text));
+    for (std::string& text : quantity_texts(footing_quantities(q))) cells.push_back(std::move(text));
     cells.push_back(dowels_cell(r, position, rules));
     return cells;
 }
@@ -71,10 +72,15 @@ std::vector<std::string> result_cells(const CombinedFootingInput& in, const Comb
 PressOutcome press(const std::vector<std::string>& cells, int bar_position, RuleSet rules) {
     const CombinedFootingInput in = read_input(cells);
     const CombinedFootingOutcome outcome = design_combined_footing(in, rules_of(rules));
-    if (const auto* result = std::get_if<CombinedFootingResult>(&outcome))
-        return completed_press(result_cells(in, *result, bar_position, rules),
+    if (const auto* result = std::get_if<CombinedFootingResult>(&outcome)) {
+        const std::optional<CombinedQuantities> q =
+            combined_quantities(in, *result, bar_position, rules_of(rules));
+        return completed_press(result_cells(*result, bar_position, q, rules),
+                               result_numbers(combined_footing_results(),
+                                              CombinedFootingRun{in, *result, bar_position, q}),
                                row_verdict(combined_footing_checks(*result, bar_position), rules,
                                            [&] { return current_code_checks(in, *result, bar_position); }));
+    }
     PressOutcome stop;
     if (const std::optional<StopMessage> message = combined_stop_message(outcome)) stop.message = message->prompt;
     if (const auto* error = std::get_if<InputError>(&outcome)) stop.input_error = *error;
@@ -103,33 +109,9 @@ Drawing row_drawing(const SheetRequest& row) {
 }  // namespace
 
 DesignAdapter combined_footing_adapter() {
-    DesignAdapter adapter{"combined",
-            input_columns(combined_footing_inputs()),
-            {"pc_L", "pc_B", "pc_thickness", "rc_L", "rc_B", "rc_thickness", "As_top", "top_bars", "As_bottom", "bottom_bars",
-             "beam1_width", "beam1_As", "beam1_bars", "beam2_width", "beam2_As", "beam2_bars", "shear", "punch",
-             "bearing", "a1", "a2", "half_d", "top_bars_mark", "bottom_bars_mark", "beam1_bars_mark",
-             "beam2_bars_mark", "transverse_bars_mark", kQuantityResults[0], kQuantityResults[1],
-             kQuantityResults[2], "dowels"},
-            press,
-            {}};
-    // The numbers of the screen's texts; the sketch's bar marks repeat the bar
-    // counts, but for the transverse bars per metre, which only the sketch shows.
-    using enum CellKind;
-    adapter.schedule = {{"pc_L", "m", Number, 0},         {"pc_B", "m", Number, 1},
-                        {"pc_thickness", "m", Number, 2}, {"rc_L", "m", Number, 3},
-                        {"rc_B", "m", Number, 4},         {"rc_thickness", "m", Number, 5},
-                        {"As_top", "cm2/m", Number, 6},   {"top_bars_per_m", "", Number, 7},
-                        {"As_bottom", "cm2/m", Number, 8}, {"bottom_bars_per_m", "", Number, 9},
-                        {"transverse_bars_per_m", "", Number, 26},
-                        {"beam1_width", "m", Number, 10}, {"beam1_As", "cm2", Number, 11},
-                        {"beam1_bars", "", Number, 12},   {"beam2_width", "m", Number, 13},
-                        {"beam2_As", "cm2", Number, 14},  {"beam2_bars", "", Number, 15},
-                        {"shear", "", Verdict, 16},       {"punching", "", Verdict, 17},
-                        {"bearing", "", Verdict, 18},     {"As_dowel", "cm2", Number, 18},
-                        {"a1", "m", Number, 19},          {"a2", "m", Number, 20},
-                        {"half_d", "m", Number, 21}};
-    for (ScheduleColumn& quantity : quantity_columns(27)) adapter.schedule.push_back(std::move(quantity));
-    adapter.schedule.push_back({"dowels", "", CellKind::Text, 30});
+    DesignAdapter adapter{"combined", input_columns(combined_footing_inputs()),
+                          result_names(combined_footing_results()), press, {}};
+    adapter.schedule = result_schedule(combined_footing_results());
     use_sheet(adapter, row_sheet);
     adapter.drawing = row_drawing;
     return adapter;

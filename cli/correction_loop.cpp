@@ -135,6 +135,7 @@ RowRun run_row(const DesignAdapter& design, std::vector<std::string> inputs, int
     run.corrections = log.text(design, run.inputs);
     run.cells = std::move(press.cells);
     run.cells.resize(design.results.size());
+    run.numbers = std::move(press.numbers);
     return run;
 }
 

@@ -2,6 +2,7 @@
 // A row designed as a user designs on the screen: press "design"; when the
 // screen writes a correction back into a box (a thickness raised by 5 cm),
 // press again, until the design completes or stops without a correction.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@ struct RowRun {
     std::string outcome;              // "completed", or the message the screen shows
     std::string corrections;          // "tRC 60 -> 70; t1 40 -> 45": first and last text per box
     std::vector<std::string> cells;   // the schedule cells, one per DesignAdapter::results
+    std::vector<std::optional<double>> numbers;  // the schedule's numbers (PressOutcome::numbers)
     int presses = 0;
     bool adequate = false;            // completed, and every check holds
     std::string verdict;              // the schedule's verdict cell; empty: from `adequate`

@@ -49,20 +49,22 @@ struct InputColumn {
     }
 };
 
-// How a schedule cell is written from the text the screen shows.
+// How a schedule cell is written.
 enum class CellKind {
-    Text,     // as shown
-    Number,   // the number in the text, alone ("use 8 bars/m" -> 8)
+    Text,     // the screen's text as shown
+    Number,   // a number of the run, rounded as the screen shows it ("use 8 bars/m" -> 8)
     Verdict,  // "safe", "unsafe" or "ok", from the verdict text
 };
 
-// A column of the schedule: its name, its unit for the header, and which of
-// the screen's texts (an index into DesignAdapter::results) it is read from.
+// A column of the schedule: its name, its unit for the header, and where it
+// is read from: a text or verdict from the screen's texts (an index into
+// DesignAdapter::results), a number from the press's numbers.
 struct ScheduleColumn {
     std::string name;
     std::string unit;
     CellKind kind = CellKind::Number;
-    std::size_t screen = 0;
+    std::size_t screen = 0;  // Text, Verdict
+    std::size_t number = 0;  // Number: an index into PressOutcome::numbers
 };
 
 // A text the screen writes back into one of its boxes (e.g. a thickness
@@ -79,6 +81,8 @@ struct PressOutcome {
     std::vector<Correction> corrections;  // boxes rewritten for the next press
     std::vector<std::string> cells;       // the shown texts, in DesignAdapter::results order;
                                           // missing trailing cells are written empty
+    std::vector<std::optional<double>> numbers = {};  // the schedule's numbers as the screen rounds
+                                                      // them; nothing where it shows none
     // A completed design: whether every check holds, the schedule's verdict
     // cell (empty: "adequate" or "not adequate" from `adequate`) and the
     // governing check (see cli/verdict.h).
@@ -160,8 +164,8 @@ struct DesignAdapter {
     PressFn press;
     HtmlSheetFn html_sheet;            // used when `sheet` is empty
     SheetFn sheet = {};                // preferred when set; both empty: no sheets yet
-    std::vector<ScheduleColumn> schedule = {};  // the numbers of the schedule; empty: the
-                                                // screen's texts as they stand
+    std::vector<ScheduleColumn> schedule = {};  // the schedule's columns; empty: the screen's
+                                                // texts as they stand
     DrawingFn drawing = {};                     // empty: the design draws nothing yet
 
     bool writes_sheets() const { return sheet || html_sheet; }

@@ -1,7 +1,6 @@
 #pragma once
-// What the three isolated-footing adapters share: the schedule columns of the
-// texts the screen shows and of their numbers, and one press turned into the
-// message, the raised thickness or those texts.
+// What the three isolated-footing adapters share: one press turned into the
+// message, the raised thickness or the texts the screen shows.
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,17 +13,12 @@
 
 namespace footing::cli::isolated {
 
-// The screen's texts, one column each, as --screen-texts writes them.
-std::vector<std::string> result_columns();
-
-// The numbers of those texts with their units.
-std::vector<ScheduleColumn> schedule_columns();
-
-// A completed design's cells; the bar cells stay empty when the mesh in the
-// chosen bar cannot be shown (the screen then returns to its captions).
+// A completed design's cells, in the order of the result table
+// (display/isolated_footing_results.h); the bar cells stay empty when the mesh
+// in the chosen bar cannot be shown (the screen then returns to its captions).
 // `dowels`: the column's dowels as bars ("8 Ø16"), empty when it needs none.
 PressOutcome completed(IsolatedFootingTexts&& texts, const std::optional<MeshBars>& mesh, std::string dowels,
-                       RowVerdict verdict);
+                       std::vector<std::optional<double>> numbers, RowVerdict verdict);
 
 PressOutcome stopped(const InputError& stop);
 // The message, and the raised thickness written back into column `tRC_column`.

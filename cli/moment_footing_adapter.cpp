@@ -2,12 +2,14 @@
 
 #include "cli/input_cells.h"
 #include "cli/isolated_footing_cells.h"
+#include "cli/result_columns.h"
 #include "cli/row_sheet.h"
 #include "core/current_code_checks.h"
 #include "core/design_checks.h"
 #include "core/design_inputs.h"
 #include "core/moment_footing.h"
 #include "display/dowel_texts.h"
+#include "display/isolated_footing_results.h"
 #include "display/moment_footing_texts.h"
 #include "drawing/footing_drawings.h"
 #include "sheet/moment_footing_sheet.h"
@@ -28,11 +30,14 @@ PressOutcome press(Design design, const std::vector<std::string>& cells, int bar
     const MomentFootingInput in = read_input(cells);
     const MomentFootingOutcome outcome = design(in, rules_of(rules));
     if (const auto* stop = std::get_if<DepthNotAdequate>(&outcome)) return isolated::stopped(*stop, rc_thickness);
-    if (const auto* r = std::get_if<MomentFootingResult>(&outcome))
-        return isolated::completed(moment_footing_texts(in, *r), moment_bar_choice(*r, bar_position),
+    if (const auto* r = std::get_if<MomentFootingResult>(&outcome)) {
+        const std::optional<MeshBars> mesh = moment_bar_choice(*r, bar_position);
+        return isolated::completed(moment_footing_texts(in, *r), mesh,
                                    dowel_cell(isolated_dowel_bars(rules_of(rules), r->bearing, r->strip.d, bar_position)),
+                                   result_numbers(moment_footing_results(), MomentFootingRun{in, *r, mesh}),
                                    row_verdict(moment_footing_checks(*r, bar_position), rules,
                                                [&] { return current_code_checks(in, *r, bar_position); }));
+    }
     return isolated::stopped(std::get<InputError>(outcome));
 }
 
@@ -47,12 +52,13 @@ Drawing row_drawing(Design design, DrawingBuilder draw, const SheetRequest& row)
 }
 
 DesignAdapter moment_adapter(std::string name, Design design, SheetBuilder build, DrawingBuilder draw) {
-    DesignAdapter adapter{std::move(name), input_columns(moment_footing_inputs()), isolated::result_columns(),
+    DesignAdapter adapter{std::move(name), input_columns(moment_footing_inputs()),
+                          result_names(moment_footing_results()),
                           [design](const std::vector<std::string>& cells, int bar, RuleSet rules) {
                               return press(design, cells, bar, rules);
                           },
                           {}};
-    adapter.schedule = isolated::schedule_columns();
+    adapter.schedule = result_schedule(moment_footing_results());
     use_sheet(adapter, [design, build](const SheetRequest& row) { return row_sheet(design, build, row); });
     adapter.drawing = [design, draw](const SheetRequest& row) { return row_drawing(design, draw, row); };
     return adapter;

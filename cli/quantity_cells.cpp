@@ -12,10 +12,4 @@ std::vector<std::string> quantity_texts(const std::optional<FootingQuantities>& 
             PaddedNumber(RoundEven(quantities->steel_weight, 2)) + "  Kg steel"};
 }
 
-std::vector<ScheduleColumn> quantity_columns(std::size_t first_screen) {
-    return {{kQuantityResults[0], "m3", CellKind::Number, first_screen},
-            {kQuantityResults[1], "m3", CellKind::Number, first_screen + 1},
-            {kQuantityResults[2], "kg", CellKind::Number, first_screen + 2}};
-}
-
 }  // namespace footing::cli

@@ -3,12 +3,9 @@
 // columns (pc_volume, rc_volume, steel_weight), so a workbook's totals add up
 // every footing whatever its design. The isolated footings show theirs on the
 // screen; the strap and combined footings give them from their sheets' take-off.
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "cli/design_adapter.h"
 
 namespace footing::cli {
 
@@ -24,8 +21,5 @@ struct FootingQuantities {
 // The three texts in the isolated screen's words ("3.24  m3 of pc", " 86.95  Kg steel"),
 // rounded as the sheets print them; three empty texts without quantities.
 std::vector<std::string> quantity_texts(const std::optional<FootingQuantities>& quantities);
-
-// The three schedule columns read from the texts at `first_screen` onwards.
-std::vector<ScheduleColumn> quantity_columns(std::size_t first_screen);
 
 }  // namespace footing::cli

@@ -6,6 +6,7 @@
 #include "cli/csv_writer.h"
 #include "cli/number_cell.h"
 #include "cli/text_case.h"
+#include "display/number_texts.h"
 
 namespace footing::cli {
 namespace {
@@ -13,8 +14,6 @@ namespace {
 // The columns every row writes after the inputs, in order.
 constexpr std::array<const char*, 6> kFixedColumns{"outcome",   "corrections",  "verdict",
                                                    "governing", "current_code", "warnings"};
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 std::string with_unit(const std::string& name, const std::string& unit) {
     return unit.empty() ? name : name + " [" + unit + "]";
@@ -113,40 +112,6 @@ std::unique_ptr<ScheduleSink> csv_schedule(std::ostream& out, char separator, ch
     return std::make_unique<CsvSchedule>(out, separator, decimal_mark);
 }
 
-void shown_number(std::string_view text, std::string& number) {
-    number.clear();
-    std::size_t i = 0;
-    for (; i < text.size(); ++i) {
-        const bool starts = is_digit(text[i]) || ((text[i] == '-' || text[i] == '.') && i + 1 < text.size() &&
-                                                   (is_digit(text[i + 1]) || (text[i + 1] == '.' && i + 2 < text.size() && is_digit(text[i + 2]))));
-        if (starts) break;
-    }
-    if (i == text.size()) return;
-    if (text[i] == '-') number.push_back(text[i++]);
-    if (text[i] == '.') number.push_back('0');
-    std::size_t start = i;
-    while (i < text.size() && is_digit(text[i])) ++i;
-    if (i + 1 < text.size() && text[i] == '.' && is_digit(text[i + 1])) {
-        ++i;
-        while (i < text.size() && is_digit(text[i])) ++i;
-    }
-    number.append(text.substr(start, i - start));
-    if (i + 1 < text.size() && text[i] == 'E') {
-        std::size_t j = i + 1;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-        if (j < text.size() && is_digit(text[j])) {
-            while (j < text.size() && is_digit(text[j])) ++j;
-            number.append(text.substr(i, j - i));
-        }
-    }
-}
-
-std::string shown_number(std::string_view text) {
-    std::string number;
-    shown_number(text, number);
-    return number;
-}
-
 std::string shown_verdict(std::string_view text) {
     const LowerText lower(text);
     if (lower.holds("unsafe") || lower.holds("un safe")) return "unsafe";
@@ -183,7 +148,7 @@ ScheduleLayout::ScheduleLayout(const ColumnMap& columns, std::vector<const Desig
             for (std::size_t k = 0; k < design->results.size(); ++k) add_result(design->results[k], {k, CellKind::Text});
         } else {
             for (const ScheduleColumn& column : design->schedule)
-                add_result(with_unit(column.name, column.unit), {column.screen, column.kind});
+                add_result(with_unit(column.name, column.unit), {column.screen, column.kind, column.number});
         }
         places_.push_back(std::move(place));
     }
@@ -274,16 +239,21 @@ void ScheduleLayout::row(const CsvRecord& record, const DesignAdapter& design, c
     for (std::size_t result = 0; result < results_.size(); ++result) {
         ScheduleCell& out = cells[at++];
         const std::optional<ResultSource> source = result < place.results.size() ? place.results[result] : std::nullopt;
+        if (source && source->kind == CellKind::Number) {
+            // The run's number as the screen rounds it, written as the screen writes it.
+            if (source->number < run.numbers.size() && run.numbers[source->number]) {
+                set(out, PlainNumber(*run.numbers[source->number]), CellKind::Number);
+            } else {
+                set(out, {});
+            }
+            continue;
+        }
         if (!source || source->screen >= run.cells.size()) {
             set(out, {});
             continue;
         }
         const std::string& shown = run.cells[source->screen];
-        if (source->kind == CellKind::Number) {
-            shown_number(shown, out.text);
-            out.kind = out.text.empty() ? CellKind::Text : CellKind::Number;
-            out.failed = false;
-        } else if (source->kind == CellKind::Verdict) {
+        if (source->kind == CellKind::Verdict) {
             if (shown.empty()) set(out, {});
             else {
                 std::string verdict = shown_verdict(shown);

@@ -71,10 +71,11 @@ public:
     void row(const CsvRecord& record, const DesignAdapter& design, const RowRun& run, const RowNotes& notes,
              ScheduleRow& cells) const;
 
-    // The results' columns and where each design's screen texts go in them.
+    // The results' columns and where each design's texts and numbers go in them.
     struct ResultSource {
         std::size_t screen = 0;
         CellKind kind = CellKind::Text;
+        std::size_t number = 0;  // a Number: its place in RowRun::numbers
     };
 
 private:
@@ -95,10 +96,6 @@ private:
     std::size_t width_ = 0;             // cells in a row
 };
 
-// The one number in a shown text ("use 8 bars/m" -> "8", " .5" -> "0.5"); empty without one.
-std::string shown_number(std::string_view text);
-// The same into `number`, its storage reused.
-void shown_number(std::string_view text, std::string& number);
 // "safe", "unsafe" or "ok" from a verdict text; "dowels" for the dowels' area.
 std::string shown_verdict(std::string_view text);
 

@@ -6,12 +6,14 @@
 
 #include "cli/input_cells.h"
 #include "cli/quantity_cells.h"
+#include "cli/result_columns.h"
 #include "cli/verdict.h"
 #include "core/current_code_checks.h"
 #include "core/design_checks.h"
 #include "core/design_inputs.h"
 #include "core/design_quantities.h"
 #include "core/strap_footing.h"
+#include "display/strap_footing_results.h"
 #include "display/strap_footing_texts.h"
 #include "drawing/footing_drawings.h"
 #include "sheet/sheet_html.h"
@@ -19,43 +21,6 @@
 
 namespace footing::cli {
 namespace {
-
-std::vector<std::string> result_columns() {
-    std::vector<std::string> names;
-    for (const char* footing : {"footing1_", "footing2_"})
-        for (const char* value : {"pc_L", "pc_B", "pc_t", "rc_L", "rc_B", "rc_t", "As", "bars_per_m", "bars_L",
-                                  "bars_B", "shear"})
-            names.push_back(std::string(footing) + value);
-    for (const char* value : {"strap_t", "strap_b", "strap_As", "strap_top_bars", "strap_bottom_bars",
-                              "strap_shear", "strap_advice", "bent_bars"})
-        names.emplace_back(value);
-    names.insert(names.end(), std::begin(kQuantityResults), std::end(kQuantityResults));
-    return names;
-}
-
-// The numbers of the screen's texts, in the order of result_columns().
-std::vector<ScheduleColumn> schedule_columns() {
-    using enum CellKind;
-    std::vector<ScheduleColumn> columns;
-    std::size_t screen = 0;
-    for (const char* footing : {"footing1_", "footing2_"}) {
-        const std::string f = footing;
-        for (const char* plan : {"pc_L", "pc_B", "pc_t", "rc_L", "rc_B", "rc_t"}) columns.push_back({f + plan, "m", Number, screen++});
-        columns.push_back({f + "As", "cm2/m", Number, screen++});
-        for (const char* bars : {"bars_per_m", "bars_L", "bars_B"}) columns.push_back({f + bars, "", Number, screen++});
-        columns.push_back({f + "shear", "", Verdict, screen++});
-    }
-    columns.push_back({"strap_t", "cm", Number, screen++});
-    columns.push_back({"strap_b", "cm", Number, screen++});
-    columns.push_back({"strap_As", "cm2", Number, screen++});
-    columns.push_back({"strap_top_bars", "", Number, screen++});
-    columns.push_back({"strap_bottom_bars", "", Number, screen++});
-    columns.push_back({"strap_shear", "", Verdict, screen++});
-    columns.push_back({"strap_advice", "", Text, screen++});
-    columns.push_back({"bent_bars", "", Number, screen++});
-    for (ScheduleColumn& quantity : quantity_columns(screen)) columns.push_back(std::move(quantity));
-    return columns;
-}
 
 StrapFootingInput read_input(const std::vector<std::string>& cells) {
     return read_record(strap_footing_inputs(), cells);
@@ -82,13 +47,14 @@ void add_footing(std::vector<std::string>& cells, StrapFootingFrameTexts& texts,
 }
 
 // Both footings and the strap beam together, for the bars the row picked.
-std::optional<FootingQuantities> quantities(const StrapFootingInput& in, const StrapFootingResult& r, int bar_position) {
-    const std::optional<StrapQuantities> q = strap_quantities(in, r, bar_position, bar_position, bar_position);
+std::optional<FootingQuantities> footing_quantities(const std::optional<StrapQuantities>& q) {
     if (!q) return std::nullopt;
     return FootingQuantities{q->pc1 + q->pc2, q->rc1 + q->rc2 + q->strap, q->steel1 + q->steel2 + q->strap_steel};
 }
 
-std::vector<std::string> result_cells(const StrapFootingInput& in, const StrapFootingResult& r, int bar_position) {
+// The screen's texts, in the order of strap_footing_results().
+std::vector<std::string> result_cells(const StrapFootingResult& r, int bar_position,
+                                      const std::optional<StrapQuantities>& q) {
     StrapFootingsTexts footings = strap_footings_texts(r.footings);
     std::vector<std::string> cells;
     cells.reserve(33);
@@ -106,18 +72,22 @@ std::vector<std::string> result_cells(const StrapFootingInput& in, const StrapFo
     for (std::string* text :
          {&beam.thickness, &beam.width, &beam.As, &bars.top, &bars.bottom, &shear.verdict, &shear.advice, &bent})
         cells.push_back(std::move(*text));
-    for (std::string& text : quantity_texts(quantities(in, r, bar_position))) cells.push_back(std::move(text));
+    for (std::string& text : quantity_texts(footing_quantities(q))) cells.push_back(std::move(text));
     return cells;
 }
 
 PressOutcome press_strap(const std::vector<std::string>& inputs, int bar_position, RuleSet rules) {
     const StrapFootingInput in = read_input(inputs);
     const StrapFootingOutcome outcome = design_strap_footing(in, rules_of(rules));
-    if (const auto* result = std::get_if<StrapFootingResult>(&outcome))
+    if (const auto* result = std::get_if<StrapFootingResult>(&outcome)) {
+        const std::optional<StrapQuantities> q =
+            strap_quantities(in, *result, bar_position, bar_position, bar_position);
         return completed_press(
-            result_cells(in, *result, bar_position),
+            result_cells(*result, bar_position, q),
+            result_numbers(strap_footing_results(), StrapFootingRun{in, *result, bar_position, q}),
             row_verdict(strap_footing_checks(in, *result, bar_position, bar_position, bar_position), rules,
                         [&] { return current_code_checks(in, *result, bar_position, bar_position); }));
+    }
     // A stopped run shows its message, writes back a raised thickness and
     // leaves the outputs at their captions.
     const StrapFootingStop& stop = std::get<StrapFootingStop>(outcome);
@@ -144,8 +114,9 @@ Drawing row_drawing(const SheetRequest& row) {
 }  // namespace
 
 DesignAdapter strap_footing_adapter() {
-    DesignAdapter adapter{"strap", input_columns(strap_footing_inputs()), result_columns(), press_strap, {}};
-    adapter.schedule = schedule_columns();
+    DesignAdapter adapter{"strap", input_columns(strap_footing_inputs()), result_names(strap_footing_results()),
+                          press_strap, {}};
+    adapter.schedule = result_schedule(strap_footing_results());
     use_sheet(adapter, row_sheet);
     adapter.drawing = row_drawing;
     return adapter;

@@ -17,8 +17,9 @@ void add_current_code(RowVerdict& row, const DesignChecks& checks) {
     row.current_code_adequate = verdict.adequate;
 }
 
-PressOutcome completed_press(std::vector<std::string> cells, RowVerdict verdict) {
-    PressOutcome press{true, {}, {}, std::move(cells)};
+PressOutcome completed_press(std::vector<std::string> cells, std::vector<std::optional<double>> numbers,
+                             RowVerdict verdict) {
+    PressOutcome press{true, {}, {}, std::move(cells), std::move(numbers)};
     press.adequate = verdict.adequate;
     press.verdict = std::move(verdict.verdict);
     press.governing = std::move(verdict.governing);

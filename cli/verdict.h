@@ -3,6 +3,7 @@
 // verdict and governing columns and the batch's exit code, decided from the
 // same list of checks the sheet's page 1 states (core/design_checks.h), in
 // the same words (display/check_texts.h).
+#include <optional>
 #include <string>
 
 #include <vector>
@@ -36,7 +37,8 @@ RowVerdict row_verdict(const DesignChecks& checks, RuleSet rules, CurrentCodeChe
     return verdict;
 }
 
-// A press that completed: the screen's texts and the verdict of its checks.
-PressOutcome completed_press(std::vector<std::string> cells, RowVerdict verdict);
+// A press that completed: the screen's texts, the schedule's numbers and the verdict of its checks.
+PressOutcome completed_press(std::vector<std::string> cells, std::vector<std::optional<double>> numbers,
+                             RowVerdict verdict);
 
 }  // namespace footing::cli

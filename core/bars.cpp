@@ -30,10 +30,11 @@ double bar_length(double side, double cover, double t) {
     return (side - 2 * cover / 100) + 0.02 * (t - cover);
 }
 
+double bars_weight(double count, double a, double length) { return kSteelDensity * (a / 10000) * count * length; }
+
 // The bars spread over L each run along B, and those spread over B along L.
 double steel_weight(double a, const FootingBars& bars, double L, double B, double cover, double t) {
-    return 7850 * (a / 10000) *
-           (bars.over_L * bar_length(B, cover, t) + bars.over_B * bar_length(L, cover, t));
+    return bars_weight(bars.over_L, a, bar_length(B, cover, t)) + bars_weight(bars.over_B, a, bar_length(L, cover, t));
 }
 
 std::optional<MeshBars> mesh_bars(double As, int position, double L, double B, double cover, double t) {

@@ -39,6 +39,11 @@ FootingBars footing_bar_counts(double As, int position, double L, double B, doub
 // Length in m of one bar along a side, with two legs bent up through the slab.
 double bar_length(double side, double cover, double t);
 
+// Steel density (kg/m³) and the weight in kg of `count` bars of area a cm²,
+// each `length` m long: the one rule every bar of every design is weighed by.
+inline constexpr double kSteelDensity = 7850;
+double bars_weight(double count, double a, double length);
+
 // Weight in kg of a footing's bottom mesh, each bar weighed as it lies: the
 // over_L bars (spread along L) are as long as B allows, the over_B bars as L.
 double steel_weight(double a, const FootingBars& bars, double L, double B, double cover, double t);

@@ -1,20 +1,14 @@
 #pragma once
 // Concrete volumes and the steel weight of the chosen bars for the strap and
 // combined footings (the isolated footings carry theirs in their results).
-// The footings' slab bars are weighed as the isolated meshes are (bar_length:
-// between the covers with a leg up through the slab at each end); the strap
-// beam's bars straight between the covers.
+// The steel is the weighed rows of the run's bar list (core/bar_list.h).
 #include <optional>
 
 #include "core/combined_footing.h"
+#include "core/rules.h"
 #include "core/strap_footing.h"
 
 namespace footing {
-
-// Steel density (kg/m³) and the weight in kg of `count` bars of area a cm²,
-// each `length` m long.
-inline constexpr double kSteelDensity = 7850;
-double bars_weight(double count, double a, double length);
 
 struct StrapQuantities {
     double pc1 = 0, rc1 = 0;     // m³, footing 1: PC L1·B1·t1, RC L·B·t
@@ -41,7 +35,8 @@ struct CombinedQuantities {
     double steel = 0;       // kg, all of it
 };
 
+// `rules` places the columns' dowels in the bar list; they are not weighed.
 std::optional<CombinedQuantities> combined_quantities(const CombinedFootingInput& in, const CombinedFootingResult& r,
-                                                      int position);
+                                                      int position, const Rules& rules = classic_rules());
 
 }  // namespace footing

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/builtin_designs.h"
+#include "cli/correction_loop.h"
+#include "cli/input_cells.h"
+#include "core/bar_list.h"
+#include "core/design_inputs.h"
+#include "display/number_texts.h"
+
+namespace footing::cli {
+namespace {
+
+// The bar list of a row as the batch finally designed it.
+using ListOf = std::function<std::optional<BarList>(const std::vector<std::string>&, int, const Rules&)>;
+
+template <class Input, class Outcome, class Result>
+ListOf list_of(InputTable<Input> table, Outcome (*design)(const Input&, const Rules&),
+               std::optional<BarList> (*list)(const Input&, const Result&, int, const Rules&)) {
+    return [=](const std::vector<std::string>& cells, int bar, const Rules& rules) -> std::optional<BarList> {
+        const Input in = read_record(table, cells);
+        const Outcome outcome = design(in, rules);
+        const auto* r = std::get_if<Result>(&outcome);
+        return r ? list(in, *r, bar, rules) : std::nullopt;
+    };
+}
+
+struct DesignBars {
+    const char* design;
+    ListOf list;
+    std::vector<BarMember> members;  // every member whose bars the list must hold
+};
+
+std::vector<DesignBars> designs_bars() {
+    const auto axial = [](const AxialFootingInput&, const AxialFootingResult& r, int bar, const Rules& rules) {
+        return axial_footing_bar_list(r, bar, rules);
+    };
+    const auto moment = [](const MomentFootingInput&, const MomentFootingResult& r, int bar, const Rules& rules) {
+        return moment_footing_bar_list(r, bar, rules);
+    };
+    const auto strap = [](const StrapFootingInput& in, const StrapFootingResult& r, int bar, const Rules&) {
+        return strap_footing_bar_list(in, r, bar, bar, bar);
+    };
+    using M = BarMember;
+    return {
+        {"axial", list_of(axial_footing_inputs(), design_axial_footing, +axial), {M::Footing}},
+        {"moment-uniform", list_of(moment_footing_inputs(), design_uniform_stress_footing, +moment), {M::Footing}},
+        {"moment-nonuniform", list_of(moment_footing_inputs(), design_nonuniform_stress_footing, +moment),
+         {M::Footing}},
+        {"strap", list_of(strap_footing_inputs(), design_strap_footing, +strap),
+         {M::Footing1, M::Footing2, M::StrapBeam}},
+        {"combined", list_of(combined_footing_inputs(), design_combined_footing, combined_footing_bar_list),
+         {M::Footing, M::Beam1, M::Beam2}},
+    };
+}
+
+// The screen's defaults, each number scaled: loads and sizes that pass, fail and raise.
+std::vector<std::string> scaled_inputs(const DesignAdapter& design, double scale) {
+    std::vector<std::string> cells;
+    for (const InputColumn& column : design.inputs)
+        cells.push_back(column.kind == ColumnKind::Number ? PlainNumber(std::stod(column.default_text) * scale)
+                                                          : column.default_text);
+    return cells;
+}
+
+std::size_t steel_weight_number(const DesignAdapter& design) {
+    std::size_t number = 0;
+    for (const ScheduleColumn& column : design.schedule) {
+        if (column.name == "steel_weight") return column.number;
+        if (column.kind == CellKind::Number) ++number;
+    }
+    ADD_FAILURE() << design.name << " has no steel_weight column";
+    return number;
+}
+
+TEST(BarLists, TheListsWeightIsTheSchedulesSteelWeightAndEveryMemberHasBars) {
+    const DesignRegistry registry = builtin_designs();
+    int compared = 0;
+    for (const DesignBars& d : designs_bars()) {
+        const DesignAdapter& design = *registry.find(d.design);
+        const std::size_t weight = steel_weight_number(design);
+        for (RuleSet rules : {RuleSet::Classic, RuleSet::Ecp2007})
+            for (double scale : {0.6, 1.0, 1.5})
+                for (int bar = 0; bar < 6; ++bar) {
+                    const RowRun run = run_row(design, scaled_inputs(design, scale), bar, rules);
+                    if (!run.completed) continue;
+                    const std::optional<BarList> list = d.list(run.inputs, bar, rules_of(rules));
+                    const std::string where = std::string(d.design) + " x" + PlainNumber(scale) + " bar " +
+                                              std::to_string(bar);
+                    ASSERT_LT(weight, run.numbers.size()) << where;
+                    ASSERT_EQ(list.has_value(), run.numbers[weight].has_value()) << where;
+                    if (!list) continue;
+                    ++compared;
+                    EXPECT_EQ(PlainNumber(RoundEven(list->steel_weight(), 2)), PlainNumber(*run.numbers[weight]))
+                        << where;
+                    for (BarMember member : d.members)
+                        EXPECT_TRUE(std::any_of(list->rows.begin(), list->rows.end(), [&](const BarRow& row) {
+                            return row.member == member && row.weighed && row.count > 0 && row.weight > 0;
+                        })) << where << ": member " << static_cast<int>(member);
+                    for (std::size_t k = 0; k < list->rows.size(); ++k)
+                        EXPECT_EQ(list->rows[k].mark, static_cast<int>(k) + 1) << where;
+                }
+    }
+    EXPECT_GT(compared, 100);
+}
+
+// Dowels are listed with their column but never weighed.
+TEST(BarLists, DowelsAreListedButNotWeighed) {
+    AxialFootingInput in;
+    in.Pw = 400;
+    in.t = 25;
+    in.b = 25;
+    in.fcu = 200;
+    in.fy = 3600;
+    in.qall = 2.5;
+    in.t1 = 30;
+    in.tRC = 60;
+    in.cover = 5;
+    const AxialFootingOutcome outcome = design_axial_footing(in, classic_rules());
+    const auto* r = std::get_if<AxialFootingResult>(&outcome);
+    ASSERT_NE(r, nullptr);
+    ASSERT_FALSE(r->bearing.safe) << "the fixture needs a bearing that asks for dowels";
+    const std::optional<BarList> list = axial_footing_bar_list(*r, 1, classic_rules());
+    ASSERT_TRUE(list);
+    const auto dowel = std::find_if(list->rows.begin(), list->rows.end(),
+                                    [](const BarRow& row) { return row.shape == BarShape::Dowel; });
+    ASSERT_NE(dowel, list->rows.end());
+    EXPECT_EQ(dowel->member, BarMember::Column1);
+    EXPECT_FALSE(dowel->weighed);
+    EXPECT_GT(dowel->weight, 0);
+    EXPECT_EQ(list->steel_weight(), axial_bar_choice(*r, 1)->W);
+}
+
+}  // namespace
+}  // namespace footing::cli
