@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr int kPresses = 30;
+constexpr int kPresses = 30;  // per round; three rounds alternate with the anchor
+constexpr int kRounds = 3;
 
 struct Screen {
     const char* form;
@@ -79,7 +80,7 @@ int main(int argc, char* argv[]) {
     app.installEventFilter(&seen);
     QCoreApplication::setOrganizationName(QStringLiteral("footing-bench"));
     apply_app_style(app);
-    std::printf("design press, median of %d presses to the repaint done (ms)\n", kPresses);
+    std::printf("design press, median of %d presses to the repaint done (ms)\n", kPresses * kRounds);
     std::printf("%-8s %8s %8s %8s\n", "screen", "design", "anchor", "ratio");
     // `design_press_bench Form90` times that screen only (for a profiler).
     const QStringList only = app.arguments().mid(1);
@@ -97,7 +98,7 @@ int main(int argc, char* argv[]) {
         QCoreApplication::processEvents();
         // Alternated, so a slower machine moment falls on both.
         std::vector<double> designTimes, anchorTimes;
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < kRounds; ++round) {
             const std::vector<double> d = presses(*design), a = presses(*nothing);
             designTimes.insert(designTimes.end(), d.begin(), d.end());
             anchorTimes.insert(anchorTimes.end(), a.begin(), a.end());
