@@ -122,20 +122,6 @@ public:
     int asked = 0;
 };
 
-// A settings store of the test's own, never the user's.
-class TemporarySettings {
-public:
-    TemporarySettings() {
-        QCoreApplication::setOrganizationName(QStringLiteral("footing-tests"));
-        QCoreApplication::setApplicationName(QStringLiteral("design-file-test"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
-    }
-    ~TemporarySettings() { QCoreApplication::setOrganizationName(QString()); }
-
-private:
-    QTemporaryDir dir_;
-};
 
 }  // namespace
 
@@ -382,7 +368,7 @@ private slots:
 
     // The title block is what the calculation sheet's fields hold.
     void titleBlockComesFromTheCalculationSheetsFields() {
-        TemporarySettings settings;
+        TemporarySettings settings(QStringLiteral("design-file-test"));
         QSettings().setValue(QStringLiteral("calcSheet/project"), QStringLiteral("Tower A"));
         QSettings().setValue(QStringLiteral("calcSheet/footingMark"), QStringLiteral("F7"));
         QSettings().setValue(QStringLiteral("calcSheet/designedBy"), QStringLiteral("M. K."));
@@ -404,7 +390,7 @@ private slots:
     }
 
     void recentDesignsKeepTheLastEightAndDropMissingFiles() {
-        TemporarySettings settings;
+        TemporarySettings settings(QStringLiteral("design-file-test"));
         QTemporaryDir dir;
         QStringList paths;
         for (int k = 1; k <= 10; ++k) {

@@ -45,21 +45,6 @@ const auto& screen_of(const char* form) {
     qFatal("no design screen %s", form);
 }
 
-// A settings store of the test's own, so remembered choices are seen and
-// the user's are never touched.
-class TemporarySettings {
-public:
-    TemporarySettings() {
-        QCoreApplication::setOrganizationName(QStringLiteral("footing-tests"));
-        QCoreApplication::setApplicationName(QStringLiteral("design-screens-truth-test"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
-    }
-    ~TemporarySettings() { QCoreApplication::setOrganizationName(QString()); }
-
-private:
-    QTemporaryDir dir_;
-};
 
 // One design screen, shown, its messages recorded; boxes found by their
 // design-file column ("qall") through the name a screen reader gives them.
@@ -466,7 +451,7 @@ private slots:
 
     // The tick is remembered per screen.
     void raiseTickIsRememberedPerScreen() {
-        TemporarySettings settings;
+        TemporarySettings settings(QStringLiteral("design-screens-truth-test"));
         {
             Screen s("Form14");
             s.raiseCheck()->click();

@@ -5,10 +5,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -20,6 +23,22 @@
 #include "ui/messages.h"
 #include "ui/program_exit.h"
 #include "ui/sketch_canvas.h"
+
+// A settings store of the test's own (`application` names it), so remembered
+// choices are seen and the user's are never touched.
+class TemporarySettings {
+public:
+    explicit TemporarySettings(const QString& application) {
+        QCoreApplication::setOrganizationName(QStringLiteral("footing-tests"));
+        QCoreApplication::setApplicationName(application);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
+    }
+    ~TemporarySettings() { QCoreApplication::setOrganizationName(QString()); }
+
+private:
+    QTemporaryDir dir_;
+};
 
 // Opens the box's list and clicks the entry in `row`.
 inline void pickFromPopup(QComboBox* box, int row) {
