@@ -42,10 +42,8 @@ void SheetButton::setSheet(SheetBuilder build, const footing::SheetContext& cont
 }
 
 void SheetButton::setSheet(footing::Sheet sheet) {
-    build_ = nullptr;
-    follow(sheet);
-    whole_ = sheet;
-    announce(sheet);
+    // A sheet built whole stands for its own page 1.
+    setSheet([sheet = std::move(sheet)](const footing::SheetContext&) { return sheet; }, footing::SheetContext{});
 }
 
 void SheetButton::follow(footing::Sheet& sheet) {
@@ -55,7 +53,6 @@ void SheetButton::follow(footing::Sheet& sheet) {
 }
 
 void SheetButton::announce(const footing::Sheet& pageOne) {
-    hasSheet_ = true;
     stale_ = false;
     setEnabled(true);
     windowBehind_ = window_ != nullptr;
@@ -76,13 +73,13 @@ const footing::Sheet& SheetButton::wholeSheet() {
 }
 
 void SheetButton::markStale() {
-    if (stale_ || !hasSheet_) return;
+    if (stale_ || !build_) return;
     stale_ = true;
     if (window_) window_->setStale(true);
 }
 
 void SheetButton::open() {
-    if (!hasSheet_) return;
+    if (!build_) return;
     if (!window_) {
         // One window per screen, owned by it; it lives as long as the screen.
         window_ = new CalcSheetWindow(window());

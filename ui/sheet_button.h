@@ -71,8 +71,7 @@ private:
     // The whole sheet of the last run, built on the first call.
     const footing::Sheet& wholeSheet();
 
-    bool hasSheet_ = false;
-    SheetBuilder build_;
+    SheetBuilder build_;  // empty until the first sheet
     footing::SheetContext context_;
     std::optional<footing::Sheet> whole_;
     bool windowBehind_ = false;  // the window shows an older sheet
