@@ -12,7 +12,10 @@ QString text_of(std::string_view text) { return QString::fromUtf8(text.data(), s
 
 QWidget* named_result_label(QWidget* screen, std::string_view objectName, std::string_view accessibleName) {
     auto* label = screen->findChild<QWidget*>(text_of(objectName));
-    if (!label) qFatal("%s has no result label %s", qPrintable(screen->objectName()), qPrintable(text_of(objectName)));
+    if (!label) {
+        qWarning("%s has no result label %s", qPrintable(screen->objectName()), qPrintable(text_of(objectName)));
+        return nullptr;
+    }
     label->setAccessibleName(text_of(accessibleName));
     return label;
 }

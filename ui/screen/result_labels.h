@@ -12,7 +12,7 @@
 class QWidget;
 
 // The control called `objectName` under `screen`, its accessible name set;
-// a missing control is a slip in the table and stops the program.
+// nothing, with a warning, where the screen has none (a slip in the table).
 QWidget* named_result_label(QWidget* screen, std::string_view objectName, std::string_view accessibleName);
 // A label shows the text; a bar box shows it without taking it for a pick.
 void write_result_text(QWidget* label, const std::string& text);
@@ -22,9 +22,11 @@ class ResultLabels {
 public:
     template <class Run>
     ResultLabels(QWidget* screen, footing::ResultTable<Run> table) {
-        for (const footing::ResultField<Run>& row : table)
-            if (!row.label.empty() && row.text)
-                labels_.push_back({named_result_label(screen, row.label, row.accessible_name), row.text});
+        for (const footing::ResultField<Run>& row : table) {
+            if (row.label.empty() || !row.text) continue;
+            if (QWidget* label = named_result_label(screen, row.label, row.accessible_name))
+                labels_.push_back({label, row.text});
+        }
     }
 
     // Every label whose text this run's texts hold; the others stay as they are.
