@@ -175,7 +175,7 @@ int run(int argc, char* argv[], const footing::cli::DesignRegistry& designs) {
         {QStringLiteral("sheets"), QStringLiteral("Write a calculation sheet per row into this folder."),
          QStringLiteral("DIR")},
         {QStringLiteral("sheet-format"), QStringLiteral("pdf (default) or html."), QStringLiteral("format")},
-        {QStringLiteral("bar"), QStringLiteral("Bar diameter of the bar texts: 12 (default), 16, 18, 22, 25 or 28."),
+        {QStringLiteral("bar"), QStringLiteral("Bar diameter of the bar texts: 12 (default), 16, 18, 22, 25 or 28, or auto (per row, the smallest that fits)."),
          QStringLiteral("MM")},
         {QStringLiteral("rules"),
          QStringLiteral("The rule set: classic (default) or ecp203-2007; a rules column names it per row."),

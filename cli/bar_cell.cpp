@@ -15,6 +15,10 @@ std::optional<std::vector<BarWord>> read_bar_cell(std::string_view cell) {
             words.push_back(std::nullopt);
             continue;
         }
+        if (word == kAutoBarWord) {
+            words.push_back(kAutoBar);
+            continue;
+        }
         const std::optional<int> position = bar_position(word);
         if (!position) return std::nullopt;
         words.push_back(position);

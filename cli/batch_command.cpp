@@ -18,6 +18,7 @@
 #include "cli/io/flag_text.h"
 #include "cli/message_text.h"
 #include "cli/io/number_cell.h"
+#include "cli/fitting_bar.h"
 #include "cli/row_bar.h"
 #include "cli/run_summary.h"
 #include "cli/schedule.h"
@@ -493,7 +494,7 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
             inputs.problem = std::move(*stray);
         RowRules rules = row_rules(record, columns, options.rules);
         if (inputs.problem.empty()) inputs.problem = std::move(rules.problem);
-        RowBar bar = row_bar(record, columns, options.bar_position);
+        RowBar bar = row_bar(record, columns, options.bar_position, options.bar_auto);
         if (inputs.problem.empty()) inputs.problem = std::move(bar.problem);
         RowRun run;
         RowNotes notes;
@@ -501,7 +502,14 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
         if (inputs.problem.empty()) {
             // The values typed are warned of, not those the corrections raised.
             notes.warnings = plausibility_warnings(design, inputs.texts, decimal_mark);
-            run = run_row(design, std::move(inputs.texts), bar.position, rules.rules);
+            if (bar.automatic) {
+                FittingBarRun fitted = run_row_fitting_bar(design, inputs.texts, rules.rules);
+                run = std::move(fitted.run);
+                run.bar_reason = std::move(fitted.reason);
+                bar.position = fitted.position;
+            } else {
+                run = run_row(design, std::move(inputs.texts), bar.position, rules.rules);
+            }
             if (sheets) {
                 const SheetParticulars particulars = columns.particulars_of(record, options.particulars);
                 if (pool) {
@@ -598,7 +606,7 @@ int print_columns(const std::string& name, const DesignRegistry& designs, std::o
             << rule << '\t' << column.meaning << '\n';
     }
     out << "Also read: mark (the footing's name), design (to mix designs in one file), rules (" << rule_set_choices()
-        << ", per row),\nbar (the row's bar in mm; a blank cell takes --bar),\n"
+        << ", per row),\nbar (the row's bar in mm, or auto; a blank cell takes --bar),\n"
            "project, job, designer, checker, revision (the title block of the row's sheet; a blank cell "
            "takes --project, --job, ...).\nOther columns are carried.\n";
     return 0;

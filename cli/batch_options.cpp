@@ -8,6 +8,7 @@
 
 #include "cli/design_catalogue.h"
 #include "cli/io/text_case.h"
+#include "cli/bar_cell.h"
 #include "core/bars.h"
 #include "display/rule_set_texts.h"
 
@@ -60,8 +61,10 @@ std::variant<BatchOptions, std::string> check_arguments(const BatchArguments& ar
     }
     if (arguments.bar) {
         const std::optional<int> position = bar_position(*arguments.bar);
-        if (!position) return "--bar takes " + bar_choices() + " (mm), not \"" + *arguments.bar + "\"";
-        options.bar_position = *position;
+        options.bar_auto = *arguments.bar == kAutoBarWord;
+        if (!position && !options.bar_auto)
+            return "--bar takes " + bar_choices() + " (mm), not \"" + *arguments.bar + "\"";
+        options.bar_position = position.value_or(0);
     }
     if (arguments.rules) {
         const std::optional<RuleSet> rules = rule_set_from_text(*arguments.rules);

@@ -46,6 +46,7 @@ struct BatchOptions {
     std::optional<std::filesystem::path> sheets;  // nullopt: no sheets
     SheetFormat sheet_format = SheetFormat::Pdf;
     int bar_position = 0;  // in the bar catalogue; 12 mm by default
+    bool bar_auto = false;  // --bar auto: each row takes the smallest bar that fits
     RuleSet rules = RuleSet::Classic;               // a row's rules cell overrides it
     std::optional<std::filesystem::path> drawings;  // nullopt: no drawings
     bool quiet = false;

@@ -32,6 +32,7 @@ struct RowRun {
     bool current_code_adequate = true;
     std::vector<DesignCorrection> history;  // the stops the presses corrected, oldest first
     RuleSet rules = RuleSet::Classic;  // the rules every press ran under
+    std::string bar_reason;            // why "--bar auto" took a larger bar: "Ø16: Ø12 fails bar spacing"
 };
 
 // The inputs that break their rule: "Mw: must be greater than 0; cover: must be 0 or more";

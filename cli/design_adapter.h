@@ -144,6 +144,7 @@ struct SheetRequest {
     RuleSet rules = RuleSet::Classic;        // the rules the row was designed under
     const SheetParticulars* particulars = nullptr;  // the run's title block (--project, ...); may be null
     std::span<const DesignCorrection> history = {};  // the stops corrected on the way, oldest first
+    std::string_view bar_reason = {};  // why "--bar auto" took a larger bar; empty otherwise
 };
 
 // The calculation sheet of a row as an HTML document.

@@ -10,15 +10,15 @@
 
 namespace footing::cli {
 
-RowBar row_bar(const CsvRecord& record, const ColumnMap& columns, int given) {
-    RowBar row{given, {}};
+RowBar row_bar(const CsvRecord& record, const ColumnMap& columns, int given, bool given_auto) {
+    RowBar row{given, given_auto, {}};
     if (!columns.bar()) return row;
     const std::string& typed = cell_or_empty(record, *columns.bar());
     if (trim_blanks(typed).empty()) return row;
     const std::optional<std::vector<BarWord>> words = read_bar_cell(typed);
     if (!words) {
         row.problem = "line " + std::to_string(record.line) + ", column " + kBarColumn + ": \"" + printable(typed) +
-                      "\" is not a bar; write one diameter in mm (" + bar_choices() + ")";
+                      "\" is not a bar; write one diameter in mm (" + bar_choices() + ") or " + kAutoBarWord;
         return row;
     }
     // A box left at the design's own bar shows the 12 mm bar, position 0.
@@ -35,7 +35,8 @@ RowBar row_bar(const CsvRecord& record, const ColumnMap& columns, int given) {
                       "diameter in mm";
         return row;
     }
-    row.position = *taken;
+    row.automatic = taken == kAutoBar;
+    row.position = row.automatic ? 0 : *taken;
     return row;
 }
 

@@ -2,8 +2,9 @@
 // The bar a row is designed with: its `bar` cell when the file has one and
 // it is not blank (as a design file saves the screen's pick), else the run's
 // --bar. A design file may list one diameter per bar box ("16 16 - -", "-"
-// for a box left at the design's own 12 mm); the batch shows every box in one
-// bar, so a list naming different bars is refused rather than half followed.
+// for a box left at the design's own 12 mm, "auto" for the smallest bar that
+// fits); the batch shows every box in one bar, so a list naming different
+// bars is refused rather than half followed.
 #include <string>
 
 #include "cli/column_map.h"
@@ -13,9 +14,10 @@ namespace footing::cli {
 
 struct RowBar {
     int position = 0;     // 0..5 in the bar catalogue
+    bool automatic = false;  // "auto": the smallest bar that fits, tried from `position` up
     std::string problem;  // "line 4, column bar: ..."; empty when read
 };
 
-RowBar row_bar(const CsvRecord& record, const ColumnMap& columns, int given);
+RowBar row_bar(const CsvRecord& record, const ColumnMap& columns, int given, bool given_auto = false);
 
 }  // namespace footing::cli

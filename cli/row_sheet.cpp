@@ -29,6 +29,7 @@ Sheet sheet_for_row(Sheet sheet, const SheetRequest& row) {
     // A design that reports no stops still says its row was corrected.
     if (row.history.empty() && !row.corrections.empty())
         sheet.basis.push_back("Designed again after: " + std::string(row.corrections));
+    if (sheet.summary && !row.bar_reason.empty()) sheet.summary->items.emplace_back("Bar chosen to fit", std::string(row.bar_reason));
     return sheet;
 }
 

@@ -121,7 +121,8 @@ bool SheetFiles::write(const DesignAdapter& design, std::string_view mark, std::
     try {
         const SheetParticulars* title = particulars ? particulars : &particulars_;
         document = this->document(
-            design, {mark, run.inputs, bar_position, run.outcome, run.corrections, run.rules, title, run.history});
+            design, {mark, run.inputs, bar_position, run.outcome, run.corrections, run.rules, title, run.history,
+                       run.bar_reason});
     } catch (const std::exception& failure) {
         error = "cannot make the sheet " + file.string() + ": " + failure.what();
         return false;

@@ -12,7 +12,9 @@ namespace {
 std::string shown(const std::optional<std::vector<BarWord>>& words) {
     if (!words) return "refused";
     std::string text;
-    for (const BarWord& word : *words) text += (text.empty() ? "" : " ") + (word ? std::to_string(*word) : "-");
+    for (const BarWord& word : *words) text += (text.empty() ? "" : " ") + (!word                ? std::string("-")
+                                                    : *word == kAutoBar ? std::string("auto")
+                                                                        : std::to_string(*word));
     return text;
 }
 
@@ -26,6 +28,9 @@ TEST(BarCell, ReadsOneDiameterOrOneWordPerBoxAndRefusesAnythingElse) {
         {"28", "5"},
         {"16 16 - -", "1 1 - -"},
         {"-", "-"},
+        {"auto", "auto"},
+        {"auto 16 auto -", "auto 1 auto -"},
+        {"Auto", "refused"},  // as the design file writes it
         {" 25\t18 ", "4 2"},
         {"", ""},
         {"   ", ""},

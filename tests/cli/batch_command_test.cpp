@@ -128,7 +128,11 @@ TEST_F(BatchCommand, BarColumnPicksTheRowsBarOrStopsTheRowNamingTheCell) {
         {"12 12 - -", "11 bars, 12 mm", ""},
         {"16 16 - -", nullptr, "\"16 16 - -\" picks different bars for the boxes; the batch shows every box in one "
                                "bar: write one diameter in mm"},
-        {"17", nullptr, "\"17\" is not a bar; write one diameter in mm (12, 16, 18, 22, 25 or 28)"},
+        {"17", nullptr, "\"17\" is not a bar; write one diameter in mm (12, 16, 18, 22, 25 or 28) or auto"},
+        {"auto", "11 bars, 12 mm", ""},  // the smallest bar that fits
+        {"auto auto auto auto", "11 bars, 12 mm", ""},
+        {"auto 16 auto -", nullptr, "\"auto 16 auto -\" picks different bars for the boxes; the batch shows every "
+                                    "box in one bar: write one diameter in mm"},
     };
     for (const Case& c : cases) {
         const auto input = folder.write("columns.csv", std::string("mark,P,q,t,cover,round,bar\nF1,100,1.25,25,5,no,") +

@@ -34,14 +34,18 @@ constexpr std::string_view kVersion = "version";
 // A file larger than this is no design file; reading stops before it fills memory.
 constexpr std::uintmax_t kLargestFile = 1 << 20;
 
+std::string bar_word(int diameter) {
+    return diameter == DesignFile::kAutoBar ? std::string(cli::kAutoBarWord) : std::to_string(diameter);
+}
+
 std::string bars_text(const std::vector<int>& bars) {
     if (bars.empty() || std::all_of(bars.begin(), bars.end(), [](int d) { return d == 0; })) return {};
     if (std::all_of(bars.begin(), bars.end(), [&](int d) { return d == bars.front(); }))
-        return std::to_string(bars.front());
+        return bar_word(bars.front());
     std::string text;
     for (int d : bars) {
         if (!text.empty()) text += ' ';
-        text += d == 0 ? std::string("-") : std::to_string(d);
+        text += d == 0 ? std::string("-") : bar_word(d);
     }
     return text;
 }
@@ -52,7 +56,10 @@ std::optional<std::vector<int>> read_bars(std::string_view text, std::size_t box
     if (!words) return std::nullopt;
     const std::vector<int> diameters = bar_diameters();
     std::vector<int> bars;
-    for (const cli::BarWord& word : *words) bars.push_back(word ? diameters.at(static_cast<std::size_t>(*word)) : 0);
+    for (const cli::BarWord& word : *words)
+        bars.push_back(!word                 ? 0
+                       : *word == cli::kAutoBar ? DesignFile::kAutoBar
+                                                : diameters.at(static_cast<std::size_t>(*word)));
     if (bars.size() == 1) bars.assign(boxes, bars.front());
     if (!bars.empty() && bars.size() != boxes) return std::nullopt;
     return bars;
@@ -61,7 +68,7 @@ std::optional<std::vector<int>> read_bars(std::string_view text, std::size_t box
 std::string bars_reason(std::string_view text, std::size_t boxes) {
     std::string list;
     for (int d : bar_diameters()) list += (list.empty() ? "" : ", ") + std::to_string(d);
-    return "\"" + cli::printable(text) + "\" is not a bar choice; write one diameter in mm (" + list + ")" +
+    return "\"" + cli::printable(text) + "\" is not a bar choice; write one diameter in mm (" + list + ") or auto" +
            (boxes > 1 ? ", or " + std::to_string(boxes) + " of them (- for none) separated by blanks" : "");
 }
 

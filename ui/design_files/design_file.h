@@ -61,7 +61,10 @@ struct DesignFile {
     DesignKind design = DesignKind::Axial;
     RuleSet rules = RuleSet::Classic;
     // The bar picked in each bar box of the screen, in mm, in the screen's
-    // order; 0 where the box shows no pick. Empty: no pick at all.
+    // order; 0 where the box shows no pick, kAutoBar where the batch picks the
+    // smallest bar that fits ("auto"; a screen leaves that box as it is).
+    // Empty: no pick at all.
+    static constexpr int kAutoBar = -1;
     std::vector<int> bars;
     std::string mark;
     std::string project, job, designed_by, checked_by, revision;

@@ -49,6 +49,29 @@ TEST(DesignFile, EveryDesignReadsBackAsWritten) {
     }
 }
 
+// "auto" (the batch picks the smallest bar that fits) is kept per box and for every box.
+TEST(DesignFile, AutoBarsReadBackAsWritten) {
+    const int automatic = DesignFile::kAutoBar;
+    const struct {
+        DesignKind design;
+        std::vector<int> bars;
+        const char* cell;
+    } cases[] = {
+        {DesignKind::Axial, {automatic}, ",auto,"},
+        {DesignKind::Strap, {automatic, 16, automatic, 0}, ",auto 16 auto -,"},
+        {DesignKind::Combined, {automatic, automatic, automatic, automatic}, ",auto,"},
+    };
+    for (const auto& c : cases) {
+        DesignFile file = sample(c.design);
+        file.bars = c.bars;
+        const std::string text = design_file_text(file);
+        EXPECT_NE(text.find(c.cell), std::string::npos) << text;
+        const DesignFileRead read = read_design_file_text(text);
+        ASSERT_TRUE(std::holds_alternative<DesignFile>(read)) << std::get<DesignFileError>(read).message();
+        EXPECT_EQ(std::get<DesignFile>(read).bars, c.bars) << c.cell;
+    }
+}
+
 // The batch's own columns, so `vellumor batch` reads the file as it stands.
 TEST(DesignFile, HeaderIsTheBatchColumnsWithDesignRulesBarAndTitleBlock) {
     DesignFile file = sample(DesignKind::MomentUniform);
