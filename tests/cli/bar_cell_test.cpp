@@ -7,14 +7,15 @@
 namespace footing::cli {
 namespace {
 
-// The words as positions, "-" for a box left at the design's bar; "refused"
+// The words as positions, "-" for a box left at the design's bar, "auto"; "refused"
 // when the cell is not read.
 std::string shown(const std::optional<std::vector<BarWord>>& words) {
     if (!words) return "refused";
     std::string text;
-    for (const BarWord& word : *words) text += (text.empty() ? "" : " ") + (!word                ? std::string("-")
-                                                    : *word == kAutoBar ? std::string("auto")
-                                                                        : std::to_string(*word));
+    for (const BarWord& word : *words) {
+        if (!text.empty()) text += ' ';
+        text += !word ? std::string("-") : *word == kAutoBar ? std::string("auto") : std::to_string(*word);
+    }
     return text;
 }
 
