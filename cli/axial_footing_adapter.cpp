@@ -32,7 +32,7 @@ PressOutcome press(const std::vector<std::string>& cells, int bar_position, Rule
             axial_footing_texts(*r), mesh,
             dowel_cell(isolated_dowel_bars(rules_of(rules), r->bearing, r->strip.d, bar_position)),
             result_numbers(axial_footing_results(), AxialFootingRun{in, *r, mesh}),
-            row_verdict(axial_footing_checks(*r, bar_position), rules,
+            row_verdict(axial_footing_checks(rules_of(rules), *r, bar_position), rules,
                         [&] { return current_code_checks(in, *r, bar_position); }));
     }
     return isolated::stopped(std::get<InputError>(outcome));

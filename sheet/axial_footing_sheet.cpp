@@ -85,7 +85,7 @@ Sheet axial_footing_sheet(const AxialFootingInput& in, const AxialFootingOutcome
     const AxialFootingResult& r = *completed;
     const IsolatedFootingTexts texts = axial_footing_texts(r);
     const std::optional<MeshBars> mesh = axial_bar_choice(r, bar_position);
-    add_summary(sheet, r, axial_footing_checks(r, bar_position), mesh,
+    add_summary(sheet, r, axial_footing_checks(rules, r, bar_position), mesh,
                 isolated_dowel_bars(rules, r.bearing, r.strip.d, bar_position));
     if (context.rule_set == RuleSet::Classic) add_current_code(sheet, current_code_checks(in, r, bar_position));
     if (context.page_one_only) return sheet;

@@ -483,7 +483,7 @@ Sheet combined_footing_sheet(const CombinedFootingInput& in, const CombinedFooti
     DesignChecks checks;
     std::optional<CombinedQuantities> quantities;
     if (result) {
-        checks = combined_footing_checks(*result, bar_position);
+        checks = combined_footing_checks(rules, *result, bar_position);
         quantities = combined_quantities(in, *result, bar_position);
         add_summary(sheet, checks, summary_items(rules, bar_position, in, *result, checks, quantities));
         if (context.rule_set == RuleSet::Classic)

@@ -247,7 +247,7 @@ Sheet moment_footing_sheet(Stress stress, const MomentFootingInput& in, const Mo
     const MomentFootingResult& r = *completed;
     const IsolatedFootingTexts texts = moment_footing_texts(in, r);
     const std::optional<MeshBars> mesh = moment_bar_choice(r, bar_position);
-    add_summary(sheet, r, moment_footing_checks(r, bar_position), mesh,
+    add_summary(sheet, r, moment_footing_checks(rules, r, bar_position), mesh,
                 isolated_dowel_bars(rules, r.bearing, r.strip.d, bar_position));
     if (context.rule_set == RuleSet::Classic) add_current_code(sheet, current_code_checks(in, r, bar_position));
     if (context.page_one_only) return sheet;
