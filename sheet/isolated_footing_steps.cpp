@@ -44,7 +44,7 @@ void add_depth_stop(Sheet& sheet, const Rules& rules, const DepthNotAdequate& st
 
 void add_context(Sheet& sheet, const SheetContext& context) {
     footing::add_context(sheet, context, [](DepthSection) { return std::pair<std::string, std::string>("footing", "tRC"); });
-    add_rules_basis(sheet, context.rule_set);
+    add_rules_basis(sheet, context);
 }
 
 DesignCheck mesh_check(const MeshBars& mesh) {

@@ -270,8 +270,9 @@ void add_web_steel(const Rules& rules, Sheet& sheet, const StrapFootingInput& in
     s.step("stirrup spacing", "s = 100/n", fill("100 / {}", {num(in.stirrups_per_metre)}), w.s, "cm", 2);
     s.step("one stirrup leg", "as = (φ/10)²·22/28", fill("({}/10)² × 22/28", {num(in.stirrup_diameter)}), w.a_s, "cm²",
            4);
-    s.step("stress left for the steel", "qsu = qu − 0.5·qcu", fill("{} − 0.5 × {}", {f3(sh.qu), f3(sh.qcu)}), w.q_su,
-           "kg/cm²", 3);
+    const std::string share = num(rules.web_steel_concrete_share);
+    s.step("stress left for the steel", "qsu = qu − " + share + "·qcu",
+           fill("{} − {} × {}", {f3(sh.qu), share, f3(sh.qcu)}), w.q_su, "kg/cm²", 3);
     const std::string gamma_s = num(rules.gamma_s);
     s.step("stress the stirrups carry", "qst = legs·as·fys/(" + gamma_s + "·s·b)",
            fill("{} × {} × {} / ({} × {} × {})",
@@ -590,7 +591,7 @@ Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome
                    "Loads in t (1 t = 10 kN), lengths in m or cm as stated.",
                    "Footing strips: shear stresses in N/mm² (fcu/10 taken as N/mm²). "
                    "Strap beam: shear stresses in kg/cm²."};
-    add_rules_basis(sheet, context.rule_set);
+    add_rules_basis(sheet, context);
     const std::vector<InputRow> inputs = input_rows(strap_footing_inputs(), in);
     sheet.inputs.insert(sheet.inputs.end(), inputs.begin(), inputs.end());
 
