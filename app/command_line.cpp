@@ -21,7 +21,7 @@
 #include "cli/batch_command.h"
 #include "cli/builtin_designs.h"
 #include "cli/message_text.h"
-#include "cli/text_case.h"
+#include "cli/io/text_case.h"
 #include "info/program_info.h"
 #include "sheet_pdf/sheet_pdf.h"
 

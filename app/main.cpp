@@ -2,8 +2,8 @@
 
 #include "app/command_line.h"
 #include "app/first_paint_exit.h"
-#include "ui/app_style.h"
-#include "ui/navigator.h"
+#include "ui/shell/app_style.h"
+#include "ui/shell/navigator.h"
 
 int main(int argc, char* argv[]) {
     if (wants_command_line(argc, argv)) return run_command_line(argc, argv);

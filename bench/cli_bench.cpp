@@ -11,8 +11,8 @@
 
 #include "cli/batch_command.h"
 #include "cli/builtin_designs.h"
-#include "cli/csv_reader.h"
-#include "cli/csv_writer.h"
+#include "cli/io/csv_reader.h"
+#include "cli/io/csv_writer.h"
 #include "core/numbers.h"
 #include "display/number_texts.h"
 #include "fake_design.h"

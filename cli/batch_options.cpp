@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "cli/builtin_designs.h"
-#include "cli/text_case.h"
+#include "cli/io/text_case.h"
 #include "core/bars.h"
 #include "display/rule_set_texts.h"
 

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "cli/message_text.h"
-#include "cli/text_case.h"
+#include "cli/io/text_case.h"
 #include "cli/title_block_columns.h"
 
 namespace footing::cli {

@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "cli/csv_reader.h"
+#include "cli/io/csv_reader.h"
 #include "cli/design_adapter.h"
 #include "cli/design_registry.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "cli/flag_text.h"
+#include "cli/io/flag_text.h"
 #include "core/numbers.h"
 #include "display/input_problems.h"
 #include "display/number_texts.h"

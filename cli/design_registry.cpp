@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "cli/text_case.h"
+#include "cli/io/text_case.h"
 
 namespace footing::cli {
 

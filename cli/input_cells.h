@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/design_adapter.h"
-#include "cli/flag_text.h"
+#include "cli/io/flag_text.h"
 #include "core/input_table.h"
 #include "core/numbers.h"
 #include "display/input_captions.h"

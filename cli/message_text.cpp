@@ -1,6 +1,6 @@
 #include "cli/message_text.h"
 
-#include "cli/utf8_text.h"
+#include "cli/io/utf8_text.h"
 
 namespace footing::cli {
 

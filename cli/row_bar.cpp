@@ -6,7 +6,7 @@
 #include "cli/bar_cell.h"
 #include "cli/batch_options.h"
 #include "cli/message_text.h"
-#include "cli/text_case.h"
+#include "cli/io/text_case.h"
 
 namespace footing::cli {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cli/column_map.h"
-#include "cli/csv_reader.h"
+#include "cli/io/csv_reader.h"
 
 namespace footing::cli {
 

@@ -1,10 +1,10 @@
 #include "cli/row_inputs.h"
 
-#include "cli/flag_text.h"
+#include "cli/io/flag_text.h"
 #include "cli/message_text.h"
 #include "cli/column_map.h"
-#include "cli/number_cell.h"
-#include "cli/text_case.h"
+#include "cli/io/number_cell.h"
+#include "cli/io/text_case.h"
 #include "core/numbers.h"
 #include "display/number_texts.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/csv_reader.h"
+#include "cli/io/csv_reader.h"
 #include "cli/design_adapter.h"
 
 namespace footing::cli {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "cli/csv_writer.h"
-#include "cli/number_cell.h"
-#include "cli/text_case.h"
+#include "cli/io/csv_writer.h"
+#include "cli/io/number_cell.h"
+#include "cli/io/text_case.h"
 #include "display/number_texts.h"
 
 namespace footing::cli {

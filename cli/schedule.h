@@ -17,7 +17,7 @@
 
 #include "cli/column_map.h"
 #include "cli/correction_loop.h"
-#include "cli/csv_reader.h"
+#include "cli/io/csv_reader.h"
 #include "cli/design_adapter.h"
 
 namespace footing::cli {

@@ -11,8 +11,8 @@
 #include <system_error>
 #include <utility>
 
-#include "cli/atomic_file.h"
-#include "cli/temporary_files.h"
+#include "cli/io/atomic_file.h"
+#include "cli/io/temporary_files.h"
 #include "sheet/sheet_html.h"
 
 namespace footing::cli {

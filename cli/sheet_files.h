@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "cli/batch_options.h"
-#include "cli/folder_lock.h"
+#include "cli/io/folder_lock.h"
 #include "cli/correction_loop.h"
 #include "cli/design_adapter.h"
 #include "sheet/sheet.h"

@@ -1,7 +1,7 @@
 #include "cli/sheet_names.h"
 
 
-#include "cli/text_case.h"
+#include "cli/io/text_case.h"
 
 namespace footing::cli {
 namespace {

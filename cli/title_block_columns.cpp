@@ -1,6 +1,6 @@
 #include "cli/title_block_columns.h"
 
-#include "cli/text_case.h"
+#include "cli/io/text_case.h"
 
 namespace footing::cli {
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <system_error>
 
-#include "cli/temporary_files.h"
+#include "cli/io/temporary_files.h"
 
 namespace footing::cli {
 namespace {

@@ -12,9 +12,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "ui/app_style.h"
-#include "ui/design_screen.h"
-#include "ui/design_screen_factory.h"
+#include "ui/shell/app_style.h"
+#include "ui/screen/design_screen.h"
+#include "ui/screen/design_screen_factory.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "cli/csv_reader.h"
+#include "cli/io/csv_reader.h"
 #include "fuzz_support.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli/atomic_file.h"
+#include "cli/io/atomic_file.h"
 #include "cli/sheet_files.h"
 #include "cli/xlsx_schedule.h"
 
-#include "cli/text_file.h"
+#include "cli/io/text_file.h"
 #include "fake_design.h"
 #include "temp_folder.h"
 

@@ -10,8 +10,8 @@
 
 #include "cli/batch_command.h"
 #include "cli/builtin_designs.h"
-#include "cli/csv_reader.h"
-#include "cli/utf8_text.h"
+#include "cli/io/csv_reader.h"
+#include "cli/io/utf8_text.h"
 #include "temp_folder.h"
 
 namespace footing::cli {

@@ -1,10 +1,10 @@
-#include "cli/csv_writer.h"
+#include "cli/io/csv_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "cli/csv_reader.h"
+#include "cli/io/csv_reader.h"
 
 namespace footing::cli {
 namespace {

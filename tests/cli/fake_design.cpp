@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "cli/flag_text.h"
+#include "cli/io/flag_text.h"
 #include "core/bars.h"
 #include "core/design_stop.h"
 #include "core/numbers.h"

@@ -1,4 +1,4 @@
-#include "cli/number_cell.h"
+#include "cli/io/number_cell.h"
 
 #include <gtest/gtest.h>
 

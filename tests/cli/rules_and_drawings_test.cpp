@@ -9,7 +9,7 @@
 
 #include "cli/batch_command.h"
 #include "cli/builtin_designs.h"
-#include "cli/csv_reader.h"
+#include "cli/io/csv_reader.h"
 #include "temp_folder.h"
 
 namespace footing::cli {

@@ -11,7 +11,7 @@
 
 #include "cli/builtin_designs.h"
 #include "cli/correction_loop.h"
-#include "cli/text_case.h"
+#include "cli/io/text_case.h"
 #include "sheet/sheet.h"
 
 namespace footing::cli {

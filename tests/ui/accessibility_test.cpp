@@ -10,12 +10,12 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "ui/accessibility_table.h"
-#include "ui/clickable_label.h"
-#include "ui/messages.h"
-#include "ui/navigator.h"
-#include "ui/program_exit.h"
-#include "ui/sketch_canvas.h"
+#include "ui/accessibility/accessibility_table.h"
+#include "ui/screen/clickable_label.h"
+#include "ui/screen/messages.h"
+#include "ui/shell/navigator.h"
+#include "ui/shell/program_exit.h"
+#include "ui/sketches/sketch_canvas.h"
 
 namespace {
 

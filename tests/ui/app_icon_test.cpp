@@ -5,8 +5,8 @@
 #include <QIcon>
 #include <QtTest>
 
-#include "ui/app_style.h"
-#include "ui/navigator.h"
+#include "ui/shell/app_style.h"
+#include "ui/shell/navigator.h"
 
 class AppIconTest : public QObject {
     Q_OBJECT

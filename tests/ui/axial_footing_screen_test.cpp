@@ -4,7 +4,7 @@
 
 #include "isolated_screens.h"
 #include "test_support.h"
-#include "ui/axial_footing_screen.h"
+#include "ui/isolated/axial_footing_screen.h"
 
 namespace {
 

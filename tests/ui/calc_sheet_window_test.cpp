@@ -14,10 +14,10 @@
 #include <memory>
 
 #include "../sheet/sample_sheet.h"
-#include "ui/calc_sheet_window.h"
-#include "ui/messages.h"
-#include "ui/sheet_button.h"
-#include "ui/sheet_dialogs.h"
+#include "ui/screen/calc_sheet_window.h"
+#include "ui/screen/messages.h"
+#include "ui/screen/sheet_button.h"
+#include "ui/screen/sheet_dialogs.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "test_support.h"
-#include "ui/combined_footing_screen.h"
-#include "ui/twips.h"
+#include "ui/combined/combined_footing_screen.h"
+#include "ui/screen/twips.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "cli/combined_adapter.h"
 #include "sheet/sheet_html.h"
 #include "test_support.h"
-#include "ui/calc_sheet_window.h"
-#include "ui/combined_footing_screen.h"
-#include "ui/sheet_button.h"
-#include "ui/sheet_dialogs.h"
+#include "ui/screen/calc_sheet_window.h"
+#include "ui/combined/combined_footing_screen.h"
+#include "ui/screen/sheet_button.h"
+#include "ui/screen/sheet_dialogs.h"
 
 namespace {
 

@@ -14,15 +14,15 @@
 
 #include "display/stop_messages.h"
 #include "test_support.h"
-#include "ui/accessibility.h"
-#include "ui/calc_sheet_window.h"
-#include "ui/design_file.h"
-#include "ui/design_file_controls.h"
-#include "ui/design_screen.h"
-#include "ui/design_screen_factory.h"
-#include "ui/navigator.h"
-#include "ui/rules_box.h"
-#include "ui/sheet_button.h"
+#include "ui/accessibility/accessibility.h"
+#include "ui/screen/calc_sheet_window.h"
+#include "ui/design_files/design_file.h"
+#include "ui/design_files/design_file_controls.h"
+#include "ui/screen/design_screen.h"
+#include "ui/screen/design_screen_factory.h"
+#include "ui/shell/navigator.h"
+#include "ui/screen/rules_box.h"
+#include "ui/screen/sheet_button.h"
 
 namespace {
 

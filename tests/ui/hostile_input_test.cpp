@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "test_support.h"
-#include "ui/design_screen.h"
-#include "ui/design_screen_factory.h"
+#include "ui/screen/design_screen.h"
+#include "ui/screen/design_screen_factory.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "isolated_screens.h"
 #include "test_support.h"
-#include "ui/axial_footing_screen.h"
-#include "ui/moment_footing_screen.h"
+#include "ui/isolated/axial_footing_screen.h"
+#include "ui/isolated/moment_footing_screen.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include "sheet/sheet_html.h"
 #include "isolated_screens.h"
 #include "test_support.h"
-#include "ui/axial_footing_screen.h"
-#include "ui/calc_sheet_window.h"
-#include "ui/moment_footing_screen.h"
-#include "ui/sheet_button.h"
-#include "ui/sheet_dialogs.h"
+#include "ui/isolated/axial_footing_screen.h"
+#include "ui/screen/calc_sheet_window.h"
+#include "ui/isolated/moment_footing_screen.h"
+#include "ui/screen/sheet_button.h"
+#include "ui/screen/sheet_dialogs.h"
 
 namespace {
 

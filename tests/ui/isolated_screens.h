@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "test_support.h"
-#include "ui/axial_footing_screen.h"
-#include "ui/moment_footing_screen.h"
+#include "ui/isolated/axial_footing_screen.h"
+#include "ui/isolated/moment_footing_screen.h"
 
 // One row per screen: Form11 (axial load), Form12 and Form13 (load and moment).
 inline void addForms() {

@@ -5,9 +5,9 @@
 
 #include "isolated_screens.h"
 #include "test_support.h"
-#include "ui/design_screen_factory.h"
-#include "ui/moment_footing_screen.h"
-#include "ui/twips.h"
+#include "ui/screen/design_screen_factory.h"
+#include "ui/isolated/moment_footing_screen.h"
+#include "ui/screen/twips.h"
 
 namespace {
 

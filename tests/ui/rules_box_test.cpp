@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "test_support.h"
-#include "ui/axial_footing_screen.h"
-#include "ui/design_screen.h"
-#include "ui/design_screen_factory.h"
-#include "ui/rules_box.h"
+#include "ui/isolated/axial_footing_screen.h"
+#include "ui/screen/design_screen.h"
+#include "ui/screen/design_screen_factory.h"
+#include "ui/screen/rules_box.h"
 
 namespace {
 

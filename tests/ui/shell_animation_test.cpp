@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "ui/navigator.h"
+#include "ui/shell/navigator.h"
 
 namespace {
 

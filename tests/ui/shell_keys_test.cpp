@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "ui/navigator.h"
-#include "ui/program_exit.h"
+#include "ui/shell/navigator.h"
+#include "ui/shell/program_exit.h"
 
 namespace {
 

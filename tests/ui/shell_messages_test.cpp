@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "ui/messages.h"
-#include "ui/program_exit.h"
+#include "ui/screen/messages.h"
+#include "ui/shell/program_exit.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QSet>
 #include <QtTest>
 
-#include "ui/navigation_table.h"
-#include "ui/navigator.h"
-#include "ui/program_exit.h"
+#include "ui/shell/navigation_table.h"
+#include "ui/shell/navigator.h"
+#include "ui/shell/program_exit.h"
 
 namespace {
 

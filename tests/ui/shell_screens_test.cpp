@@ -7,8 +7,8 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "ui/navigation_table.h"
-#include "ui/navigator.h"
+#include "ui/shell/navigation_table.h"
+#include "ui/shell/navigator.h"
 
 class ShellScreensTest : public QObject {
     Q_OBJECT

@@ -8,7 +8,7 @@
 #include "cli/strap_adapter.h"
 #include "display/input_problems.h"
 #include "test_support.h"
-#include "ui/strap_footing_screen.h"
+#include "ui/strap/strap_footing_screen.h"
 
 namespace {
 

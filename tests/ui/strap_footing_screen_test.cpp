@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "test_support.h"
-#include "ui/strap_footing_screen.h"
+#include "ui/strap/strap_footing_screen.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 
 #include "sheet/sheet_html.h"
 #include "test_support.h"
-#include "ui/calc_sheet_window.h"
-#include "ui/sheet_button.h"
-#include "ui/sheet_dialogs.h"
-#include "ui/strap_footing_screen.h"
+#include "ui/screen/calc_sheet_window.h"
+#include "ui/screen/sheet_button.h"
+#include "ui/screen/sheet_dialogs.h"
+#include "ui/strap/strap_footing_screen.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include <span>
 #include <utility>
 
-#include "ui/bar_box.h"
-#include "ui/messages.h"
-#include "ui/program_exit.h"
-#include "ui/sketch_canvas.h"
+#include "ui/screen/bar_box.h"
+#include "ui/screen/messages.h"
+#include "ui/shell/program_exit.h"
+#include "ui/sketches/sketch_canvas.h"
 
 // A settings store of the test's own (`application` names it), so remembered
 // choices are seen and the user's are never touched.

@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include "ui/bar_box.h"
-#include "ui/output_reset.h"
-#include "ui/sketch_canvas.h"
+#include "ui/screen/bar_box.h"
+#include "ui/screen/output_reset.h"
+#include "ui/sketches/sketch_canvas.h"
 #include "test_support.h"
 
 namespace {

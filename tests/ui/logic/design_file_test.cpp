@@ -1,6 +1,6 @@
 // The design file as text and on disk: what it keeps, what it refuses and
 // how it is written.
-#include "ui/design_file.h"
+#include "ui/design_files/design_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -12,7 +12,7 @@
 #include "cli/batch_command.h"
 #include "cli/builtin_designs.h"
 #include "core/design_inputs.h"
-#include "ui/design_file.h"
+#include "ui/design_files/design_file.h"
 
 namespace footing {
 namespace {

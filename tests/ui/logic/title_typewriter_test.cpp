@@ -1,4 +1,4 @@
-#include "ui/title_typewriter.h"
+#include "ui/shell/title_typewriter.h"
 
 #include <gtest/gtest.h>
 
