@@ -19,7 +19,7 @@
 #include <string_view>
 
 #include "cli/batch_command.h"
-#include "cli/builtin_designs.h"
+#include "cli/design_catalogue.h"
 #include "cli/message_text.h"
 #include "cli/io/text_case.h"
 #include "info/program_info.h"
@@ -29,7 +29,8 @@ namespace {
 
 QString design_list() {
     QStringList names;
-    for (const char* name : footing::cli::kDesignNames) names << QString::fromLatin1(name);
+    for (const footing::cli::DesignEntry& design : footing::cli::design_catalogue())
+        names << QString::fromLatin1(design.id.data(), static_cast<qsizetype>(design.id.size()));
     return names.join(QStringLiteral("|"));
 }
 

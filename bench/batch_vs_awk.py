@@ -21,7 +21,18 @@ import sys
 import tempfile
 import time
 
-DESIGNS = ["axial", "moment-uniform", "moment-nonuniform", "strap", "combined"]
+def designs_of(program):
+    """The program's designs, in its catalogue's order, as `batch --help` lists them
+    ("axial|moment-uniform|..." under --design)."""
+    text = subprocess.run([program, "batch", "--help"], check=True, capture_output=True, text=True).stdout
+    lines = text.splitlines()
+    for k, line in enumerate(lines):
+        if line.strip().startswith("--design "):
+            for candidate in lines[k:k + 3]:
+                words = candidate.strip().split()
+                if words and "|" in words[0]:
+                    return words[0].split("|")
+    raise SystemExit("cannot find the design list in `%s batch --help`" % program)
 
 
 def columns_of(program, design):
@@ -84,7 +95,7 @@ def main():
               % (options.rows, options.runs))
         print("%-18s %9s %9s %9s %9s %8s %8s %9s" % ("design", "wall", "cpu", "awk wall", "awk cpu", "x wall", "x cpu",
                                                     "us/row"))
-        for design in DESIGNS:
+        for design in designs_of(program):
             schedule = os.path.join(folder, design + ".csv")
             write_schedule(schedule, columns_of(program, design), options.rows)
             batch = [program, "batch", "--design", design, schedule, "--output", os.path.join(folder, "out.csv"),

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "cli/batch_command.h"
-#include "cli/builtin_designs.h"
+#include "cli/design_catalogue.h"
 #include "cli/io/csv_reader.h"
 #include "cli/io/csv_writer.h"
 #include "core/numbers.h"

@@ -21,7 +21,8 @@ AxialFootingInput read_input(const std::vector<std::string>& cells) {
     return read_record(axial_footing_inputs(), cells);
 }
 
-PressOutcome press(const std::vector<std::string>& cells, int bar_position, RuleSet rules) {
+PressOutcome press(ResultTable<AxialFootingRun> results, const std::vector<std::string>& cells, int bar_position,
+                   RuleSet rules) {
     static const std::size_t rc_thickness = column_of(axial_footing_inputs(), "tRC");  // the box a failed depth check raises
     const AxialFootingInput in = read_input(cells);
     const AxialFootingOutcome outcome = design_axial_footing(in, rules_of(rules));
@@ -31,7 +32,7 @@ PressOutcome press(const std::vector<std::string>& cells, int bar_position, Rule
         return isolated::completed(
             axial_footing_texts(*r), mesh,
             dowel_cell(isolated_dowel_bars(rules_of(rules), r->bearing, r->strip.d, bar_position)),
-            result_numbers(axial_footing_results(), AxialFootingRun{in, *r, mesh}),
+            result_numbers(results, AxialFootingRun{in, *r, mesh}),
             row_verdict(axial_footing_checks(rules_of(rules), *r, bar_position), rules,
                         [&] { return current_code_checks(in, *r, bar_position); }));
     }
@@ -51,10 +52,15 @@ Drawing row_drawing(const SheetRequest& row) {
 
 }  // namespace
 
-DesignAdapter axial_footing_adapter() {
-    DesignAdapter adapter{"axial", input_columns(axial_footing_inputs()), result_names(axial_footing_results()), press,
+DesignAdapter axial_footing_adapter() { return axial_footing_adapter(axial_footing_results()); }
+
+DesignAdapter axial_footing_adapter(ResultTable<AxialFootingRun> results) {
+    DesignAdapter adapter{"axial", input_columns(axial_footing_inputs()), result_names(results),
+                          [results](const std::vector<std::string>& cells, int bar_position, RuleSet rules) {
+                              return press(results, cells, bar_position, rules);
+                          },
                           {}};
-    adapter.schedule = result_schedule(axial_footing_results());
+    adapter.schedule = result_schedule(results);
     use_sheet(adapter, row_sheet);
     adapter.drawing = row_drawing;
     return adapter;

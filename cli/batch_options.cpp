@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "cli/builtin_designs.h"
+#include "cli/design_catalogue.h"
 #include "cli/io/text_case.h"
 #include "core/bars.h"
 #include "display/rule_set_texts.h"
@@ -26,7 +26,7 @@ std::string rule_set_choices() { return rule_set_id(RuleSet::Classic) + " or " +
 
 std::string design_choices() {
     std::string list;
-    for (const char* name : kDesignNames) list += (list.empty() ? "" : ", ") + std::string(name);
+    for (const DesignEntry& design : design_catalogue()) list += (list.empty() ? "" : ", ") + std::string(design.id);
     return list;
 }
 
@@ -91,8 +91,8 @@ std::variant<BatchOptions, std::string> check_arguments(const BatchArguments& ar
     if (!arguments.design) return options;
     options.design = designs.find(*arguments.design);
     if (!options.design) {
-        for (const char* name : kDesignNames)
-            if (equal_ignoring_case(*arguments.design, name))
+        for (const DesignEntry& design : design_catalogue())
+            if (equal_ignoring_case(*arguments.design, design.id))
                 return "the " + *arguments.design + " design cannot run in a batch yet";
         return "unknown design \"" + *arguments.design + "\"; --design takes " + design_choices();
     }

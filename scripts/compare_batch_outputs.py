@@ -23,7 +23,7 @@ FACTORS = [0.3, 0.6, 0.8, 1, 1, 1.2, 1.5, 2.5]
 
 # The designs and their input columns as the batch benchmark reads them.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bench"))
-from batch_vs_awk import DESIGNS, columns_of as input_columns  # noqa: E402
+from batch_vs_awk import designs_of, columns_of as input_columns  # noqa: E402
 
 
 def write_schedule(path, columns, rows, rng):
@@ -75,7 +75,7 @@ def main():
     rng = random.Random(options.seed)
     failed = False
     with tempfile.TemporaryDirectory(prefix="vellumor-compare-") as folder:
-        for design in DESIGNS:
+        for design in designs_of(options.old):
             schedule = os.path.join(folder, design + ".csv")
             write_schedule(schedule, input_columns(options.old, design), options.rows, rng)
             outputs(os.path.abspath(options.old), schedule, design, os.path.join(folder, "old", design))

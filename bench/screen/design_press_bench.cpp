@@ -10,6 +10,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "ui/shell/app_style.h"
@@ -21,14 +22,7 @@ namespace {
 constexpr int kPresses = 30;  // per round; three rounds alternate with the anchor
 constexpr int kRounds = 3;
 
-struct Screen {
-    const char* form;
-    const char* designButton;
-};
-constexpr Screen kScreens[] = {
-    {"Form11", "Command1"}, {"Form12", "Command1"}, {"Form13", "Command1"},
-    {"Form14", "Command2"}, {"Form90", "Command2"},
-};
+QString latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -84,12 +78,13 @@ int main(int argc, char* argv[]) {
     std::printf("%-8s %8s %8s %8s\n", "screen", "design", "anchor", "ratio");
     // `design_press_bench Form90` times that screen only (for a profiler).
     const QStringList only = app.arguments().mid(1);
-    for (const Screen& screen : kScreens) {
-        if (!only.isEmpty() && !only.contains(QString::fromLatin1(screen.form))) continue;
-        DesignScreen* window = create_design_screen(QString::fromLatin1(screen.form));
+    for (const footing::cli::DesignEntry& screen : footing::cli::design_catalogue()) {
+        const QString form = latin1(screen.form);
+        if (!only.isEmpty() && !only.contains(form)) continue;
+        DesignScreen* window = create_design_screen(screen.kind);
         window->show();
         if (!QTest::qWaitForWindowExposed(window)) return 1;
-        auto* design = window->findChild<QAbstractButton*>(QString::fromLatin1(screen.designButton));
+        auto* design = window->findChild<QAbstractButton*>(latin1(screen.design_button));
         if (!design) return 1;
         // Owned by the screen, deleted with it.
         auto* nothing = new QPushButton(QStringLiteral("nothing"), design->parentWidget());
@@ -104,7 +99,7 @@ int main(int argc, char* argv[]) {
             anchorTimes.insert(anchorTimes.end(), a.begin(), a.end());
         }
         const double designMs = median(designTimes), anchorMs = median(anchorTimes);
-        std::printf("%-8s %8.3f %8.3f %8.2f\n", screen.form, designMs, anchorMs, designMs / anchorMs);
+        std::printf("%-8s %8.3f %8.3f %8.2f\n", qPrintable(form), designMs, anchorMs, designMs / anchorMs);
         std::fflush(stdout);
         delete window;
     }

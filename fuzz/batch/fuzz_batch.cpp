@@ -5,7 +5,7 @@
 // number as typed, and no schedule cell shows nan or inf.
 #include <sstream>
 
-#include "cli/builtin_designs.h"
+#include "cli/design_catalogue.h"
 #include "cli/column_map.h"
 #include "cli/correction_loop.h"
 #include "cli/io/csv_reader.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/builtin_designs.h"
+#include "cli/design_catalogue.h"
 #include "cli/correction_loop.h"
 #include "cli/input_cells.h"
 #include "core/bar_list.h"

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "cli/batch_command.h"
-#include "cli/builtin_designs.h"
+#include "cli/design_catalogue.h"
 #include "cli/io/csv_reader.h"
 #include "cli/io/utf8_text.h"
 #include "temp_folder.h"

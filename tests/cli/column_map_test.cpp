@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/builtin_designs.h"
+#include "cli/design_catalogue.h"
 #include "fake_design.h"
 
 namespace footing::cli {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/builtin_designs.h"
+#include "cli/design_catalogue.h"
 #include "cli/correction_loop.h"
 #include "core/numbers.h"
 #include "display/combined_footing_messages.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/builtin_designs.h"
+#include "cli/design_catalogue.h"
 #include "cli/correction_loop.h"
 #include "cli/result_columns.h"
 #include "display/combined_footing_results.h"

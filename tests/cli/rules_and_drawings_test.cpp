@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/batch_command.h"
-#include "cli/builtin_designs.h"
+#include "cli/design_catalogue.h"
 #include "cli/io/csv_reader.h"
 #include "temp_folder.h"
 

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "cli/builtin_designs.h"
+#include "cli/design_catalogue.h"
 #include "cli/correction_loop.h"
 
 namespace footing::cli {

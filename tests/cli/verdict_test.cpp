@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/builtin_designs.h"
+#include "cli/design_catalogue.h"
 #include "cli/correction_loop.h"
 #include "cli/io/text_case.h"
 #include "sheet/sheet.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "cli/batch_command.h"
-#include "cli/builtin_designs.h"
+#include "cli/design_catalogue.h"
 #include "temp_folder.h"
 
 namespace footing::cli {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "test_support.h"
 #include "ui/accessibility/accessibility_table.h"
 #include "ui/screen/clickable_label.h"
 #include "ui/screen/messages.h"
@@ -21,7 +22,6 @@ namespace {
 
 const char* const kScreens[] = {"Form6",  "Form1",  "Form21", "Form22", "Form23", "Form24",
                                 "Form91", "Form11", "Form12", "Form13", "Form14", "Form90"};
-const char* const kDesignScreens[] = {"Form11", "Form12", "Form13", "Form14", "Form90"};
 
 // A bar box's edit line is the box itself to the user.
 QString control_name(const QWidget* widget) {
@@ -193,7 +193,8 @@ private slots:
     void inputNamesCarryTheirCaptionsUnit() {
         Navigator navigator;
         int checked = 0;
-        for (const char* name : kDesignScreens) {
+        for (const DesignScreenName& design : design_screens()) {
+            const char* name = design.form;
             QWidget& screen = *navigator.screenNamed(name);
             for (QLineEdit* box : screen.findChildren<QLineEdit*>()) {
                 if (qobject_cast<QComboBox*>(box->parentWidget())) continue;
@@ -213,7 +214,8 @@ private slots:
     }
 
     void outputsSayWhatTheyAreAndReportWhatTheyShow() {
-        for (const char* name : kDesignScreens) {
+        for (const DesignScreenName& design : design_screens()) {
+            const char* name = design.form;
             RecordedMessages messages;
             ScopedMessages guard(messages);
             Navigator navigator;

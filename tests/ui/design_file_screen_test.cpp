@@ -15,7 +15,7 @@
 #include <sstream>
 
 #include "cli/batch_command.h"
-#include "cli/builtin_designs.h"
+#include "cli/design_catalogue.h"
 #include "cli/io/csv_reader.h"
 #include "core/rules.h"
 #include "test_support.h"
@@ -35,15 +35,7 @@ namespace {
 
 using footing::DesignKind;
 
-const struct {
-    const char* form;
-    DesignKind design;
-    const char* designButton;
-} kScreens[] = {
-    {"Form11", DesignKind::Axial, "Command1"},         {"Form12", DesignKind::MomentUniform, "Command1"},
-    {"Form13", DesignKind::MomentNonUniform, "Command1"}, {"Form14", DesignKind::Strap, "Command2"},
-    {"Form90", DesignKind::Combined, "Command2"},
-};
+const std::vector<DesignScreenName> kScreens = design_screens();
 
 // Everything a user reads on a screen: every label, box, bar box, tick and
 // the rule set, by the control's name.
@@ -128,6 +120,23 @@ public:
 class DesignFileScreenTest : public QObject {
     Q_OBJECT
 private slots:
+    // A design of the catalogue is found by every host: its screen (with its
+    // design button), its design file's name and columns, the form it opens on.
+    void everyDesignOfTheCatalogueHasItsScreenAndItsFile() {
+        for (const DesignScreenName& s : kScreens) {
+            std::unique_ptr<DesignScreen> screen(create_design_screen(s.design));
+            QVERIFY2(screen, s.form);
+            QCOMPARE(screen->objectName(), QString::fromLatin1(s.form));
+            QVERIFY2(screen->findChild<QPushButton*>(QString::fromLatin1(s.designButton)), s.form);
+            QCOMPARE(DesignFileControls::formOf(s.design), QString::fromLatin1(s.form));
+            QCOMPARE(footing::design_from_id(footing::design_id(s.design)), std::optional(s.design));
+            const std::vector<footing::DesignColumn> columns = footing::design_columns(s.design);
+            const footing::cli::DesignAdapter& batch = footing::cli::design_adapter(s.design);
+            QCOMPARE(columns.size(), batch.inputs.size());
+            for (std::size_t k = 0; k < columns.size(); ++k) QVERIFY(columns[k].name == batch.inputs[k].name);
+        }
+    }
+
     void buttonsStandClearOfEveryControlWithNames() {
         for (const auto& s : kScreens) {
             std::unique_ptr<DesignScreen> screen(create_design_screen(QString::fromLatin1(s.form)));

@@ -29,15 +29,7 @@ namespace {
 using footing::DesignKind;
 using Kind = RecordedMessages::Kind;
 
-const struct {
-    const char* form;
-    DesignKind design;
-    const char* designButton;
-} kScreens[] = {
-    {"Form11", DesignKind::Axial, "Command1"},         {"Form12", DesignKind::MomentUniform, "Command1"},
-    {"Form13", DesignKind::MomentNonUniform, "Command1"}, {"Form14", DesignKind::Strap, "Command2"},
-    {"Form90", DesignKind::Combined, "Command2"},
-};
+const std::vector<DesignScreenName> kScreens = design_screens();
 
 const auto& screen_of(const char* form) {
     for (const auto& s : kScreens)

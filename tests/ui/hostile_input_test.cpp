@@ -15,7 +15,6 @@
 
 namespace {
 
-const char* const kScreens[] = {"Form11", "Form12", "Form13", "Form14", "Form90"};
 
 QStringList hostileTexts() {
     return {QString(), QStringLiteral("-"), QStringLiteral("."), QStringLiteral("&H"),
@@ -55,7 +54,7 @@ private slots:
 
 void HostileInputTest::everyScreenSurvivesHostileTexts_data() {
     QTest::addColumn<QString>("form");
-    for (const char* form : kScreens) QTest::newRow(form) << QString::fromLatin1(form);
+    for (const DesignScreenName& screen : design_screens()) QTest::newRow(screen.form) << QString::fromLatin1(screen.form);
 }
 
 // Each hostile text alone in each box, then in every box at once; each case

@@ -16,7 +16,6 @@
 
 namespace {
 
-const char* const kForms[] = {"Form11", "Form12", "Form13", "Form14", "Form90"};
 
 RulesBox* rulesBox(QWidget& screen) { return screen.findChild<RulesBox*>(QStringLiteral("RulesBox")); }
 
@@ -37,7 +36,8 @@ class RulesBoxTest : public QObject {
     Q_OBJECT
 private slots:
     void everyScreenOffersBothRuleSetsClearOfEveryControl() {
-        for (const char* form : kForms) {
+        for (const DesignScreenName& design : design_screens()) {
+            const char* form = design.form;
             std::unique_ptr<DesignScreen> screen = shown(form);
             RulesBox* box = rulesBox(*screen);
             QVERIFY2(box && box->isVisible(), form);

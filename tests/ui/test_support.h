@@ -18,11 +18,27 @@
 #include <initializer_list>
 #include <span>
 #include <utility>
+#include <vector>
 
+#include "cli/design_catalogue.h"
 #include "ui/screen/bar_box.h"
 #include "ui/screen/messages.h"
 #include "ui/shell/program_exit.h"
 #include "ui/sketches/sketch_canvas.h"
+
+// Every design screen of the catalogue, named as Qt's test macros take names
+// (the catalogue's names are literals, so their data ends in a null).
+struct DesignScreenName {
+    const char* form;
+    footing::DesignKind design;
+    const char* designButton;
+};
+inline std::vector<DesignScreenName> design_screens() {
+    std::vector<DesignScreenName> screens;
+    for (const footing::cli::DesignEntry& entry : footing::cli::design_catalogue())
+        screens.push_back({entry.form.data(), entry.kind, entry.design_button.data()});
+    return screens;
+}
 
 // A settings store of the test's own (`application` names it), so remembered
 // choices are seen and the user's are never touched.

@@ -18,13 +18,10 @@
 #include "cli/io/number_cell.h"
 #include "cli/io/text_case.h"
 #include "core/bars.h"
-#include "core/design_inputs.h"
 #include "display/rule_set_texts.h"
 
 namespace footing {
 namespace {
-
-constexpr std::string_view kIds[] = {"axial", "moment-uniform", "moment-nonuniform", "strap", "combined"};
 
 // The columns besides the inputs, in the order they are written.
 constexpr std::string_view kMark = "mark";
@@ -36,11 +33,6 @@ constexpr std::string_view kVersion = "version";
 
 // A file larger than this is no design file; reading stops before it fills memory.
 constexpr std::uintmax_t kLargestFile = 1 << 20;
-
-// The bar boxes each screen has: the strap and combined footings four.
-std::size_t bar_box_count(DesignKind design) {
-    return design == DesignKind::Strap || design == DesignKind::Combined ? 4 : 1;
-}
 
 std::string bars_text(const std::vector<int>& bars) {
     if (bars.empty() || std::all_of(bars.begin(), bars.end(), [](int d) { return d == 0; })) return {};
@@ -102,24 +94,27 @@ std::variant<std::string, std::string> read_input(const DesignColumn& column, st
 
 }  // namespace
 
-std::string_view design_id(DesignKind design) { return kIds[static_cast<int>(design)]; }
+std::vector<DesignKind> design_kinds() {
+    std::vector<DesignKind> kinds;
+    for (const cli::DesignEntry& design : cli::design_catalogue()) kinds.push_back(design.kind);
+    return kinds;
+}
+
+std::string_view design_id(DesignKind design) { return cli::catalogue_entry(design).id; }
 
 std::optional<DesignKind> design_from_id(std::string_view id) {
     const std::string wanted = cli::lower_ascii(trimmed(id));
-    for (DesignKind design : kDesignKinds)
-        if (design_id(design) == wanted) return design;
+    for (const cli::DesignEntry& design : cli::design_catalogue())
+        if (design.id == wanted) return design.kind;
     return std::nullopt;
 }
 
 std::vector<DesignColumn> design_columns(DesignKind design) {
-    switch (design) {
-        case DesignKind::Axial: return table_columns(axial_footing_inputs());
-        case DesignKind::MomentUniform:
-        case DesignKind::MomentNonUniform: return table_columns(moment_footing_inputs());
-        case DesignKind::Strap: return table_columns(strap_footing_inputs());
-        case DesignKind::Combined: return table_columns(combined_footing_inputs());
-    }
-    return {};
+    std::vector<DesignColumn> columns;
+    for (const cli::InputColumn& input : cli::design_adapter(design).inputs)
+        columns.push_back({input.name, input.kind == cli::ColumnKind::Flag, input.meaning, input.since,
+                           input.older_default});
+    return columns;
 }
 
 int inputs_version(const std::vector<DesignColumn>& columns) {
@@ -225,7 +220,7 @@ DesignFileRead read_design_file_text(std::string_view text, DesignColumnsFn colu
     const std::optional<DesignKind> design = design_from_id(designText);
     if (!design) {
         std::string list;
-        for (DesignKind kind : kDesignKinds) list += (list.empty() ? "" : ", ") + std::string(design_id(kind));
+        for (DesignKind kind : design_kinds()) list += (list.empty() ? "" : ", ") + std::string(design_id(kind));
         return fault(row.line, kDesign, "\"" + cli::printable(designText) + "\" is not a design (" + list + ")");
     }
     file.design = *design;
@@ -286,7 +281,7 @@ DesignFileRead read_design_file_text(std::string_view text, DesignColumnsFn colu
         file.rules = *rules;
     }
     if (const auto k = index_of(kBar)) {
-        const std::size_t boxes = bar_box_count(file.design);
+        const std::size_t boxes = cli::catalogue_entry(file.design).bar_boxes;
         const std::optional<std::vector<int>> bars = read_bars(cell(*k), boxes);
         if (!bars) return fault(row.line, kBar, bars_reason(cell(*k), boxes));
         file.bars = *bars;

@@ -17,17 +17,15 @@
 #include <variant>
 #include <vector>
 
+#include "cli/design_catalogue.h"
 #include "core/input_table.h"
 #include "core/rules.h"
 #include "display/input_captions.h"
 
 namespace footing {
 
-enum class DesignKind { Axial, MomentUniform, MomentNonUniform, Strap, Combined };
-
-inline constexpr DesignKind kDesignKinds[] = {DesignKind::Axial, DesignKind::MomentUniform,
-                                              DesignKind::MomentNonUniform, DesignKind::Strap,
-                                              DesignKind::Combined};
+// The designs a file may hold, in the catalogue's (and the menu's) order.
+std::vector<DesignKind> design_kinds();
 
 // The batch's name of the design: "axial", "moment-uniform", ...
 std::string_view design_id(DesignKind design);
@@ -52,7 +50,7 @@ std::vector<DesignColumn> table_columns(InputTable<Input> table) {
     return columns;
 }
 
-// The design's input columns in the order of its input table.
+// The design's input columns in the order of its input table (its adapter's).
 std::vector<DesignColumn> design_columns(DesignKind design);
 using DesignColumnsFn = std::vector<DesignColumn> (*)(DesignKind);
 

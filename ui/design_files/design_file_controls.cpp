@@ -111,14 +111,8 @@ DesignFileControls* DesignFileControls::of(QWidget* screen) {
 }
 
 QString DesignFileControls::formOf(footing::DesignKind design) {
-    switch (design) {
-        case footing::DesignKind::Axial: return QStringLiteral("Form11");
-        case footing::DesignKind::MomentUniform: return QStringLiteral("Form12");
-        case footing::DesignKind::MomentNonUniform: return QStringLiteral("Form13");
-        case footing::DesignKind::Strap: return QStringLiteral("Form14");
-        case footing::DesignKind::Combined: return QStringLiteral("Form90");
-    }
-    return {};
+    const std::string_view form = footing::cli::catalogue_entry(design).form;
+    return QString::fromLatin1(form.data(), static_cast<qsizetype>(form.size()));
 }
 
 footing::DesignFile DesignFileControls::current() const {

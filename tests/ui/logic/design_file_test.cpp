@@ -32,7 +32,7 @@ DesignFile sample(DesignKind design) {
 }
 
 TEST(DesignFile, EveryDesignReadsBackAsWritten) {
-    for (DesignKind design : kDesignKinds) {
+    for (DesignKind design : design_kinds()) {
         SCOPED_TRACE(std::string(design_id(design)));
         const DesignFile file = sample(design);
         const DesignFileRead read = read_design_file_text(design_file_text(file));

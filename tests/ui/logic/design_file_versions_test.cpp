@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cli/batch_command.h"
-#include "cli/builtin_designs.h"
+#include "cli/design_catalogue.h"
 #include "core/design_inputs.h"
 #include "ui/design_files/design_file.h"
 
@@ -48,7 +48,7 @@ std::vector<DesignColumn> with_surcharge(DesignKind design) {
 }
 
 TEST(DesignFileVersions, FilesSavedBeforeVersionsOpenAndDesignAsTheyDid) {
-    for (DesignKind design : kDesignKinds) {
+    for (DesignKind design : design_kinds()) {
         const std::string id(design_id(design));
         SCOPED_TRACE(id);
         const std::filesystem::path file = kFixtures / (id + ".footing");
