@@ -63,6 +63,11 @@ DesignAdapter axial_footing_adapter(ResultTable<AxialFootingRun> results) {
     adapter.schedule = result_schedule(results);
     use_sheet(adapter, row_sheet);
     adapter.drawing = row_drawing;
+    adapter.bar_list = row_bar_list<AxialFootingResult>(
+        axial_footing_inputs(), design_axial_footing,
+        [](const AxialFootingInput&, const AxialFootingResult& r, int bar, const Rules& rules) {
+            return axial_footing_bar_list(r, bar, rules);
+        });
     return adapter;
 }
 

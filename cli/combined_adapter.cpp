@@ -114,6 +114,8 @@ DesignAdapter combined_footing_adapter() {
     adapter.schedule = result_schedule(combined_footing_results());
     use_sheet(adapter, row_sheet);
     adapter.drawing = row_drawing;
+    adapter.bar_list = row_bar_list<CombinedFootingResult>(combined_footing_inputs(), design_combined_footing,
+                                                           combined_footing_bar_list);
     return adapter;
 }
 

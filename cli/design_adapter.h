@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/bar_list.h"
 #include "core/design_stop.h"
 #include "core/input_table.h"
 #include "core/rules.h"
@@ -135,11 +136,11 @@ private:
 
 // What a calculation sheet is made from: the row as the correction loop left it.
 struct SheetRequest {
-    std::string_view mark;                   // the footing's name, may be empty
+    std::string_view mark = {};              // the footing's name, may be empty
     const std::vector<std::string>& inputs;  // the cell texts as finally used
     int bar_position = 0;                    // 0..5 in the bar catalogue
-    std::string_view outcome;                // "completed" or the message shown
-    std::string_view corrections;            // "tRC 60 -> 70; ..." or empty
+    std::string_view outcome = {};           // "completed" or the message shown
+    std::string_view corrections = {};       // "tRC 60 -> 70; ..." or empty
     RuleSet rules = RuleSet::Classic;        // the rules the row was designed under
     const SheetParticulars* particulars = nullptr;  // the run's title block (--project, ...); may be null
     std::span<const DesignCorrection> history = {};  // the stops corrected on the way, oldest first
@@ -156,6 +157,10 @@ using SheetFn = std::function<Sheet(const SheetRequest&)>;
 // sheet; an empty drawing for a stopped one.
 using DrawingFn = std::function<Drawing(const SheetRequest&)>;
 
+// The bars of a completed row, from the same run as its sheet and drawing;
+// nothing for a stopped row or a bar whose counts cannot be shown.
+using BarListFn = std::function<std::optional<BarList>(const SheetRequest&)>;
+
 struct DesignAdapter {
     std::string name;                  // as typed after --design: "axial", "strap", ...
     std::vector<InputColumn> inputs;   // the screen's boxes, in the screen's order
@@ -167,6 +172,7 @@ struct DesignAdapter {
     std::vector<ScheduleColumn> schedule = {};  // the schedule's columns; empty: the screen's
                                                 // texts as they stand
     DrawingFn drawing = {};                     // empty: the design draws nothing yet
+    BarListFn bar_list = {};                    // empty: the design lists no bars yet
 
     bool writes_sheets() const { return sheet || html_sheet; }
     // The version of its inputs a design file written today carries.

@@ -61,6 +61,11 @@ DesignAdapter moment_adapter(std::string name, Design design, SheetBuilder build
     adapter.schedule = result_schedule(moment_footing_results());
     use_sheet(adapter, [design, build](const SheetRequest& row) { return row_sheet(design, build, row); });
     adapter.drawing = [design, draw](const SheetRequest& row) { return row_drawing(design, draw, row); };
+    adapter.bar_list = row_bar_list<MomentFootingResult>(
+        moment_footing_inputs(), design,
+        [](const MomentFootingInput&, const MomentFootingResult& r, int bar, const Rules& rules) {
+            return moment_footing_bar_list(r, bar, rules);
+        });
     return adapter;
 }
 

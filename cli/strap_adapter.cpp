@@ -119,6 +119,12 @@ DesignAdapter strap_footing_adapter() {
     adapter.schedule = result_schedule(strap_footing_results());
     use_sheet(adapter, row_sheet);
     adapter.drawing = row_drawing;
+    // The batch gives every member the row's one bar.
+    adapter.bar_list = row_bar_list<StrapFootingResult>(
+        strap_footing_inputs(), design_strap_footing,
+        [](const StrapFootingInput& in, const StrapFootingResult& r, int bar, const Rules& rules) {
+            return strap_footing_bar_list(in, r, bar, bar, bar, rules);
+        });
     return adapter;
 }
 

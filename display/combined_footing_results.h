@@ -7,6 +7,7 @@
 
 #include "core/combined_footing.h"
 #include "core/design_quantities.h"
+#include "display/combined_footing_texts.h"
 #include "display/result_table.h"
 
 namespace footing {
@@ -14,6 +15,7 @@ namespace footing {
 // What the combined footing's results are read from: the run, the bar the
 // user picked and the quantities in that bar.
 struct CombinedFootingRun {
+    using Texts = CombinedFootingTexts;
     const CombinedFootingInput& in;
     const CombinedFootingResult& r;
     int bar_position = 0;

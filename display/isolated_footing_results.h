@@ -8,6 +8,7 @@
 #include "core/axial_footing.h"
 #include "core/bars.h"
 #include "core/moment_footing.h"
+#include "display/isolated_footing_texts.h"
 #include "display/result_table.h"
 
 namespace footing {
@@ -16,6 +17,7 @@ namespace footing {
 // the bar the user picked (nothing when that bar cannot be shown).
 template <class Input, class Result>
 struct IsolatedRun {
+    using Texts = IsolatedFootingTexts;
     const Input& in;
     const Result& r;
     const std::optional<MeshBars>& mesh;

@@ -4,10 +4,13 @@
 // screen rounds it to, where its number comes from in a completed run, the
 // schedule's column, the screen label that shows it and what a screen reader
 // says for that label. The batch's texts and numbers are read from here, so
-// a schedule cell is the screen's number rounded as the screen rounds it.
+// a schedule cell is the screen's number rounded as the screen rounds it;
+// the screens write every labelled row's text from here, so a new output with
+// a label reaches the screen with its row alone.
 #include <cmath>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/numbers.h"
@@ -24,8 +27,12 @@ enum class ResultCell {
 // The screen writes the value with 15 significant digits, unrounded.
 inline constexpr int kAllDigits = -1;
 
+// A design's Run names the texts its screen shows (Run::Texts, made by the
+// design's display/*_texts functions); a row with a label picks its own.
 template <class Run>
 struct ResultField {
+    using Texts = typename Run::Texts;
+
     std::string_view name = {};             // the screen text's column with --screen-texts; empty: the
                                             // number shows inside another row's text (the dowel area
                                             // in the bearing verdict)
@@ -38,6 +45,9 @@ struct ResultField {
     ResultCell cell = ResultCell::Number;   // how the schedule writes it
     std::string_view label = {};            // the screen label's objectName; empty: not on the screen
     std::string_view accessible_name = {};  // what a screen reader says for that label
+    // The label's text among the screen's texts; nothing where this run's
+    // texts leave the label as it is (a stopped run that did not reach it).
+    const std::string* (*text)(const Texts&) = nullptr;
 
     // The number as the screen shows it; nothing where the screen shows none.
     std::optional<double> shown(const Run& run) const {

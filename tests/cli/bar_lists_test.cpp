@@ -19,47 +19,14 @@
 namespace footing::cli {
 namespace {
 
-// The bar list of a row as the batch finally designed it.
-using ListOf = std::function<std::optional<BarList>(const std::vector<std::string>&, int, const Rules&)>;
-
-template <class Input, class Outcome, class Result>
-ListOf list_of(InputTable<Input> table, Outcome (*design)(const Input&, const Rules&),
-               std::optional<BarList> (*list)(const Input&, const Result&, int, const Rules&)) {
-    return [=](const std::vector<std::string>& cells, int bar, const Rules& rules) -> std::optional<BarList> {
-        const Input in = read_record(table, cells);
-        const Outcome outcome = design(in, rules);
-        const auto* r = std::get_if<Result>(&outcome);
-        return r ? list(in, *r, bar, rules) : std::nullopt;
-    };
-}
-
-struct DesignBars {
-    const char* design;
-    ListOf list;
-    std::vector<BarMember> members;  // every member whose bars the list must hold
-};
-
-std::vector<DesignBars> designs_bars() {
-    const auto axial = [](const AxialFootingInput&, const AxialFootingResult& r, int bar, const Rules& rules) {
-        return axial_footing_bar_list(r, bar, rules);
-    };
-    const auto moment = [](const MomentFootingInput&, const MomentFootingResult& r, int bar, const Rules& rules) {
-        return moment_footing_bar_list(r, bar, rules);
-    };
-    const auto strap = [](const StrapFootingInput& in, const StrapFootingResult& r, int bar, const Rules& rules) {
-        return strap_footing_bar_list(in, r, bar, bar, bar, rules);
-    };
+// Every member whose bars a design's list must hold.
+std::vector<BarMember> members_of(DesignKind design) {
     using M = BarMember;
-    return {
-        {"axial", list_of(axial_footing_inputs(), design_axial_footing, +axial), {M::Footing}},
-        {"moment-uniform", list_of(moment_footing_inputs(), design_uniform_stress_footing, +moment), {M::Footing}},
-        {"moment-nonuniform", list_of(moment_footing_inputs(), design_nonuniform_stress_footing, +moment),
-         {M::Footing}},
-        {"strap", list_of(strap_footing_inputs(), design_strap_footing, +strap),
-         {M::Footing1, M::Footing2, M::StrapBeam}},
-        {"combined", list_of(combined_footing_inputs(), design_combined_footing, combined_footing_bar_list),
-         {M::Footing, M::Beam1, M::Beam2}},
-    };
+    switch (design) {
+        case DesignKind::Strap: return {M::Footing1, M::Footing2, M::StrapBeam};
+        case DesignKind::Combined: return {M::Footing, M::Beam1, M::Beam2};
+        default: return {M::Footing};
+    }
 }
 
 // The screen's defaults, each number scaled: loads and sizes that pass, fail and raise.
@@ -82,18 +49,19 @@ std::size_t steel_weight_number(const DesignAdapter& design) {
 }
 
 TEST(BarLists, TheListsWeightIsTheSchedulesSteelWeightAndEveryMemberHasBars) {
-    const DesignRegistry registry = builtin_designs();
     int compared = 0;
-    for (const DesignBars& d : designs_bars()) {
-        const DesignAdapter& design = *registry.find(d.design);
+    for (const DesignEntry& entry : design_catalogue()) {
+        const DesignAdapter& design = design_adapter(entry.kind);
+        ASSERT_TRUE(design.bar_list) << design.name;
         const std::size_t weight = steel_weight_number(design);
         for (RuleSet rules : {RuleSet::Classic, RuleSet::Ecp2007})
             for (double scale : {0.6, 1.0, 1.5})
                 for (int bar = 0; bar < 6; ++bar) {
                     const RowRun run = run_row(design, scaled_inputs(design, scale), bar, rules);
                     if (!run.completed) continue;
-                    const std::optional<BarList> list = d.list(run.inputs, bar, rules_of(rules));
-                    const std::string where = std::string(d.design) + " x" + PlainNumber(scale) + " bar " +
+                    const std::optional<BarList> list =
+                        design.bar_list({.inputs = run.inputs, .bar_position = bar, .rules = rules});
+                    const std::string where = design.name + " x" + PlainNumber(scale) + " bar " +
                                               std::to_string(bar);
                     ASSERT_LT(weight, run.numbers.size()) << where;
                     ASSERT_EQ(list.has_value(), run.numbers[weight].has_value()) << where;
@@ -101,7 +69,7 @@ TEST(BarLists, TheListsWeightIsTheSchedulesSteelWeightAndEveryMemberHasBars) {
                     ++compared;
                     EXPECT_EQ(PlainNumber(RoundEven(list->steel_weight(), 2)), PlainNumber(*run.numbers[weight]))
                         << where;
-                    for (BarMember member : d.members)
+                    for (BarMember member : members_of(entry.kind))
                         EXPECT_TRUE(std::any_of(list->rows.begin(), list->rows.end(), [&](const BarRow& row) {
                             return row.member == member && row.weighed && row.count > 0 && row.weight > 0;
                         })) << where << ": member " << static_cast<int>(member);

@@ -33,6 +33,7 @@ TEST(DesignCatalogue, EveryDesignIsWholeAndKnownToTheBatchByItsId) {
         EXPECT_TRUE(adapter.press);
         EXPECT_TRUE(adapter.writes_sheets());
         EXPECT_TRUE(adapter.drawing);
+        EXPECT_TRUE(adapter.bar_list);
         const DesignAdapter* run = batch.find(design.id);
         ASSERT_NE(run, nullptr);
         EXPECT_EQ(run->name, design.id);

@@ -33,6 +33,7 @@ void expect_well_formed(ResultTable<Run> table, const std::string& design) {
         if (!row.label.empty()) {
             EXPECT_TRUE(labels.insert(row.label).second) << where << ": " << row.label << " shows two outputs";
             EXPECT_FALSE(row.accessible_name.empty()) << where;
+            EXPECT_NE(row.text, nullptr) << where << ": " << row.label << " would never show it";
         }
         // A verdict or a text is read from the row's own screen text.
         if (row.cell != ResultCell::Number) {

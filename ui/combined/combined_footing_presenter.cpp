@@ -24,50 +24,25 @@ void paint_verdict(QLabel& label, footing::CombinedVerdictColour colour) {
     label.setAutoFillBackground(true);
 }
 
-CombinedFootingPresenter::CombinedFootingPresenter(const CombinedFootingOutputs& outputs,
+CombinedFootingPresenter::CombinedFootingPresenter(QWidget* screen, const CombinedFootingOutputs& outputs,
                                                    const CombinedFootingSketch& sketch)
-    : out_(outputs), sketch_(sketch) {}
+    : out_(outputs), sketch_(sketch), results_(screen, footing::combined_footing_results()) {}
 
 void CombinedFootingPresenter::showResult(const footing::CombinedFootingResult& result) const {
     const footing::CombinedFootingTexts t = footing::combined_footing_texts(result);
-    write(out_.shearCheck, t.shear.text);
-    write(out_.punchCheck, t.punch.text);
-    write(out_.bearingCheck, t.bearing.text);
-    write(out_.topSteel, t.top_steel);
+    results_.show(t);
     write(out_.topBar, t.top_bar);
-    write(out_.topBars, t.top_bars);
-    write(sketch_.topBars, t.top_bars_mark);
-    write(out_.bottomSteel, t.bottom_steel);
     write(out_.bottomBar, t.bottom_bar);
-    write(out_.bottomBars, t.bottom_bars);
-    write(sketch_.bottomBars, t.bottom_bars_mark);
-    write(out_.beam1Steel, t.beam1_steel);
     write(out_.beam1Bar, t.beam1_bar);
-    write(out_.beam1Bars, t.beam1_bars);
-    write(sketch_.beam1Bars, t.beam1_bars_mark);
-    write(out_.beam2Steel, t.beam2_steel);
     write(out_.beam2Bar, t.beam2_bar);
-    write(out_.beam2Bars, t.beam2_bars);
-    write(sketch_.beam2Bars, t.beam2_bars_mark);
-    write(sketch_.transverseBars, t.transverse_bars_mark);
-    write(sketch_.overhang2, t.a2);
-    write(sketch_.overhang1, t.a1);
-    write(out_.pcLength, t.pc_length);
-    write(out_.pcWidth, t.pc_width);
-    write(out_.rcLength, t.rc_length);
-    write(out_.rcWidth, t.rc_width);
-    write(out_.rcThickness, t.rc_thickness);
-    write(out_.pcThickness, t.pc_thickness);
+    // The sketch repeats the plan, d/2 at column 2 and the beam widths beside its dimension lines.
     write(sketch_.pcLength, t.pc_length);
     write(sketch_.rcLength, t.rc_length);
     write(sketch_.pcWidth, t.pc_width);
     write(sketch_.rcWidth, t.rc_width);
-    write(out_.beam1Width, t.beam1_width);
-    write(sketch_.halfDepth1, t.half_depth);
     write(sketch_.halfDepth2, t.half_depth);
     write(sketch_.beam1Width, t.beam1_width);
     write(sketch_.beam2Width, t.beam2_width);
-    write(out_.beam2Width, t.beam2_width);
 
     paint_verdict(*out_.shearCheck, t.shear.colour);
     paint_verdict(*out_.punchCheck, t.punch.colour);

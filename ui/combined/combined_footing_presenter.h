@@ -3,7 +3,9 @@
 // result labels and drawing: the texts of display/, the verdict colours,
 // the dimensions shown only beside a design, and the drawing's layout.
 #include "core/combined_footing.h"
+#include "display/combined_footing_results.h"
 #include "display/combined_footing_texts.h"
+#include "ui/screen/result_labels.h"
 #include "ui/sketches/combined_footing_sketch.h"
 
 class BarBox;
@@ -42,10 +44,13 @@ void paint_verdict(QLabel& label, footing::CombinedVerdictColour colour);
 
 class CombinedFootingPresenter {
 public:
-    CombinedFootingPresenter(const CombinedFootingOutputs& outputs, const CombinedFootingSketch& sketch);
+    // The labels of the combined footing's result table are found on `screen`.
+    CombinedFootingPresenter(QWidget* screen, const CombinedFootingOutputs& outputs,
+                             const CombinedFootingSketch& sketch);
 
-    // Every result text in its order, the verdict colours, the dimensions
-    // shown, and the drawing's end at column 1.
+    // Every labelled result, the bar boxes' texts, the sketch's repeated
+    // dimensions, the verdict colours, the dimensions shown, and the
+    // drawing's end at column 1.
     void showResult(const footing::CombinedFootingResult& result) const;
 
     // After a stopped run or other rules: the captions back and the
@@ -64,4 +69,5 @@ private:
 
     CombinedFootingOutputs out_;
     CombinedFootingSketch sketch_;
+    ResultLabels<footing::CombinedFootingTexts> results_;
 };

@@ -72,7 +72,7 @@ CombinedFootingScreen::CombinedFootingScreen(QWidget* parent)
     buildBeamFrames();
     buildCheckLabels();
     sketch_ = build_combined_footing_sketch(this);
-    presenter_.emplace(outputs_, sketch_);
+    presenter_.emplace(this, outputs_, sketch_);
 
     // The sketch labels copy the box texts as typed, without reading a number.
     follow_text(box("P1"), sketch_.load1, QStringLiteral("P1 = "), QStringLiteral(" ton"));

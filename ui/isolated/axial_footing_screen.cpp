@@ -2,6 +2,7 @@
 
 #include "core/design_inputs.h"
 #include "display/axial_footing_texts.h"
+#include "display/isolated_footing_results.h"
 #include "sheet/axial_footing_sheet.h"
 #include "ui/isolated/isolated_input_places.h"
 
@@ -18,6 +19,7 @@ AxialFootingScreen::Design axial_screen_design() {
             .texts = [](const footing::AxialFootingInput&, const footing::AxialFootingResult& r) {
                 return footing::axial_footing_texts(r);
             },
+            .results = footing::axial_footing_results(),
             .barChoice = footing::axial_bar_choice,
             .sheet = footing::axial_footing_sheet,
             // The axial sketch shows only what the design found: a pick

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <utility>
 
 #include "display/input_problems.h"
 #include "display/isolated_footing_texts.h"
@@ -20,33 +21,21 @@ void show_message(QWidget* screen, const footing::StopMessage& message) {
 }  // namespace
 
 IsolatedFootingPresenter::IsolatedFootingPresenter(QWidget* screen, const IsolatedOutputLabels& outputs,
-                                                   const IsolatedSketchLabels& sketch, QLineEdit* rcThicknessBox)
-    : screen_(screen), outputs_(outputs), sketch_(sketch), rcThicknessBox_(rcThicknessBox) {}
+                                                   const IsolatedSketchLabels& sketch, QLineEdit* rcThicknessBox,
+                                                   ResultLabels<footing::IsolatedFootingTexts> results)
+    : screen_(screen),
+      outputs_(outputs),
+      sketch_(sketch),
+      rcThicknessBox_(rcThicknessBox),
+      results_(std::move(results)) {}
 
 void IsolatedFootingPresenter::showResults(const footing::IsolatedFootingTexts& texts) const {
-    outputs_.pcLength->setText(text_of(texts.pc_length));
+    results_.show(texts);
+    // The sketch repeats the plan tables beside its dimension lines.
     sketch_.pcLength->setText(text_of(texts.pc_length));
-    outputs_.pcWidth->setText(text_of(texts.pc_width));
     sketch_.pcWidth->setText(text_of(texts.pc_width));
-    outputs_.pcThickness->setText(text_of(texts.pc_thickness));
-    sketch_.pcThickness->setText(text_of(texts.pc_thickness_cm));
-    outputs_.rcLength->setText(text_of(texts.rc_length));
     sketch_.rcLength->setText(text_of(texts.rc_length));
     sketch_.rcWidth->setText(text_of(texts.rc_width));
-    outputs_.rcWidth->setText(text_of(texts.rc_width));
-    outputs_.rcThickness->setText(text_of(texts.rc_thickness));
-    sketch_.rcThickness->setText(text_of(texts.rc_thickness_cm));
-    sketch_.projectionLeft->setText(text_of(texts.short_projection));
-    sketch_.projectionRight->setText(text_of(texts.long_projection));
-
-    outputs_.pcVolume->setText(text_of(texts.pc_volume));
-    outputs_.rcVolume->setText(text_of(texts.rc_volume));
-    outputs_.shear->setText(text_of(texts.shear));
-    outputs_.punching->setText(text_of(texts.punching));
-    outputs_.bearing->setText(text_of(texts.bearing));
-    outputs_.steelArea->setText(text_of(texts.steel_area));
-    outputs_.barBox->setShownText(text_of(texts.bar_entry));
-    showBars(texts.bars);
 }
 
 void IsolatedFootingPresenter::showBars(const footing::IsolatedBarTexts& texts) const {

@@ -6,24 +6,22 @@
 #include <string>
 
 #include "core/design_stop.h"
+#include "display/isolated_footing_texts.h"
 #include "ui/isolated/isolated_output_frame.h"
 #include "ui/isolated/isolated_screen_parts.h"
+#include "ui/screen/result_labels.h"
 
 class QLineEdit;
 class QWidget;
 
-namespace footing {
-struct IsolatedFootingTexts;
-struct IsolatedBarTexts;
-}  // namespace footing
-
 class IsolatedFootingPresenter {
 public:
+    // `results`: the labels of the design's result table.
     IsolatedFootingPresenter(QWidget* screen, const IsolatedOutputLabels& outputs, const IsolatedSketchLabels& sketch,
-                             QLineEdit* rcThicknessBox);
+                             QLineEdit* rcThicknessBox, ResultLabels<footing::IsolatedFootingTexts> results);
 
-    // The tables with their sketch labels, the projections, the quantities,
-    // the verdicts, the steel, " 12 mm" in the bar box, then the bars.
+    // Every labelled result, " 12 mm" in the bar box among them, and the
+    // sketch's plan dimensions.
     void showResults(const footing::IsolatedFootingTexts& texts) const;
     // The bars per metre, over L, over B and the steel weight.
     void showBars(const footing::IsolatedBarTexts& texts) const;
@@ -48,4 +46,5 @@ private:
     IsolatedOutputLabels outputs_;
     IsolatedSketchLabels sketch_;
     QLineEdit* rcThicknessBox_;
+    ResultLabels<footing::IsolatedFootingTexts> results_;
 };

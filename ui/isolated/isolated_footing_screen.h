@@ -20,6 +20,7 @@
 #include "core/input_table.h"
 #include "core/rules.h"
 #include "display/input_problems.h"
+#include "display/isolated_footing_results.h"
 #include "display/isolated_footing_texts.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_context.h"
@@ -50,6 +51,7 @@ struct IsolatedScreenDesign {
     QString circleShape;  // the sketch's circular column, shown while Check1 is ticked
     Outcome (*design)(const Input&, const footing::Rules&);
     footing::IsolatedFootingTexts (*texts)(const Input&, const Result&);
+    footing::ResultTable<footing::IsolatedRun<Input, Result>> results;  // the labels the texts go to
     std::optional<footing::MeshBars> (*barChoice)(const Result&, int position);
     SheetOf sheet;
     // A pick with no completed design behind it brings the sketch's plan
@@ -74,7 +76,8 @@ protected:
           inputs_(build_isolated_input_frame(this, design.inputs, design.places, design.circularPlace)),
           outputs_(build_isolated_output_frame(this)),
           sketch_(buildSketch(this)),
-          presenter_(this, outputs_, sketch_.labels, inputs_.text(8)) {
+          presenter_(this, outputs_, sketch_.labels, inputs_.text(8),
+                     ResultLabels<footing::IsolatedFootingTexts>(this, design.results)) {
         // The live sketch labels copy the text as typed, without reading a number.
         follow_isolated_inputs(inputs_, sketch_.labels);
         connect(inputs_.circular, &QCheckBox::clicked, this, &IsolatedFootingScreen::circularOption);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "core/design_inputs.h"
+#include "display/isolated_footing_results.h"
 #include "display/moment_footing_texts.h"
 #include "sheet/moment_footing_sheet.h"
 #include "ui/screen/form_controls.h"
@@ -22,6 +23,7 @@ auto moment_screen_design(MomentFootingKind kind) {
             .circleShape = QStringLiteral("Shape29"),
             .design = uniform ? footing::design_uniform_stress_footing : footing::design_nonuniform_stress_footing,
             .texts = footing::moment_footing_texts,
+            .results = footing::moment_footing_results(),
             .barChoice = footing::moment_bar_choice,
             .sheet = uniform ? Design::SheetOf{footing::uniform_stress_footing_sheet}
                              : Design::SheetOf{footing::nonuniform_stress_footing_sheet},

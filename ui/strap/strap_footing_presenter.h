@@ -3,6 +3,8 @@
 // sketch's size labels, from a result, from what a stopped run reached, or
 // back to their captions.
 #include "core/strap_footing.h"
+#include "display/strap_footing_results.h"
+#include "ui/screen/result_labels.h"
 #include "ui/sketches/strap_footing_sketch.h"
 
 class BarBox;
@@ -40,8 +42,10 @@ struct StrapBeamLabels {
 
 class StrapFootingPresenter {
 public:
-    StrapFootingPresenter(const StrapFootingFrameLabels& footing1, const StrapFootingFrameLabels& footing2,
-                          const StrapBeamLabels& strap, const StrapFootingSketch& sketch);
+    // The labels of the strap footing's result table are found on `screen`.
+    StrapFootingPresenter(QWidget* screen, const StrapFootingFrameLabels& footing1,
+                          const StrapFootingFrameLabels& footing2, const StrapBeamLabels& strap,
+                          const StrapFootingSketch& sketch);
 
     // A completed run.
     void showResult(const footing::StrapFootingResult& result);
@@ -65,13 +69,14 @@ public:
     void clearBentBars();
 
 private:
-    void showFootings(const footing::StrapFootings& footings);
-    void showFlexure(const footing::StrapBeamFlexure& flexure);
-    void showShear(const footing::StrapBeamShear& shear, const std::optional<footing::StrapWebSteel>& web);
+    // The parts a run reached, each nothing where it did not.
+    void show(const footing::StrapFootings* footings, const footing::StrapBeamFlexure* flexure,
+              const footing::StrapBeamShear* shear, const std::optional<footing::StrapWebSteel>& web);
     void emptySizes();
 
     StrapFootingFrameLabels footing1_;
     StrapFootingFrameLabels footing2_;
     StrapBeamLabels strap_;
     StrapFootingSketch sketch_;
+    ResultLabels<footing::StrapScreenTexts> results_;
 };

@@ -68,7 +68,7 @@ StrapFootingScreen::StrapFootingScreen(QWidget* parent) : DesignScreen(design_sc
     buildFootingsFrame();
     strap_ = buildStrapFrame();
     sketch_ = build_strap_footing_sketch(this);
-    presenter_ = std::make_unique<StrapFootingPresenter>(footing1_, footing2_, strap_, sketch_);
+    presenter_ = std::make_unique<StrapFootingPresenter>(this, footing1_, footing2_, strap_, sketch_);
     connectLiveLabels();
     // Right of the strap's As box, over the TOP RFT box's column: free space
     // inside the strap frame.
