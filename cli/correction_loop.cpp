@@ -127,6 +127,7 @@ RowRun run_row(const DesignAdapter& design, std::vector<std::string> inputs, int
     run.verdict = press.verdict;
     run.current_code = press.current_code;
     run.current_code_adequate = press.current_code_adequate;
+    run.unplaced_bars = press.unplaced_bars;
     run.outcome = outcome_text(press);
     if (!press.completed && press.input_error && press.input_error->reason == InputErrorReason::Rule)
         if (const std::string broken = broken_rules(design, run.inputs); !broken.empty()) run.outcome += ": " + broken;

@@ -30,6 +30,7 @@ struct RowRun {
     std::string governing;            // the highest-ratio check, "punching 0.87"
     std::string current_code;         // a classic row under the current code: "adequate", "not adequate: shear"
     bool current_code_adequate = true;
+    std::vector<CheckKind> unplaced_bars;  // the bar-placing checks that fail, by kind
     std::vector<DesignCorrection> history;  // the stops the presses corrected, oldest first
     RuleSet rules = RuleSet::Classic;  // the rules every press ran under
     std::string bar_reason;            // why "--bar auto" took a larger bar: "Ø16: Ø12 fails bar spacing"

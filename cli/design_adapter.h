@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/bar_list.h"
+#include "core/design_checks.h"
 #include "core/design_stop.h"
 #include "core/input_table.h"
 #include "core/rules.h"
@@ -95,6 +96,8 @@ struct PressOutcome {
     // empty for a design under the current code.
     std::string current_code = {};
     bool current_code_adequate = true;
+    // The bar-placing checks that fail (bar spacing, bars per layer), by kind.
+    std::vector<CheckKind> unplaced_bars = {};
     // The core's input error behind a stop, so the batch decides by its
     // reason rather than by the message's wording.
     std::optional<InputError> input_error = {};

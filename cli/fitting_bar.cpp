@@ -8,17 +8,15 @@
 namespace footing::cli {
 namespace {
 
-constexpr std::string_view kPlacingChecks[] = {"bar spacing", "bar fit"};
-
 std::string bar_name(int position) {
     return "Ø" + std::to_string(std::lround(BarCatalogue.at(static_cast<std::size_t>(position)).diameter_cm * 10));
 }
 
-// "bar spacing, bar fit": the placing checks a run's verdict names.
+// "bar spacing, bar fit": the placing checks that fail, in the verdict's words.
 std::string placing_failures(const RowRun& run) {
     std::string named;
-    for (std::string_view check : kPlacingChecks)
-        if (run.verdict.find(check) != std::string::npos) named += (named.empty() ? "" : ", ") + std::string(check);
+    for (CheckKind check : run.unplaced_bars)
+        named += (named.empty() ? "" : ", ") + std::string(check == CheckKind::BarSpacing ? "bar spacing" : "bar fit");
     return named;
 }
 

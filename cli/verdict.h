@@ -19,6 +19,7 @@ struct RowVerdict {
     std::string governing;     // the highest-ratio check, "punching 0.87"; empty without checks
     std::string current_code;  // the current code's verdict on a classic design; empty otherwise
     bool current_code_adequate = true;
+    std::vector<CheckKind> unplaced_bars = {};  // the bar-placing checks that fail (spacing, layers)
 };
 
 RowVerdict row_verdict(const DesignChecks& checks);
