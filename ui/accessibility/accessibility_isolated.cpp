@@ -4,6 +4,7 @@
 
 #include "core/design_inputs.h"
 #include "display/input_captions.h"
+#include "display/isolated_footing_results.h"
 #include "ui/isolated/isolated_input_places.h"
 
 namespace {
@@ -30,25 +31,25 @@ const std::vector<AccessibleControl> kCircularNames = {
 
 // The output frame and the sketch labels all three screens share.
 const std::vector<AccessibleControl> kOutputs = {
-    {"Label43", "PC footing length L1 (m)", "plan length of the plain-concrete blinding"},
-    {"Label44", "PC footing width B1 (m)", "plan width of the plain-concrete blinding"},
-    {"Label45", "PC footing thickness t1 (m)", "thickness of the plain-concrete blinding"},
-    {"Label46", "RC footing length L (m)", "plan length of the reinforced-concrete footing"},
-    {"Label47", "RC footing width B (m)", "plan width of the reinforced-concrete footing"},
-    {"Label48", "RC footing thickness t (m)", "thickness of the reinforced-concrete footing"},
-    {"Label19", "required steel As (cm2)", "steel area required per metre width, the same in both directions"},
-    {"Label21", "bars per metre", "number of bars of the chosen diameter per metre width"},
-    {"Label20", "bars along L", "number of bars of the chosen diameter across the footing length L"},
-    {"Label22", "bars along B", "number of bars of the chosen diameter across the footing width B"},
-    {"Label32", "check of shear", "verdict of the one-way shear check of the footing"},
-    {"Label33", "check of punch", "verdict of the punching shear check around the column"},
-    {"Label34", "check of bearing", "verdict of the bearing check under the column, with the dowels it asks for"},
-    {"Label35", "required PC (m3)", "volume of plain concrete"},
-    {"Label36", "required RC (m3)", "volume of reinforced concrete"},
-    {"Label37", "required steel (kg)", "weight of the footing's steel with the chosen bar diameter"},
+    {"Label43", nullptr, "plan length of the plain-concrete blinding"},
+    {"Label44", nullptr, "plan width of the plain-concrete blinding"},
+    {"Label45", nullptr, "thickness of the plain-concrete blinding"},
+    {"Label46", nullptr, "plan length of the reinforced-concrete footing"},
+    {"Label47", nullptr, "plan width of the reinforced-concrete footing"},
+    {"Label48", nullptr, "thickness of the reinforced-concrete footing"},
+    {"Label19", nullptr, "steel area required per metre width, the same in both directions"},
+    {"Label21", nullptr, "number of bars of the chosen diameter per metre width"},
+    {"Label20", nullptr, "number of bars of the chosen diameter across the footing length L"},
+    {"Label22", nullptr, "number of bars of the chosen diameter across the footing width B"},
+    {"Label32", nullptr, "verdict of the one-way shear check of the footing"},
+    {"Label33", nullptr, "verdict of the punching shear check around the column"},
+    {"Label34", nullptr, "verdict of the bearing check under the column, with the dowels it asks for"},
+    {"Label35", nullptr, "volume of plain concrete"},
+    {"Label36", nullptr, "volume of reinforced concrete"},
+    {"Label37", nullptr, "weight of the footing's steel with the chosen bar diameter"},
     {"Label31", "column load in the sketch (ton)", "the column load Pw as typed"},
-    {"Label23", "PC thickness in the sketch (cm)", "the assumed thickness of the blinding, then the designed one"},
-    {"Label24", "RC thickness in the sketch (cm)", "the assumed thickness of the footing, then the designed one"},
+    {"Label23", nullptr, "the assumed thickness of the blinding, then the designed one"},
+    {"Label24", nullptr, "the assumed thickness of the footing, then the designed one"},
     {"Label28", "PC length L1 in the sketch (m)", "plan length of the blinding after a design"},
     {"Label27", "RC length L in the sketch (m)", "plan length of the footing after a design"},
     {"Label25", "PC width B1 in the sketch (m)", "plan width of the blinding after a design"},
@@ -58,14 +59,14 @@ const std::vector<AccessibleControl> kOutputs = {
 };
 
 const std::vector<AccessibleControl> kAxialOutputs = {
-    {"Label42", "projection x left of the column (m)", "plan distance from the column face to the footing edge"},
-    {"Label50", "projection x right of the column (m)", "plan distance from the column face to the footing edge"},
+    {"Label42", nullptr, "plan distance from the column face to the footing edge"},
+    {"Label50", nullptr, "plan distance from the column face to the footing edge"},
 };
 
 const std::vector<AccessibleControl> kMomentOutputs = {
     {"Label54", "column moment in the sketch (ton.m)", "the column moment Mw as typed"},
-    {"Label51", "projection left of the column (m)", "plan distance along L from the column face to the footing edge"},
-    {"Label50", "projection right of the column (m)", "plan distance along L from the column face to the footing edge"},
+    {"Label51", nullptr, "plan distance along L from the column face to the footing edge"},
+    {"Label50", nullptr, "plan distance along L from the column face to the footing edge"},
 };
 
 // The column frame's boxes, its tick box, the other frames' boxes, then the
@@ -81,15 +82,16 @@ std::vector<const char*> tab_order(const QList<IsolatedInputRow>& places) {
 }
 
 // One of the three screens: its inputs, its sketch and its own outputs.
-template <class Input>
+template <class Input, class Run>
 ScreenAccessibility isolated_screen(const char* form, footing::InputTable<Input> table,
-                                    const QList<IsolatedInputRow>& places, const char* sketchName,
-                                    const char* sketchDescription, const std::vector<AccessibleControl>& ownOutputs) {
+                                    const QList<IsolatedInputRow>& places, footing::ResultTable<Run> results,
+                                    const char* sketchName, const char* sketchDescription,
+                                    const std::vector<AccessibleControl>& ownOutputs) {
     return {
         .screen = form,
         .controls = input_boxes(table, places) + kButtonsAndBars +
                     std::vector<AccessibleControl>{{"Sketch", sketchName, sketchDescription}},
-        .outputs = kOutputs + ownOutputs,
+        .outputs = named_outputs(results, kOutputs + ownOutputs),
         .tabOrder = tab_order(places),
         .whenCircular = kCircularNames,
     };
@@ -99,18 +101,20 @@ ScreenAccessibility isolated_screen(const char* form, footing::InputTable<Input>
 
 std::vector<ScreenAccessibility> isolated_accessibility() {
     return {
-        isolated_screen("Form11", footing::axial_footing_inputs(), axial_input_places(),
+        isolated_screen("Form11", footing::axial_footing_inputs(), axial_input_places(), footing::axial_footing_results(),
                         "sketch of the isolated footing under an axial load",
                         "elevation of the loaded column on the RC footing and the PC blinding below the ground "
                         "surface, and the plan of both footings around the column, drawn as a rectangle or, for a "
                         "circular column, a circle",
                         kAxialOutputs),
         isolated_screen("Form12", footing::moment_footing_inputs(), moment_input_places(),
+                        footing::moment_footing_results(),
                         "sketch of the isolated footing under a load and a moment, uniform stress",
                         "elevation of the column with its load and moment on the RC footing and the PC blinding "
                         "over a uniform soil stress, and the plan with the column placed off the footing centre",
                         kMomentOutputs),
         isolated_screen("Form13", footing::moment_footing_inputs(), moment_input_places(),
+                        footing::moment_footing_results(),
                         "sketch of the isolated footing under a load and a moment, non-uniform stress",
                         "elevation of the column with its load and moment on the RC footing and the PC blinding "
                         "over a trapezoidal soil stress, and the plan with the column on the footing centre",

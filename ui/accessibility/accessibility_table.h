@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "display/input_captions.h"
+#include "display/result_table.h"
 #include "ui/screen/input_boxes.h"
 
 struct AccessibleControl {
     const char* objectName;
-    const char* name;
+    const char* name;  // nullptr: an output label named by its design's result table
     const char* description = nullptr;  // an output or a drawing: what it shows
 };
 
@@ -62,6 +63,17 @@ std::vector<AccessibleControl> input_controls(footing::InputTable<Input> table, 
     for (const Place& place : places)
         controls.push_back({place.box, footing::caption_of(input_field(table, place.field)).accessible_name.data()});
     return controls;
+}
+
+// The output labels, each named by the result-table row that shows it (the
+// table's texts are string literals, so each name ends in its NUL); the
+// description of what it shows stays here.
+template <class Run>
+std::vector<AccessibleControl> named_outputs(footing::ResultTable<Run> table, std::vector<AccessibleControl> outputs) {
+    for (AccessibleControl& output : outputs)
+        for (const footing::ResultField<Run>& row : table)
+            if (!output.name && row.label == output.objectName) output.name = row.accessible_name.data();
+    return outputs;
 }
 
 // The input boxes as Tab walks them: in the order of their places, which is
