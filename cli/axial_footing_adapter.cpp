@@ -33,7 +33,7 @@ PressOutcome press(ResultTable<AxialFootingRun> results, const std::vector<std::
             axial_footing_texts(*r), mesh,
             dowel_cell(isolated_dowel_bars(rules_of(rules), r->bearing, r->strip.d, bar_position)),
             result_numbers(results, AxialFootingRun{in, *r, mesh}),
-            row_verdict(axial_footing_checks(*r, bar_position), rules,
+            row_verdict(axial_footing_checks(rules_of(rules), *r, bar_position), rules,
                         [&] { return current_code_checks(in, *r, bar_position); }));
     }
     return isolated::stopped(std::get<InputError>(outcome));

@@ -78,7 +78,7 @@ PressOutcome press(const std::vector<std::string>& cells, int bar_position, Rule
         return completed_press(result_cells(*result, bar_position, q, rules),
                                result_numbers(combined_footing_results(),
                                               CombinedFootingRun{in, *result, bar_position, q}),
-                               row_verdict(combined_footing_checks(*result, bar_position), rules,
+                               row_verdict(combined_footing_checks(rules_of(rules), *result, bar_position), rules,
                                            [&] { return current_code_checks(in, *result, bar_position); }));
     }
     PressOutcome stop;

@@ -35,7 +35,7 @@ PressOutcome press(Design design, const std::vector<std::string>& cells, int bar
         return isolated::completed(moment_footing_texts(in, *r), mesh,
                                    dowel_cell(isolated_dowel_bars(rules_of(rules), r->bearing, r->strip.d, bar_position)),
                                    result_numbers(moment_footing_results(), MomentFootingRun{in, *r, mesh}),
-                                   row_verdict(moment_footing_checks(*r, bar_position), rules,
+                                   row_verdict(moment_footing_checks(rules_of(rules), *r, bar_position), rules,
                                                [&] { return current_code_checks(in, *r, bar_position); }));
     }
     return isolated::stopped(std::get<InputError>(outcome));

@@ -122,8 +122,8 @@ DesignAdapter strap_footing_adapter() {
     // The batch gives every member the row's one bar.
     adapter.bar_list = row_bar_list<StrapFootingResult>(
         strap_footing_inputs(), design_strap_footing,
-        [](const StrapFootingInput& in, const StrapFootingResult& r, int bar, const Rules&) {
-            return strap_footing_bar_list(in, r, bar, bar, bar);
+        [](const StrapFootingInput& in, const StrapFootingResult& r, int bar, const Rules& rules) {
+            return strap_footing_bar_list(in, r, bar, bar, bar, rules);
         });
     return adapter;
 }

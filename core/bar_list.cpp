@@ -97,7 +97,7 @@ double strap_bars_length(const StrapFootingInput& in) {
 }
 
 std::optional<BarList> strap_footing_bar_list(const StrapFootingInput& in, const StrapFootingResult& r, int footing1,
-                                              int footing2, int strap) {
+                                              int footing2, int strap, const Rules& rules) {
     if (!in_catalogue(footing1) || !in_catalogue(footing2) || !in_catalogue(strap)) return std::nullopt;
     const auto bars1 = strap_footing1_bars(r, footing1);
     const auto bars2 = strap_footing2_bars(r, footing2);
@@ -112,6 +112,10 @@ std::optional<BarList> strap_footing_bar_list(const StrapFootingInput& in, const
     const double length = strap_bars_length(in);
     add(list, BarMember::StrapBeam, BarLayer::Top, strap, beam->top, 0, BarShape::Straight, length);
     add(list, BarMember::StrapBeam, BarLayer::Bottom, strap, beam->bottom, 0, BarShape::Straight, length);
+    if (r.columns) {
+        add_dowels(list, BarMember::Column1, isolated_dowel_bars(rules, r.columns->bearing1, r.footings.strip1.d, footing1));
+        add_dowels(list, BarMember::Column2, isolated_dowel_bars(rules, r.columns->bearing2, r.footings.strip2.d, footing2));
+    }
     return list;
 }
 

@@ -65,9 +65,10 @@ std::optional<BarList> axial_footing_bar_list(const AxialFootingResult& r, int p
 std::optional<BarList> moment_footing_bar_list(const MomentFootingResult& r, int position, const Rules& rules);
 
 // Both footings' meshes and the strap's top and bottom bars, each in its own
-// catalogue bar; nothing when a count is out of range.
+// catalogue bar, and, where the rules check the columns' seats, each column's
+// dowels in its footing's bar; nothing when a count is out of range.
 std::optional<BarList> strap_footing_bar_list(const StrapFootingInput& in, const StrapFootingResult& r, int footing1,
-                                              int footing2, int strap);
+                                              int footing2, int strap, const Rules& rules);
 
 // The strap's top and bottom bars run from column 1's outer face to column
 // 2's far face, less the covers (m).

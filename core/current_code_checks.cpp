@@ -12,6 +12,8 @@ namespace {
 
 const Rules& current() { return ecp2007_rules(); }
 
+constexpr double kKNPerCm2InNPerMm2 = 10;  // 1000 N over 100 mm2
+
 DesignCheck check(CheckKind kind, CheckMember member, double demand, double capacity, CheckUnit unit, bool pass) {
     return DesignCheck{kind, member, demand, capacity, unit, pass};
 }
@@ -44,12 +46,13 @@ DesignCheck punching(CheckMember member, double qpu, double t, double b, bool ci
     return check(CheckKind::Punching, member, qpu, qpcu, CheckUnit::NPerMm2, qpu < qpcu);
 }
 
-// Bearing fb against fbu, and when the concrete alone fails, against fbu
-// plus the given dowels As (cm2) at the current code's dowel stress over the
-// column area A1 (cm2), all N/mm2 with fy in kg/cm2.
+// Bearing fb against fbu, and when the concrete alone fails, against what the
+// concrete and the given dowels As (cm2) bear together at the current code's
+// dowel stress, stated as a stress over the column area A1 (cm2), N/mm2 with fy in kg/cm2.
 DesignCheck bearing(CheckMember member, double fb, double fbu, double As, double A1, double fy) {
     if (fb < fbu) return check(CheckKind::Bearing, member, fb, fbu, CheckUnit::NPerMm2, true);
-    const double with_dowels = fbu + As * dowel_steel_stress(current(), fy) / A1 / kKgPerCm2InNPerMm2;
+    const double kN = bearing_capacity_with_dowels(fbu, A1, As, dowel_steel_stress(current(), fy));
+    const double with_dowels = kN * kKNPerCm2InNPerMm2 / A1;
     return check(CheckKind::Bearing, member, fb, with_dowels, CheckUnit::NPerMm2, fb <= with_dowels);
 }
 
@@ -85,6 +88,28 @@ DesignChecks isolated_checks(const IsolatedInput& in, const SlabStrip& strip, co
                           mesh ? std::optional<double>(mesh->counts.per_metre) : std::nullopt, position)};
 }
 
+// Which of the strap's footings, and the column it seats.
+struct StrapSeat {
+    CheckMember footing;
+    CheckMember column;
+    double t, b;          // cm, the column along and across the strap
+    PunchingSides sides;  // footing 1 meets its column at the end, footing 2 round it
+};
+
+// A strap footing's slab and its column's seat; the bearing with the current code's own
+// dowels (the run gives none).
+DesignChecks strap_footing_checks(const StrapFootingInput& in, const StrapFootingStrip& strip,
+                                  std::optional<double> bars_per_metre, int position, const StrapSeat& seat,
+                                  const Punching& seat_punching, const ColumnBearing& seat_bearing) {
+    return {depth(seat.footing, strip.steel.section),
+            ductility(seat.footing, strip.steel.section, in.fy),
+            slab_shear(seat.footing, strip.shear.qsu, in.fcu),
+            minimum_steel(seat.footing, strip.d, in.fy, strip.steel.section.As, bars_per_metre, position),
+            punching(seat.column, seat_punching.qpu, seat.t, seat.b, false, strip.d, seat_punching.p, seat.sides,
+                     in.fcu),
+            bearing_with_own_dowels(seat.column, seat_bearing)};
+}
+
 }  // namespace
 
 DesignChecks current_code_checks(const AxialFootingInput& in, const AxialFootingResult& r, int position) {
@@ -108,29 +133,24 @@ DesignChecks current_code_checks(const MomentFootingInput& in, const MomentFooti
 DesignChecks current_code_checks(const StrapFootingInput& in, const StrapFootingResult& r, int footing1, int footing2) {
     const StrapFootings& f = r.footings;
     const StrapColumnChecks seats = strap_column_checks(current(), in, f);
+    DesignChecks checks = strap_footing_checks(in, f.strip1, per_metre(strap_footing1_bars(r, footing1)), footing1,
+                                               {CheckMember::Footing1, CheckMember::Column1, in.t1, in.b1,
+                                                PunchingSides::Three},
+                                               seats.punching1, seats.bearing1);
+    const DesignChecks second = strap_footing_checks(in, f.strip2, per_metre(strap_footing2_bars(r, footing2)),
+                                                     footing2,
+                                                     {CheckMember::Footing2, CheckMember::Column2, in.t2, in.b2,
+                                                      PunchingSides::Four},
+                                                     seats.punching2, seats.bearing2);
+    checks.insert(checks.end(), second.begin(), second.end());
     DesignCheck strap_shear = check(CheckKind::StrapShear, CheckMember::StrapBeam, r.shear.qu,
                                     strap_shear_limit(current(), in.fcu), CheckUnit::KgPerCm2, false);
     strap_shear.pass = strap_shear.demand < strap_shear.capacity;
     strap_shear.web_steel = strap_shear.pass && r.shear.qu > r.shear.qcu;
-    return {depth(CheckMember::Footing1, f.strip1.steel.section),
-            ductility(CheckMember::Footing1, f.strip1.steel.section, in.fy),
-            slab_shear(CheckMember::Footing1, f.strip1.shear.qsu, in.fcu),
-            minimum_steel(CheckMember::Footing1, f.strip1.d, in.fy, f.strip1.steel.section.As,
-                          per_metre(strap_footing1_bars(r, footing1)), footing1),
-            punching(CheckMember::Column1, seats.punching1.qpu, in.t1, in.b1, false, f.strip1.d, seats.punching1.p,
-                     PunchingSides::Three, in.fcu),
-            bearing_with_own_dowels(CheckMember::Column1, seats.bearing1),
-            depth(CheckMember::Footing2, f.strip2.steel.section),
-            ductility(CheckMember::Footing2, f.strip2.steel.section, in.fy),
-            slab_shear(CheckMember::Footing2, f.strip2.shear.qsu, in.fcu),
-            minimum_steel(CheckMember::Footing2, f.strip2.d, in.fy, f.strip2.steel.section.As,
-                          per_metre(strap_footing2_bars(r, footing2)), footing2),
-            punching(CheckMember::Column2, seats.punching2.qpu, in.t2, in.b2, false, f.strip2.d, seats.punching2.p,
-                     PunchingSides::Four, in.fcu),
-            bearing_with_own_dowels(CheckMember::Column2, seats.bearing2),
-            depth(CheckMember::StrapBeam, r.flexure.steel.section),
-            ductility(CheckMember::StrapBeam, r.flexure.steel.section, in.fy),
-            strap_shear};
+    checks.push_back(depth(CheckMember::StrapBeam, r.flexure.steel.section));
+    checks.push_back(ductility(CheckMember::StrapBeam, r.flexure.steel.section, in.fy));
+    checks.push_back(strap_shear);
+    return checks;
 }
 
 DesignChecks current_code_checks(const CombinedFootingInput& in, const CombinedFootingResult& r, int position) {

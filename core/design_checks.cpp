@@ -107,8 +107,6 @@ DesignCheck bearing_check(CheckMember member, double fb, double fbu, double A1, 
     return c;
 }
 
-// The dowels' least count, spacing and lap are the same under both rule sets:
-// the checks, which carry no rules, take the classic ones.
 std::optional<DowelBars> isolated_dowel_bars(const Rules& rules, const ColumnBearing& bearing, double d, int position) {
     return dowel_bars(rules, bearing.As_dowel, position, bearing.perimeter, bearing.circular, d);
 }
@@ -120,14 +118,14 @@ std::optional<DowelBars> combined_dowel_bars(const Rules& rules, const CombinedF
                        : dowel_bars(rules, c.dowel_area2, position, c.perimeter2, false, r.sizes.d);
 }
 
-DesignChecks axial_footing_checks(const AxialFootingResult& r, int position) {
+DesignChecks axial_footing_checks(const Rules& rules, const AxialFootingResult& r, int position) {
     return isolated_checks(r.strip, r.shear, r.punching, r.bearing, axial_bar_choice(r, position),
-                           isolated_dowel_bars(classic_rules(), r.bearing, r.strip.d, position));
+                           isolated_dowel_bars(rules, r.bearing, r.strip.d, position));
 }
 
-DesignChecks moment_footing_checks(const MomentFootingResult& r, int position) {
+DesignChecks moment_footing_checks(const Rules& rules, const MomentFootingResult& r, int position) {
     return isolated_checks(r.strip, r.shear, r.punching, r.bearing, moment_bar_choice(r, position),
-                           isolated_dowel_bars(classic_rules(), r.bearing, r.strip.d, position));
+                           isolated_dowel_bars(rules, r.bearing, r.strip.d, position));
 }
 
 DesignChecks strap_footing_checks(const StrapFootingInput& in, const StrapFootingResult& r, int footing1,
@@ -175,7 +173,7 @@ DesignChecks strap_footing_checks(const StrapFootingInput& in, const StrapFootin
     return checks;
 }
 
-DesignChecks combined_footing_checks(const CombinedFootingResult& r, int position) {
+DesignChecks combined_footing_checks(const Rules& rules, const CombinedFootingResult& r, int position) {
     const ColumnChecks& c = r.columns;
     DesignChecks checks;
     checks.push_back(depth(CheckMember::Longitudinal, r.longitudinal.top.depth_coefficient));
@@ -186,9 +184,9 @@ DesignChecks combined_footing_checks(const CombinedFootingResult& r, int positio
     checks.push_back(check(CheckKind::Punching, CheckMember::Column2, c.punching2.qp, c.punching2.qpcu,
                            CheckUnit::NPerMm2, c.punching2.safe));
     checks.push_back(bearing_check(CheckMember::Column1, c.fb1, c.fbu1, c.A1_1, c.Pu1, c.dowel_area1, c.fy_dowel,
-                                   combined_dowel_bars(classic_rules(), r, 1, position)));
+                                   combined_dowel_bars(rules, r, 1, position)));
     checks.push_back(bearing_check(CheckMember::Column2, c.fb2, c.fbu2, c.A1_2, c.Pu2, c.dowel_area2, c.fy_dowel,
-                                   combined_dowel_bars(classic_rules(), r, 2, position)));
+                                   combined_dowel_bars(rules, r, 2, position)));
     checks.push_back(depth(CheckMember::Beam1, r.beam1.section.depth_coefficient));
     checks.push_back(depth(CheckMember::Beam2, r.beam2.section.depth_coefficient));
     if (!in_catalogue(position)) return checks;
@@ -209,13 +207,15 @@ DesignChecks combined_footing_checks(const CombinedFootingResult& r, int positio
 
 namespace footing {
 
-std::optional<DesignChecks> axial_footing_checks(const AxialFootingOutcome& outcome, int position) {
-    if (const auto* r = std::get_if<AxialFootingResult>(&outcome)) return axial_footing_checks(*r, position);
+std::optional<DesignChecks> axial_footing_checks(const Rules& rules, const AxialFootingOutcome& outcome,
+                                                int position) {
+    if (const auto* r = std::get_if<AxialFootingResult>(&outcome)) return axial_footing_checks(rules, *r, position);
     return std::nullopt;
 }
 
-std::optional<DesignChecks> moment_footing_checks(const MomentFootingOutcome& outcome, int position) {
-    if (const auto* r = std::get_if<MomentFootingResult>(&outcome)) return moment_footing_checks(*r, position);
+std::optional<DesignChecks> moment_footing_checks(const Rules& rules, const MomentFootingOutcome& outcome,
+                                                 int position) {
+    if (const auto* r = std::get_if<MomentFootingResult>(&outcome)) return moment_footing_checks(rules, *r, position);
     return std::nullopt;
 }
 
@@ -226,8 +226,10 @@ std::optional<DesignChecks> strap_footing_checks(const StrapFootingInput& in, co
     return std::nullopt;
 }
 
-std::optional<DesignChecks> combined_footing_checks(const CombinedFootingOutcome& outcome, int position) {
-    if (const auto* r = std::get_if<CombinedFootingResult>(&outcome)) return combined_footing_checks(*r, position);
+std::optional<DesignChecks> combined_footing_checks(const Rules& rules, const CombinedFootingOutcome& outcome,
+                                                   int position) {
+    if (const auto* r = std::get_if<CombinedFootingResult>(&outcome))
+        return combined_footing_checks(rules, *r, position);
     return std::nullopt;
 }
 

@@ -8,7 +8,7 @@
 // dowels the design gives (as bars of the chosen diameter): its ultimate
 // load against what the concrete and the dowels bear together, in kN.
 //
-//   const DesignChecks checks = axial_footing_checks(result, bar_position);
+//   const DesignChecks checks = axial_footing_checks(rules, result, bar_position);
 //   const CheckVerdict verdict = check_verdict(checks);   // adequate? governing?
 //
 // Names and verdict words are the readers' (display/check_texts.h).
@@ -109,24 +109,27 @@ std::optional<DowelBars> isolated_dowel_bars(const Rules& rules, const ColumnBea
 std::optional<DowelBars> combined_dowel_bars(const Rules& rules, const CombinedFootingResult& r, int column,
                                              int position);
 
-// The checks of a completed run with the bars at catalogue `position` (0..5).
-DesignChecks axial_footing_checks(const AxialFootingResult& r, int position);
-DesignChecks moment_footing_checks(const MomentFootingResult& r, int position);
+// The checks of a completed run under `rules` with the bars at catalogue `position` (0..5).
+DesignChecks axial_footing_checks(const Rules& rules, const AxialFootingResult& r, int position);
+DesignChecks moment_footing_checks(const Rules& rules, const MomentFootingResult& r, int position);
 
 // The strap's bar boxes: footing 1, footing 2, strap, bent bars.
 DesignChecks strap_footing_checks(const StrapFootingInput& in, const StrapFootingResult& r, int footing1,
                                   int footing2, int strap);
-DesignChecks combined_footing_checks(const CombinedFootingResult& r, int position);
+DesignChecks combined_footing_checks(const Rules& rules, const CombinedFootingResult& r, int position);
 
 }  // namespace footing
 
 namespace footing {
 
 // The checks of an outcome; nothing for a run that stopped.
-std::optional<DesignChecks> axial_footing_checks(const AxialFootingOutcome& outcome, int position);
-std::optional<DesignChecks> moment_footing_checks(const MomentFootingOutcome& outcome, int position);
+std::optional<DesignChecks> axial_footing_checks(const Rules& rules, const AxialFootingOutcome& outcome,
+                                                int position);
+std::optional<DesignChecks> moment_footing_checks(const Rules& rules, const MomentFootingOutcome& outcome,
+                                                 int position);
 std::optional<DesignChecks> strap_footing_checks(const StrapFootingInput& in, const StrapFootingOutcome& outcome,
                                                  int position);
-std::optional<DesignChecks> combined_footing_checks(const CombinedFootingOutcome& outcome, int position);
+std::optional<DesignChecks> combined_footing_checks(const Rules& rules, const CombinedFootingOutcome& outcome,
+                                                   int position);
 
 }  // namespace footing

@@ -8,8 +8,8 @@
 namespace footing {
 
 std::optional<StrapQuantities> strap_quantities(const StrapFootingInput& in, const StrapFootingResult& r, int footing1,
-                                                int footing2, int strap) {
-    const std::optional<BarList> bars = strap_footing_bar_list(in, r, footing1, footing2, strap);
+                                                int footing2, int strap, const Rules& rules) {
+    const std::optional<BarList> bars = strap_footing_bar_list(in, r, footing1, footing2, strap, rules);
     if (!bars) return std::nullopt;
     const ExteriorFootingSizes& z1 = r.footings.sizes1;
     const InteriorFootingSizes& z2 = r.footings.sizes2;

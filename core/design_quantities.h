@@ -21,9 +21,10 @@ struct StrapQuantities {
     double strap_steel = 0;      // kg, top and bottom bars of the strap
 };
 
-// Nothing when a bar box's count is out of range.
+// Nothing when a bar box's count is out of range. `rules` places the columns'
+// dowels in the bar list; they are not weighed.
 std::optional<StrapQuantities> strap_quantities(const StrapFootingInput& in, const StrapFootingResult& r, int footing1,
-                                                int footing2, int strap);
+                                                int footing2, int strap, const Rules& rules = classic_rules());
 
 struct CombinedQuantities {
     double pc = 0;          // m³, L1·B1·t1

@@ -59,6 +59,7 @@ struct Rules {
     double beam_shear_coefficient = 0.75;         // strap beam, concrete share qcu (kg/cm2)
     double beam_shear_limit_coefficient = 2.2;    // strap beam, upper limit qumax (kg/cm2)
     double beam_shear_stress_cap = kNoLimit;      // strap beam, qumax never above this (kg/cm2)
+    double web_steel_concrete_share = 0.5;        // strap beam with web steel: the part of qcu the concrete keeps
 
     // Punching at d/2 from the column faces, N/mm2.
     double punching_coefficient = 0.315;          // qpcu = coefficient x shape factor x sqrt(fcu/gamma_c)

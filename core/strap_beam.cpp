@@ -107,14 +107,14 @@ bool stirrup_data_given(const StrapFootingInput& in) {
     return in.stirrups_per_metre > 0 && in.stirrup_diameter > 0 && in.stirrup_branches > 0;
 }
 
-// Web steel: the stirrups carry what they can of the stress above half the
-// concrete's share; bent bars take the rest.
+// Web steel: the stirrups carry what they can of the stress above the part of
+// the concrete's share it keeps; bent bars take the rest.
 std::optional<StrapWebSteel> design_web_steel(const Rules& rules, const StrapFootingInput& in, const StrapBeamShear& shear,
                                               double ds) {
     StrapWebSteel w;
     w.s = 100 / in.stirrups_per_metre;
     w.a_s = bar_area(in.stirrup_diameter / 10);
-    w.q_su = shear.qu - 0.5 * shear.qcu;
+    w.q_su = shear.qu - rules.web_steel_concrete_share * shear.qcu;
     w.q_st = in.stirrup_branches * w.a_s * in.fy_stirrups / (rules.gamma_s * w.s * in.strap_width);
     w.bent_bars = !(w.q_st >= w.q_su);
     if (w.bent_bars) {

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "display/number_texts.h"
+
 namespace footing {
 namespace {
 
@@ -26,11 +28,13 @@ std::string rule_set_basis(RuleSet set) {
     return "Rules: classic (simplified; see the rule list)";
 }
 
-std::string load_factor_note(RuleSet set) {
-    if (set != RuleSet::Ecp2007) return {};
-    return "The ultimate load 1.5 x working load is the simplified factor, valid where the live load does not "
-           "exceed the dead load.";
+std::string load_factor_note(const Rules& rules) {
+    if (rules.id != RuleSet::Ecp2007) return {};
+    return "The ultimate load " + PlainNumber(rules.load_factor) +
+           " x working load is the simplified factor, valid where the live load does not exceed the dead load.";
 }
+
+std::string load_factor_note(RuleSet set) { return load_factor_note(rules_of(set)); }
 
 std::optional<RuleSet> rule_set_from_text(std::string_view text) {
     const std::string key = folded(text);

@@ -20,7 +20,8 @@ std::string rule_set_id(RuleSet set);
 // "Rules: ECP 203-2007 (shear, punching, minimum steel, ductility)".
 std::string rule_set_basis(RuleSet set);
 
-// What a sheet under the set says of the load factor; empty when nothing.
+// What a sheet under the rules says of their load factor; empty when nothing.
+std::string load_factor_note(const Rules& rules);
 std::string load_factor_note(RuleSet set);
 
 // The set an id or a name stands for, without regard to case or blanks

@@ -87,7 +87,8 @@ Sheet axial_footing_sheet(const AxialFootingInput& in, const AxialFootingOutcome
     const AxialFootingResult& r = *completed;
     const IsolatedFootingTexts texts = axial_footing_texts(r);
     const std::optional<MeshBars> mesh = axial_bar_choice(r, bar_position);
-    add_summary(sheet, r, axial_footing_checks(r, bar_position), mesh,
+    const std::optional<BarList> bars = axial_footing_bar_list(r, bar_position, rules);
+    add_summary(sheet, r, axial_footing_checks(rules, r, bar_position), mesh, bars,
                 isolated_dowel_bars(rules, r.bearing, r.strip.d, bar_position));
     if (context.rule_set == RuleSet::Classic) add_current_code(sheet, current_code_checks(in, r, bar_position));
     if (context.page_one_only) return sheet;
@@ -95,8 +96,8 @@ Sheet axial_footing_sheet(const AxialFootingInput& in, const AxialFootingOutcome
     add_rc_plan(sheet, in, r, texts);
     add_bending(sheet, rules, in, r, texts);
     add_checks(sheet, rules, in, r, bar_position, texts);
-    add_mesh_and_quantities(sheet, isolated_input(in), r, mesh, texts);
-    if (const auto bars = axial_footing_bar_list(r, bar_position, rules)) add_bar_schedule(sheet, *bars);
+    add_mesh_and_quantities(sheet, isolated_input(in), r, mesh, bars, texts);
+    if (bars) add_bar_schedule(sheet, *bars);
     sheet.figure("elevation and plan");
     sheet.drawing = draw_axial_footing(in, r, bar_position);
     return sheet;

@@ -440,7 +440,7 @@ Sheet combined_footing_sheet(const CombinedFootingInput& in, const CombinedFooti
                         {S(rules.load_factor), S(rules.gamma_c), S(rules.gamma_s)}),
                    "Loads in t, lengths in m unless stated, stresses of the checks in N/mm² (1 t = 10 kN).",
                    "L runs along the line of the column centres, B across it; positions from the RC end at column 1."};
-    add_rules_basis(sheet, context.rule_set);
+    add_rules_basis(sheet, context);
     const std::vector<InputRow> inputs = input_rows(combined_footing_inputs(), in);
     sheet.inputs.insert(sheet.inputs.end(), inputs.begin(), inputs.end());
     sheet.figure("elevation and plan of the footing, as on the screen");
@@ -485,7 +485,7 @@ Sheet combined_footing_sheet(const CombinedFootingInput& in, const CombinedFooti
     DesignChecks checks;
     std::optional<CombinedQuantities> quantities;
     if (result) {
-        checks = combined_footing_checks(*result, bar_position);
+        checks = combined_footing_checks(rules, *result, bar_position);
         quantities = combined_quantities(in, *result, bar_position);
         add_summary(sheet, checks, summary_items(rules, bar_position, in, *result, checks, quantities));
         if (context.rule_set == RuleSet::Classic)

@@ -44,7 +44,7 @@ void add_depth_stop(Sheet& sheet, const Rules& rules, const DepthNotAdequate& st
 
 void add_context(Sheet& sheet, const SheetContext& context) {
     footing::add_context(sheet, context, [](DepthSection) { return std::pair<std::string, std::string>("footing", "tRC"); });
-    add_rules_basis(sheet, context.rule_set);
+    add_rules_basis(sheet, context);
 }
 
 DesignCheck mesh_check(const MeshBars& mesh) {
@@ -52,9 +52,23 @@ DesignCheck mesh_check(const MeshBars& mesh) {
                           BarCatalogue[static_cast<std::size_t>(mesh.position)].diameter_cm * 10);
 }
 
-std::string mesh_text(const DesignCheck& fit, const MeshBars& mesh) {
+namespace {
+
+double mesh_count(const BarList& bars, BarLayer layer) {
+    for (const BarRow& row : bars.rows)
+        if (row.member == BarMember::Footing && row.layer == layer) return row.count;
+    return 0;
+}
+
+}  // namespace
+
+double bars_over_L(const BarList& bars) { return mesh_count(bars, BarLayer::AlongB); }
+
+double bars_over_B(const BarList& bars) { return mesh_count(bars, BarLayer::AlongL); }
+
+std::string mesh_text(const DesignCheck& fit, const BarList& bars) {
     return slab_bars_text(fit, "bottom, both directions",
-                          ShortNumber(mesh.counts.over_L) + " along L, " + ShortNumber(mesh.counts.over_B) + " along B");
+                          ShortNumber(bars_over_L(bars)) + " along L, " + ShortNumber(bars_over_B(bars)) + " along B");
 }
 
 void add_clear_spacing(SheetSection& s, const DesignCheck& fit) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/bar_fit.h"
+#include "core/bar_list.h"
 #include "core/bars.h"
 #include "core/design_checks.h"
 #include "core/design_stop.h"
@@ -71,8 +72,12 @@ const std::variant_alternative_t<2, Outcome>* add_opening(Sheet& sheet, const Sh
 
 // The mesh's spacing check (slab rules).
 DesignCheck mesh_check(const MeshBars& mesh);
+// The mesh's counts as the run's bar list holds them: the bars spread over L
+// (they run along B) and those spread over B.
+double bars_over_L(const BarList& bars);
+double bars_over_B(const BarList& bars);
 // "Ø12 @ 125 mm, bottom, both directions (8 per m; 17 along L, 15 along B)".
-std::string mesh_text(const DesignCheck& fit, const MeshBars& mesh);
+std::string mesh_text(const DesignCheck& fit, const BarList& bars);
 // The clear spacing of a slab's bars against its limits.
 void add_clear_spacing(SheetSection& s, const DesignCheck& fit);
 
@@ -113,13 +118,15 @@ void add_dowel_bars(SheetSection& s, const Rules& rules, const std::string& what
                     double Pu, double As_dowel, double fy_dowel, const std::optional<DowelBars>& bars);
 
 // The mesh in the chosen bar (nothing: no showable mesh), its clear
-// spacing, the steel weight and the volumes.
+// spacing, the steel weight and the volumes; the counts and the weight are
+// the run's bar list's.
 template <class Result>
 void add_mesh_and_quantities(Sheet& sheet, const IsolatedInput& in, const Result& r,
-                             const std::optional<MeshBars>& mesh, const IsolatedFootingTexts& texts) {
+                             const std::optional<MeshBars>& mesh, const std::optional<BarList>& bars,
+                             const IsolatedFootingTexts& texts) {
     const std::string bar = mesh ? bar_entry_text(*mesh) : std::string(kNoValue);
     SheetSection& s = sheet.section("Reinforcement and quantities", "in" + bar + " bars");
-    if (mesh) {
+    if (mesh && bars) {
         const DesignCheck fit = mesh_check(*mesh);
         s.step("bars per metre, both directions", "n = Int(As/a) + 1 ≥ 5",
                fill("a = {} cm², As = {}", {FixedNumber(mesh->a, 3), texts.steel_area}),
@@ -128,10 +135,10 @@ void add_mesh_and_quantities(Sheet& sheet, const IsolatedInput& in, const Result
                fill("{} × ({} − 2 × {} / 100), {} × ({} − 2 × {} / 100)",
                     {ShortNumber(mesh->counts.per_metre), ShortNumber(r.L), ShortNumber(in.cover),
                      ShortNumber(mesh->counts.per_metre), ShortNumber(r.B), ShortNumber(in.cover)}),
-               ShortNumber(mesh->counts.over_L) + ", " + ShortNumber(mesh->counts.over_B));
+               ShortNumber(bars_over_L(*bars)) + ", " + ShortNumber(bars_over_B(*bars)));
         add_clear_spacing(s, fit);
-        s.item("bars", mesh_text(fit, *mesh));
-        s.item("steel weight", mesh->W, "kg", 2);
+        s.item("bars", mesh_text(fit, *bars));
+        s.item("steel weight", bars->steel_weight(), "kg", 2);
     } else {
         s.item("mesh", "no bar count a label can show in this bar");
     }
@@ -149,15 +156,15 @@ std::string dowels_summary(double As_dowel, const std::optional<DowelBars>& bars
 // and the quantities.
 template <class Result>
 void add_summary(Sheet& sheet, const Result& r, const DesignChecks& checks, const std::optional<MeshBars>& mesh,
-                 const std::optional<DowelBars>& dowels) {
+                 const std::optional<BarList>& bars, const std::optional<DowelBars>& dowels) {
     std::vector<std::pair<std::string, std::string>> items;
     items.emplace_back("PC footing L1 × B1", FixedNumber(r.L1, 2) + " × " + FixedNumber(r.B1, 2) + kNoBreakSpace + "m");
     items.emplace_back("RC footing L × B", FixedNumber(r.L, 2) + " × " + FixedNumber(r.B, 2) + kNoBreakSpace + "m");
     items.emplace_back("thicknesses t1, tRC", ShortNumber(r.t1) + ", " + ShortNumber(r.tRC) + kNoBreakSpace + "cm");
     items.emplace_back("steel As, both directions", FixedNumber(r.strip.section.As, 2) + kNoBreakSpace + "cm²/m");
-    if (mesh) {
-        items.emplace_back("bars", mesh_text(mesh_check(*mesh), *mesh));
-        items.emplace_back("steel weight", FixedNumber(mesh->W, 2) + kNoBreakSpace + "kg");
+    if (mesh && bars) {
+        items.emplace_back("bars", mesh_text(mesh_check(*mesh), *bars));
+        items.emplace_back("steel weight", FixedNumber(bars->steel_weight(), 2) + kNoBreakSpace + "kg");
     }
     if (!r.bearing.safe) items.emplace_back("dowels", dowels_summary(r.bearing.As_dowel, dowels));
     items.emplace_back("PC volume, RC volume",

@@ -249,7 +249,8 @@ Sheet moment_footing_sheet(Stress stress, const MomentFootingInput& in, const Mo
     const MomentFootingResult& r = *completed;
     const IsolatedFootingTexts texts = moment_footing_texts(in, r);
     const std::optional<MeshBars> mesh = moment_bar_choice(r, bar_position);
-    add_summary(sheet, r, moment_footing_checks(r, bar_position), mesh,
+    const std::optional<BarList> bars = moment_footing_bar_list(r, bar_position, rules);
+    add_summary(sheet, r, moment_footing_checks(rules, r, bar_position), mesh, bars,
                 isolated_dowel_bars(rules, r.bearing, r.strip.d, bar_position));
     if (context.rule_set == RuleSet::Classic) add_current_code(sheet, current_code_checks(in, r, bar_position));
     if (context.page_one_only) return sheet;
@@ -263,8 +264,8 @@ Sheet moment_footing_sheet(Stress stress, const MomentFootingInput& in, const Mo
         add_nonuniform_bending(sheet, rules, in, r, texts);
     }
     add_checks(sheet, rules, stress, in, r, bar_position, texts);
-    add_mesh_and_quantities(sheet, isolated_input(in), r, mesh, texts);
-    if (const auto bars = moment_footing_bar_list(r, bar_position, rules)) add_bar_schedule(sheet, *bars);
+    add_mesh_and_quantities(sheet, isolated_input(in), r, mesh, bars, texts);
+    if (bars) add_bar_schedule(sheet, *bars);
     sheet.figure("elevation and plan");
     sheet.drawing = stress == Stress::Uniform ? draw_uniform_stress_footing(in, r, bar_position)
                                               : draw_nonuniform_stress_footing(in, r, bar_position);

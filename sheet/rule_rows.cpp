@@ -1,6 +1,8 @@
 #include "sheet/rule_rows.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "sheet/sheet_text.h"
 
@@ -14,6 +16,17 @@ bool has_yield_term(const Rules& rules) { return rules.slab_minimum_yield_term >
 
 // The steel ratio written per metre of strip: 0.0015 of b d with b 100 cm is 0.15·d.
 constexpr double kCmPerMetre = 100;
+
+// A factor as written: a simple fraction in brackets, "(2/3)", else its number.
+std::string fraction_text(double value) {
+    if (value == std::round(value)) return S(value);
+    for (int denominator = 2; denominator <= 12; ++denominator) {
+        const double numerator = std::round(value * denominator);
+        if (std::abs(value * denominator - numerator) < 1e-9)
+            return "(" + S(numerator) + "/" + std::to_string(denominator) + ")";
+    }
+    return S(value);
+}
 
 }  // namespace
 
@@ -45,9 +58,10 @@ std::string neutral_axis_minimum(const Rules& rules) { return S(rules.min_neutra
 
 void add_ductility(SheetSection& s, const Rules& rules, double xi, double fy) {
     const double limit = neutral_axis_limit(rules, fy);
-    const std::string formula = "ξ = c/d ≤ (2/3)·" + S(rules.neutral_axis_strain_term) + "/(" +
+    const std::string fraction = fraction_text(rules.neutral_axis_limit_fraction);
+    const std::string formula = "ξ = c/d ≤ " + fraction + "·" + S(rules.neutral_axis_strain_term) + "/(" +
                                 S(rules.neutral_axis_strain_term) + " + fy/γs)";
-    const std::string numbers = fill("(2/3) × {} / ({} + {} / {})",
+    const std::string numbers = fill(fraction + " × {} / ({} + {} / {})",
                                      {S(rules.neutral_axis_strain_term), S(rules.neutral_axis_strain_term),
                                       S(fy / kKgPerCm2InNPerMm2), S(rules.gamma_s)});
     const std::string comparison = "ξ = " + compared(F(xi), F(limit));

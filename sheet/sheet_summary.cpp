@@ -138,9 +138,9 @@ std::string beam_bars_text(const DesignCheck& c, const std::string& where) {
     return text;
 }
 
-void add_rules_basis(Sheet& sheet, RuleSet set) {
-    sheet.basis.push_back(rule_set_basis(set));
-    if (const std::string note = load_factor_note(set); !note.empty()) sheet.basis.push_back(note);
+void add_rules_basis(Sheet& sheet, const SheetContext& context) {
+    sheet.basis.push_back(rule_set_basis(context.rule_set));
+    if (const std::string note = load_factor_note(rules_of(context)); !note.empty()) sheet.basis.push_back(note);
 }
 
 std::string rule_set_text(const Sheet& sheet) {

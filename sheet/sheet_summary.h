@@ -53,9 +53,9 @@ std::string remedy(const DesignCheck& bar_check);
 // "Ø12".
 std::string bar_symbol(double diameter);
 
-// The basis lines of the rule set: what it is and, when the set says so, the
-// note on the load factor.
-void add_rules_basis(Sheet& sheet, RuleSet set);
+// The basis lines of the context's rule set: what it is and, when the set says
+// so, the note on its rule book's load factor.
+void add_rules_basis(Sheet& sheet, const SheetContext& context);
 
 // The rule-set line of page 1.
 std::string rule_set_text(const Sheet& sheet);

@@ -14,6 +14,7 @@
 #include "core/design_inputs.h"
 #include "core/design_quantities.h"
 #include "core/strap_steps.h"
+#include "display/check_texts.h"
 #include "display/strap_footing_texts.h"
 #include "drawing/footing_drawings.h"
 #include "sheet/bar_schedule.h"
@@ -271,8 +272,9 @@ void add_web_steel(const Rules& rules, Sheet& sheet, const StrapFootingInput& in
     s.step("stirrup spacing", "s = 100/n", fill("100 / {}", {num(in.stirrups_per_metre)}), w.s, "cm", 2);
     s.step("one stirrup leg", "as = (φ/10)²·22/28", fill("({}/10)² × 22/28", {num(in.stirrup_diameter)}), w.a_s, "cm²",
            4);
-    s.step("stress left for the steel", "qsu = qu − 0.5·qcu", fill("{} − 0.5 × {}", {f3(sh.qu), f3(sh.qcu)}), w.q_su,
-           "kg/cm²", 3);
+    const std::string share = num(rules.web_steel_concrete_share);
+    s.step("stress left for the steel", "qsu = qu − " + share + "·qcu",
+           fill("{} − {} × {}", {f3(sh.qu), share, f3(sh.qcu)}), w.q_su, "kg/cm²", 3);
     const std::string gamma_s = num(rules.gamma_s);
     s.step("stress the stirrups carry", "qst = legs·as·fys/(" + gamma_s + "·s·b)",
            fill("{} × {} × {} / ({} × {} × {})",
@@ -462,8 +464,21 @@ void add_footings(const Rules& rules, Sheet& sheet, const StrapFootingInput& in,
 
 // Punching round each column and its bearing, where the rules check them:
 // column 1 at footing 1's end on three sides, column 2 as an isolated footing's.
-void add_column_seats(const Rules& rules, Sheet& sheet, const StrapFootingInput& in, const StrapFootings& f,
+void add_column_seats(const Rules& rules, Sheet& sheet, const StrapFootingInput& in, const StrapFootingResult& r,
                       const StrapColumnChecks& c, const StrapBarPositions& bars) {
+    const StrapFootings& f = r.footings;
+    // The verdicts in the checks' words: punching as page 1 lists it, the bearing as the
+    // section's own rows check it, with the dowels as the bars it lists.
+    const DesignChecks checks = strap_footing_checks(in, r, bars.footing1, bars.footing2, bars.strap);
+    const auto punching_verdict = [&](CheckMember member) {
+        for (const DesignCheck& check : checks)
+            if (check.kind == CheckKind::Punching && check.member == member) return check_verdict_word(check);
+        return std::string();
+    };
+    const auto bearing_verdict = [&](CheckMember member, const ColumnBearing& b, double d, int position) {
+        return check_verdict_word(bearing_check(member, b.fb, b.fbu, b.A1, b.Pu, b.As_dowel, b.fy_dowel,
+                                                isolated_dowel_bars(rules, b, d, position)));
+    };
     const auto column = [&](double P, double t, double b, double thickness) {
         return IsolatedInput{P, t, b, in.fcu, in.fy, in.qall, in.pc_extension, thickness, in.cover, false};
     };
@@ -486,15 +501,15 @@ void add_column_seats(const Rules& rules, Sheet& sheet, const StrapFootingInput&
     if (p1.section_beyond_edge) row.noted("the perimeter reaches past the footing: qpu taken as 0");
     // At the footing's end the bearing area spreads no wider than the column.
     s1.item("spread of the bearing area", "none: the footing ends at the column, A2 = A1 (t1 × b1)");
-    verdicts.bearing = c.bearing1.safe ? "safe" : "safe with dowels";
+    verdicts.bearing = bearing_verdict(CheckMember::Column1, c.bearing1, d1, bars.footing1);
     isolated_sheet::add_bearing(s1, rules, column(in.P1, in.t1, in.b1, in.footing1_thickness), c.bearing1, in.t1 / 100,
                                 in.b1 / 100, d1, bars.footing1, verdicts);
 
     SheetSection& s2 = sheet.section("Column 2 on footing 2", "punching on four sides, bearing");
     const IsolatedInput column2 = column(in.P2, in.t2, in.b2, in.footing2_thickness);
-    verdicts.punching = c.punching2.safe ? "safe" : "unsafe";
+    verdicts.punching = punching_verdict(CheckMember::Column2);
     isolated_sheet::add_punching(s2, rules, column2, c.punching2, f.strip2.d, f.sizes2.qu, verdicts);
-    verdicts.bearing = c.bearing2.safe ? "safe" : "safe with dowels";
+    verdicts.bearing = bearing_verdict(CheckMember::Column2, c.bearing2, f.strip2.d, bars.footing2);
     isolated_sheet::add_bearing(s2, rules, column2, c.bearing2, f.sizes2.rc_L, f.sizes2.rc_B, f.strip2.d, bars.footing2,
                                 verdicts);
 }
@@ -578,7 +593,7 @@ Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome
                    "Loads in t (1 t = 10 kN), lengths in m or cm as stated.",
                    "Footing strips: shear stresses in N/mm² (fcu/10 taken as N/mm²). "
                    "Strap beam: shear stresses in kg/cm²."};
-    add_rules_basis(sheet, context.rule_set);
+    add_rules_basis(sheet, context);
     const std::vector<InputRow> inputs = input_rows(strap_footing_inputs(), in);
     sheet.inputs.insert(sheet.inputs.end(), inputs.begin(), inputs.end());
 
@@ -593,7 +608,7 @@ Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome
         const StrapShearTexts texts = strap_shear_texts(result->shear, result->web);
         add_shear(rules, sheet, in, result->footings, result->flexure, result->shear, texts);
         if (result->web) add_web_steel(rules, sheet, in, result->shear, result->flexure, *result->web, texts);
-        if (result->columns) add_column_seats(rules, sheet, in, result->footings, *result->columns, bars);
+        if (result->columns) add_column_seats(rules, sheet, in, *result, *result->columns, bars);
         add_bars(sheet, in, *result, bars);
         add_quantities(sheet, in, *result, bars);
         if (const auto list = strap_footing_bar_list(in, *result, bars.footing1, bars.footing2, bars.strap))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +12,9 @@
 #include "cli/input_cells.h"
 #include "core/bar_list.h"
 #include "core/design_inputs.h"
+#include "core/design_checks.h"
 #include "display/number_texts.h"
+#include "../core/strap_defaults.h"
 
 namespace footing::cli {
 namespace {
@@ -102,6 +105,44 @@ TEST(BarLists, DowelsAreListedButNotWeighed) {
     EXPECT_FALSE(dowel->weighed);
     EXPECT_GT(dowel->weight, 0);
     EXPECT_EQ(list->steel_weight(), axial_bar_choice(*r, 1)->W);
+}
+
+// The strap's column dowels the current code asks for (its sheet details them) are listed
+// with their column, in the footing's bar, and not weighed.
+TEST(BarLists, StrapColumnDowelsAreListedWhereTheRulesCheckTheSeats) {
+    struct Case {
+        const char* name;
+        const Rules& rules;
+        bool column1_dowels;
+    };
+    // Columns 30 x 30 on 40 cm footings: column 1 bears on its own area and needs dowels
+    // under the current code; column 2 bears without. The classic rules check neither seat.
+    for (const Case& c : {Case{"ECP 203-2007", ecp2007_rules(), true}, Case{"classic", classic_rules(), false}}) {
+        SCOPED_TRACE(c.name);
+        StrapFootingInput in = test::default_strap_input();
+        in.t1 = in.b1 = in.t2 = in.b2 = 30;
+        in.footing1_thickness = in.footing2_thickness = 40;
+        const StrapFootingOutcome outcome = design_strap_footing(in, c.rules);
+        const auto* r = std::get_if<StrapFootingResult>(&outcome);
+        ASSERT_NE(r, nullptr);
+        const std::optional<BarList> list = strap_footing_bar_list(in, *r, 1, 0, 0, c.rules);
+        ASSERT_TRUE(list);
+        std::vector<BarRow> dowels;
+        std::copy_if(list->rows.begin(), list->rows.end(), std::back_inserter(dowels),
+                     [](const BarRow& row) { return row.shape == BarShape::Dowel; });
+        ASSERT_EQ(dowels.size(), c.column1_dowels ? 1u : 0u);
+        if (!c.column1_dowels) continue;
+        const std::optional<DowelBars> detailed =
+            isolated_dowel_bars(c.rules, r->columns->bearing1, r->footings.strip1.d, 1);
+        ASSERT_TRUE(detailed);
+        EXPECT_EQ(dowels[0].member, BarMember::Column1);
+        EXPECT_EQ(dowels[0].position, 1);
+        EXPECT_EQ(dowels[0].count, detailed->count);
+        EXPECT_FALSE(dowels[0].weighed);
+        EXPECT_EQ(list->steel_weight(), list->steel_weight(BarMember::Footing1) +
+                                            list->steel_weight(BarMember::Footing2) +
+                                            list->steel_weight(BarMember::StrapBeam));
+    }
 }
 
 }  // namespace

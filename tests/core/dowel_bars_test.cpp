@@ -54,11 +54,18 @@ TEST(DowelBars, BearingCheckedWithTheDowels) {
         int position;
         double capacity;  // kN
     };
+    // A rule book asking for ten dowels at least: the check counts the bars the run's rules give.
+    const Rules ten_dowels = [] {
+        Rules r = classic_rules();
+        r.dowel_least_count = 10;
+        return r;
+    }();
     // Axial footing, Pw 300 on 60 x 30, tRC 100: fb 25 > fbu 22.33 N/mm2, Pu 4500 kN.
     const Case cases[] = {
         {"classic, 8 16 mm", classic_rules(), 1, 22.333333 * 1800 / 10 + 8 * 2.011429 * 3600 / 100},
         {"ECP 203-2007, 8 16 mm", ecp2007_rules(), 1, 22.333333 * 1800 / 10 + 8 * 2.011429 * 3600 / 1.15 / 100},
         {"classic, 12 12 mm", classic_rules(), 0, 22.333333 * 1800 / 10 + 12 * 1.131429 * 3600 / 100},
+        {"ten dowels at least, 10 16 mm", ten_dowels, 1, 22.333333 * 1800 / 10 + 10 * 2.011429 * 3600 / 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,7 +74,7 @@ TEST(DowelBars, BearingCheckedWithTheDowels) {
         in.tRC = 100;
         const auto r = std::get<AxialFootingResult>(design_axial_footing(in, c.rules));
         ASSERT_FALSE(r.bearing.safe);
-        const DesignChecks checks = axial_footing_checks(r, c.position);
+        const DesignChecks checks = axial_footing_checks(c.rules, r, c.position);
         const DesignCheck& bearing = checks[3];
         ASSERT_EQ(bearing.kind, CheckKind::Bearing);
         EXPECT_EQ(bearing.unit, CheckUnit::KN);

@@ -387,6 +387,8 @@ TEST(RuleBookSheets, FormulasStateTheFactorsTheRunUsed) {
     rules.bearing_coefficient = 0.6;
     rules.beam_minimum_steel_ratio = 0.002;
     rules.combined_width_margin = 20;
+    rules.neutral_axis_limit_fraction = 0.75;
+    rules.web_steel_concrete_share = 0.4;
     SheetContext context;
     context.rules = &rules;
 
@@ -419,10 +421,12 @@ TEST(RuleBookSheets, FormulasStateTheFactorsTheRunUsed) {
          (1 - 0.4 * axial.strip.section.neutral_axis_ratio) / 1.2},
         {&axial_sheet, "bearing stress", "fb = 140·Pw/A1", "140 × 100 / ", 140.0 * 100 / axial.bearing.A1},
         {&axial_sheet, "punching load", "Vp = 1.4·Pw − qu·Ap/10⁴", "1.4 × 100 − ", axial.punching.Vp},
+        {&axial_sheet, "ductility", "ξ = c/d ≤ (3/4)·600/(600 + fy/γs)", "(3/4) × 600 / (600 + 360 / 1.2)", NAN},
         {&uniform_sheet, "ultimate pressure", "qu = 1.4·Pw / (L·B)", "1.4 × 100 / (", NAN},
         {&nonuniform_sheet, "high-edge pressure", "q1u = 1.4·Pw/(L·B)·(1 + 6·e/L)", "1.4 × 100 / (", NAN},
         {&strap_sheet, "column 1 ultimate load", "Pu1 = 1.4·P1", "1.4 × ", 1.4 * strap_in.P1},
         {&strap_sheet, "column 2 ultimate load", "Pu2 = 1.4·P2", "1.4 × ", 1.4 * strap_in.P2},
+        {&strap_sheet, "stress left for the steel", "qsu = qu − 0.4·qcu", "", strap.web ? strap.web->q_su : NAN},
         {&strap_sheet, "ultimate soil pressure", "qu1 = 1.4·R1/(L·B)", "1.4 × ",
          1.4 * strap.footings.reactions.R1 / (strap.footings.sizes1.rc_L * strap.footings.sizes1.rc_B)},
         {&combined_sheet, "zero shear from the left end", "x0 = 1.4·P1 / wu", "1.4 × ",
@@ -450,8 +454,20 @@ TEST(RuleBookSheets, FormulasStateTheFactorsTheRunUsed) {
     for (const Sheet* sheet : {&axial_sheet, &uniform_sheet, &nonuniform_sheet, &strap_sheet, &combined_sheet})
         for (const SheetSection& section : sheet->sections())
             for (const SheetRow& row : section.rows())
-                for (const char* classic : {"1.5·", "1.15", "150·", "15000·", "0.67·", "0.0015·"})
+                for (const char* classic : {"1.5·", "1.15", "150·", "15000·", "0.67·", "0.0015·", "(2/3)"})
                     EXPECT_EQ(row.formula.find(classic), std::string::npos) << row.what << ": " << row.formula;
+
+    // The current code's basis notes the load factor of its rule book.
+    Rules ecp = ecp2007_rules();
+    ecp.load_factor = 1.4;
+    SheetContext ecp_context;
+    ecp_context.rule_set = RuleSet::Ecp2007;
+    ecp_context.rules = &ecp;
+    const Sheet ecp_sheet = axial_footing_sheet(axial_in, design_axial_footing(axial_in, ecp), 0, ecp_context);
+    EXPECT_NE(std::find(ecp_sheet.basis.begin(), ecp_sheet.basis.end(),
+                        "The ultimate load 1.4 x working load is the simplified factor, valid where the live load "
+                        "does not exceed the dead load."),
+              ecp_sheet.basis.end());
 }
 
 }  // namespace
