@@ -611,7 +611,7 @@ Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome
         if (result->columns) add_column_seats(rules, sheet, in, *result, *result->columns, bars);
         add_bars(sheet, in, *result, bars);
         add_quantities(sheet, in, *result, bars);
-        if (const auto list = strap_footing_bar_list(in, *result, bars.footing1, bars.footing2, bars.strap))
+        if (const auto list = strap_footing_bar_list(in, *result, bars.footing1, bars.footing2, bars.strap, rules))
             add_bar_schedule(sheet, *list);
         sheet.figure("elevation and plan of both footings and the strap");
         sheet.drawing =
