@@ -85,7 +85,7 @@ PressOutcome press_strap(const std::vector<std::string>& inputs, int bar_positio
         return completed_press(
             result_cells(*result, bar_position, q),
             result_numbers(strap_footing_results(), StrapFootingRun{in, *result, bar_position, q}),
-            row_verdict(strap_footing_checks(in, *result, bar_position, bar_position, bar_position), rules,
+            row_verdict(strap_footing_checks(rules_of(rules), in, *result, bar_position, bar_position, bar_position), rules,
                         [&] { return current_code_checks(in, *result, bar_position, bar_position); }));
     }
     // A stopped run shows its message, writes back a raised thickness and

@@ -128,8 +128,8 @@ DesignChecks moment_footing_checks(const Rules& rules, const MomentFootingResult
                            isolated_dowel_bars(rules, r.bearing, r.strip.d, position));
 }
 
-DesignChecks strap_footing_checks(const StrapFootingInput& in, const StrapFootingResult& r, int footing1,
-                                  int footing2, int strap) {
+DesignChecks strap_footing_checks(const Rules& rules, const StrapFootingInput& in, const StrapFootingResult& r,
+                                  int footing1, int footing2, int strap) {
     const StrapFootings& f = r.footings;
     DesignChecks checks;
     checks.push_back(depth(CheckMember::Footing1, f.strip1.steel.section.depth_coefficient));
@@ -150,11 +150,12 @@ DesignChecks strap_footing_checks(const StrapFootingInput& in, const StrapFootin
                                CheckUnit::NPerMm2, c.punching1.safe));
         checks.push_back(check(CheckKind::Punching, CheckMember::Column2, c.punching2.qpu, c.punching2.qpcu,
                                CheckUnit::NPerMm2, c.punching2.safe));
-        for (const auto& [member, bearing] : {std::pair{CheckMember::Column1, &c.bearing1},
-                                              std::pair{CheckMember::Column2, &c.bearing2}}) {
-            checks.push_back(bearing_check(member, bearing->fb, bearing->fbu, bearing->A1, bearing->Pu,
-                                           bearing->As_dowel, bearing->fy_dowel, std::nullopt));
-        }
+        const auto seat = [&](CheckMember member, const ColumnBearing& b, double d, int position) {
+            checks.push_back(bearing_check(member, b.fb, b.fbu, b.A1, b.Pu, b.As_dowel, b.fy_dowel,
+                                           isolated_dowel_bars(rules, b, d, position)));
+        };
+        seat(CheckMember::Column1, c.bearing1, f.strip1.d, footing1);
+        seat(CheckMember::Column2, c.bearing2, f.strip2.d, footing2);
     }
     if (in_catalogue(footing1))
         if (const auto bars = strap_footing1_bars(r, footing1))
@@ -219,10 +220,10 @@ std::optional<DesignChecks> moment_footing_checks(const Rules& rules, const Mome
     return std::nullopt;
 }
 
-std::optional<DesignChecks> strap_footing_checks(const StrapFootingInput& in, const StrapFootingOutcome& outcome,
-                                                 int position) {
+std::optional<DesignChecks> strap_footing_checks(const Rules& rules, const StrapFootingInput& in,
+                                                 const StrapFootingOutcome& outcome, int position) {
     if (const auto* r = std::get_if<StrapFootingResult>(&outcome))
-        return strap_footing_checks(in, *r, position, position, position);
+        return strap_footing_checks(rules, in, *r, position, position, position);
     return std::nullopt;
 }
 

@@ -114,8 +114,9 @@ DesignChecks axial_footing_checks(const Rules& rules, const AxialFootingResult& 
 DesignChecks moment_footing_checks(const Rules& rules, const MomentFootingResult& r, int position);
 
 // The strap's bar boxes: footing 1, footing 2, strap, bent bars.
-DesignChecks strap_footing_checks(const StrapFootingInput& in, const StrapFootingResult& r, int footing1,
-                                  int footing2, int strap);
+// A column seat's bearing is checked with the dowels it is given in its footing's bar.
+DesignChecks strap_footing_checks(const Rules& rules, const StrapFootingInput& in, const StrapFootingResult& r,
+                                  int footing1, int footing2, int strap);
 DesignChecks combined_footing_checks(const Rules& rules, const CombinedFootingResult& r, int position);
 
 }  // namespace footing
@@ -127,8 +128,8 @@ std::optional<DesignChecks> axial_footing_checks(const Rules& rules, const Axial
                                                 int position);
 std::optional<DesignChecks> moment_footing_checks(const Rules& rules, const MomentFootingOutcome& outcome,
                                                  int position);
-std::optional<DesignChecks> strap_footing_checks(const StrapFootingInput& in, const StrapFootingOutcome& outcome,
-                                                 int position);
+std::optional<DesignChecks> strap_footing_checks(const Rules& rules, const StrapFootingInput& in,
+                                                 const StrapFootingOutcome& outcome, int position);
 std::optional<DesignChecks> combined_footing_checks(const Rules& rules, const CombinedFootingOutcome& outcome,
                                                    int position);
 

@@ -406,7 +406,8 @@ void add_quantities(Sheet& sheet, const StrapFootingInput& in, const StrapFootin
     s.item("steel weight", q->steel1 + q->steel2 + q->strap_steel, "kg", 2);
 }
 
-void add_summary(Sheet& sheet, const StrapFootingInput& in, const StrapFootingResult& r, const StrapBarPositions& p) {
+void add_summary(const Rules& rules, Sheet& sheet, const StrapFootingInput& in, const StrapFootingResult& r,
+                 const StrapBarPositions& p) {
     const StrapFootings& f = r.footings;
     std::vector<std::pair<std::string, std::string>> items;
     const auto plan = [](double L, double B) { return metres(L) + " × " + metres(B) + kNoBreakSpace + "m"; };
@@ -417,7 +418,7 @@ void add_summary(Sheet& sheet, const StrapFootingInput& in, const StrapFootingRe
     items.emplace_back("thicknesses tRC1, tRC2, tPC", num(in.footing1_thickness) + ", " + num(in.footing2_thickness) +
                                                           ", " + num(in.pc_extension) + kNoBreakSpace + "cm");
     items.emplace_back("strap beam bs × ts", num(in.strap_width) + " × " + num(in.strap_thickness) + kNoBreakSpace + "cm");
-    const DesignChecks checks = strap_footing_checks(in, r, p.footing1, p.footing2, p.strap);
+    const DesignChecks checks = strap_footing_checks(rules, in, r, p.footing1, p.footing2, p.strap);
     for (const DesignCheck& c : checks) {
         if (c.kind == CheckKind::BarSpacing) {
             const auto bars = c.member == CheckMember::Footing1 ? strap_footing1_bars(r, p.footing1)
@@ -469,7 +470,7 @@ void add_column_seats(const Rules& rules, Sheet& sheet, const StrapFootingInput&
     const StrapFootings& f = r.footings;
     // The verdicts in the checks' words: punching as page 1 lists it, the bearing as the
     // section's own rows check it, with the dowels as the bars it lists.
-    const DesignChecks checks = strap_footing_checks(in, r, bars.footing1, bars.footing2, bars.strap);
+    const DesignChecks checks = strap_footing_checks(rules, in, r, bars.footing1, bars.footing2, bars.strap);
     const auto punching_verdict = [&](CheckMember member) {
         for (const DesignCheck& check : checks)
             if (check.kind == CheckKind::Punching && check.member == member) return check_verdict_word(check);
@@ -598,7 +599,7 @@ Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome
     sheet.inputs.insert(sheet.inputs.end(), inputs.begin(), inputs.end());
 
     if (const auto* result = std::get_if<StrapFootingResult>(&outcome)) {
-        add_summary(sheet, in, *result, bars);
+        add_summary(rules, sheet, in, *result, bars);
         if (context.rule_set == RuleSet::Classic)
             add_current_code(sheet, current_code_checks(in, *result, bars.footing1, bars.footing2));
         if (context.page_one_only) return sheet;

@@ -205,20 +205,21 @@ TEST(EcpRules, StrapFootingsArePunchedAndBearAtTheirColumnsUnderTheCurrentCode) 
     //   column 2, four sides (alpha 4): bo = 4 x 65 = 260 cm, Vp = 135 - 39.45 x 0.4225 = 118.33 t,
     //     qpu = 1.300 N/mm2 against 1.290;
     //   bearing of column 1 on its own area: 1.5 x 70 t / 900 cm2 = 11.667 N/mm2 > 11.167: dowels,
-    //     the least 0.005 x 900 = 4.5 cm2 at 360/1.15 N/mm2: Pu 1050 kN against 1005 + 140.87 kN.
+    //     the least 0.005 x 900 = 4.5 cm2, given as 6 Ø12 in footing 1's bar (6.79 cm2) at 360/1.15
+    //     N/mm2: Pu 1050 kN against 1005 + 212.51 kN.
     struct Check { CheckKind kind; CheckMember member; double demand, capacity; bool holds; };
     struct Case { const char* name; RuleSet rules; double thickness; std::vector<Check> seats; bool adequate; };
     const Case cases[] = {
         {"40 cm footings", RuleSet::Ecp2007, 40,
          {{CheckKind::Punching, CheckMember::Column1, 1.712, 1.290, false},
           {CheckKind::Punching, CheckMember::Column2, 1.300, 1.290, false},
-          {CheckKind::Bearing, CheckMember::Column1, 1050, 1145.8696, true},
+          {CheckKind::Bearing, CheckMember::Column1, 1050, 1217.5118, true},
           {CheckKind::Bearing, CheckMember::Column2, 15.000, 22.333, true}},
          false},
         {"60 cm footings", RuleSet::Ecp2007, 60,
          {{CheckKind::Punching, CheckMember::Column1, 0.823, 1.290, true},
           {CheckKind::Punching, CheckMember::Column2, 0.570, 1.290, true},
-          {CheckKind::Bearing, CheckMember::Column1, 1050, 1145.8696, true},
+          {CheckKind::Bearing, CheckMember::Column1, 1050, 1217.5118, true},
           {CheckKind::Bearing, CheckMember::Column2, 15.000, 22.333, true}},
          true},
         // The classic rules do not check the columns' seats.
@@ -231,7 +232,7 @@ TEST(EcpRules, StrapFootingsArePunchedAndBearAtTheirColumnsUnderTheCurrentCode) 
         const StrapFootingOutcome outcome = design_strap_footing(in, rules_of(c.rules));
         const auto* r = std::get_if<StrapFootingResult>(&outcome);
         ASSERT_NE(r, nullptr) << c.name;
-        const DesignChecks checks = strap_footing_checks(in, *r, 0, 0, -1);
+        const DesignChecks checks = strap_footing_checks(rules_of(c.rules), in, *r, 0, 0, -1);
         std::vector<const DesignCheck*> seats;
         for (const DesignCheck& check : checks)
             if (check.kind == CheckKind::Punching || check.kind == CheckKind::Bearing) seats.push_back(&check);
@@ -245,6 +246,29 @@ TEST(EcpRules, StrapFootingsArePunchedAndBearAtTheirColumnsUnderTheCurrentCode) 
         }
         EXPECT_EQ(check_verdict(checks).adequate, c.adequate) << c.name;
     }
+}
+
+// A column seat whose bearing takes dowels bears with them: the dowels given
+// in the footing's bar carry what the concrete cannot, so the check never fails
+// by the rounding of the dowel area (it once compared Pu with the area as
+// shown, two decimals, and read "not adequate" at a ratio of 1.00).
+TEST(EcpRules, StrapColumnSeatsBearWithTheDowelsTheyAreGiven) {
+    int dowelled = 0;
+    for (double P1 = 60; P1 <= 140; P1 += 0.7) {
+        StrapFootingInput in = test::default_strap_input();
+        in.t1 = in.b1 = in.t2 = in.b2 = 30;
+        in.P1 = P1;
+        in.P2 = P1 * 1.3;
+        const StrapFootingOutcome outcome = design_strap_footing(in, ecp2007_rules());
+        const auto* r = std::get_if<StrapFootingResult>(&outcome);
+        if (!r || !r->columns) continue;
+        for (const DesignCheck& check : strap_footing_checks(ecp2007_rules(), in, *r, 0, 0, 0)) {
+            if (check.kind != CheckKind::Bearing || !check.remedied) continue;
+            ++dowelled;
+            EXPECT_TRUE(check.holds()) << "P1 " << P1 << ": " << check.demand << " kN against " << check.capacity;
+        }
+    }
+    EXPECT_GT(dowelled, 20);
 }
 
 }  // namespace
