@@ -558,6 +558,13 @@ int run_batch(const BatchArguments& arguments, const DesignRegistry& designs, Ba
         }
         layout.row(record, design, run, notes, cells);
         for (const auto& output : outputs) output->sink().row(cells);
+        if (run.completed && design.bar_list &&
+            std::any_of(outputs.begin(), outputs.end(), [](const auto& output) { return output->sink().lists_bars(); })) {
+            const SheetRequest request{mark, run.inputs, bar.position, run.outcome, run.corrections, run.rules};
+            if (const std::optional<BarList> list = design.bar_list(request))
+                for (const auto& output : outputs)
+                    if (output->sink().lists_bars()) output->sink().bars(mark.empty() ? "row " + std::to_string(row) : mark, *list);
+        }
         progress.update(row);
         if (std::any_of(outputs.begin(), outputs.end(), [&](const auto& output) { return output->failed(environment); }))
             break;  // reported by finish() below; the rows left would go nowhere

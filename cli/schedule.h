@@ -36,6 +36,10 @@ public:
     virtual ~ScheduleSink() = default;
     virtual void header(const std::vector<std::string>& names) = 0;
     virtual void row(const ScheduleRow& cells) = 0;
+    // A sink with a bar bending schedule (the workbook) takes each completed
+    // row's bars after its row, named by the row's mark.
+    virtual bool lists_bars() const { return false; }
+    virtual void bars(const std::string& /*mark*/, const BarList& /*list*/) {}
     // A row could not be written (finish() then says why): the run need not go on.
     virtual bool failed() const { return false; }
     // Writes what is left; false with `error` set when that fails.

@@ -9,13 +9,23 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <system_error>
 
 #include "cli/io/temporary_files.h"
+#include "sheet/bar_schedule.h"
 
 namespace footing::cli {
 namespace {
+
+// The bar bending schedule's sheet: every completed row's bars under its mark.
+// Dowels are weighed in a column of their own, so the weight column adds up
+// to the schedule's steel weight.
+constexpr const char* kBarHeaders[] = {"mark", "bar", "member", "diameter [mm]", "shape", "number",
+                                       "cut_length [m]", "total_length [m]", "unit_weight [kg/m]", "weight [kg]",
+                                       "dowel_weight [kg]"};
+constexpr lxw_col_t kBarWeightColumn = 9;
 
 // The quantities a totals row adds up, by their schedule headers.
 constexpr const char* kTotalled[] = {"pc_volume [m3]", "rc_volume [m3]", "steel_weight [kg]"};
@@ -74,10 +84,11 @@ public:
             return;
         }
         sheet_ = workbook_add_worksheet(workbook_, "schedule");
+        bbs_ = workbook_add_worksheet(workbook_, "BBS");
         bold_ = workbook_add_format(workbook_);
         failed_ = workbook_add_format(workbook_);
         total_ = workbook_add_format(workbook_);
-        if (!sheet_ || !bold_ || !failed_ || !total_) {
+        if (!sheet_ || !bbs_ || !bold_ || !failed_ || !total_) {
             fail("the library ran out of memory");
             return;
         }
@@ -87,6 +98,9 @@ public:
         format_set_font_color(failed_, 0x9C0006);
         format_set_bold(total_);
         format_set_top(total_, LXW_BORDER_THIN);
+        for (std::size_t col = 0; col < std::size(kBarHeaders); ++col)
+            check(worksheet_write_string(bbs_, 0, static_cast<lxw_col_t>(col), kBarHeaders[col], bold_), 0, col);
+        worksheet_freeze_panes(bbs_, 1, 0);
     }
 
     ~XlsxSchedule() override {
@@ -129,6 +143,29 @@ public:
         }
     }
 
+    bool lists_bars() const override { return true; }
+
+    void bars(const std::string& mark, const BarList& list) override {
+        for (const BarRow& bar : list.rows) {
+            if (!error_.empty() || bar_row_ + 10 >= kWorkbookRows) return;
+            const lxw_row_t at = ++bar_row_;
+            const double cut = bar_cut_length(bar);
+            check(worksheet_write_string(bbs_, at, 0, as_typed(mark).c_str(), nullptr), at, 0);
+            check(worksheet_write_string(bbs_, at, 1, bar_mark_letter(bar.mark).c_str(), nullptr), at, 1);
+            check(worksheet_write_string(bbs_, at, 2, bar_member_text(bar).c_str(), nullptr), at, 2);
+            check(worksheet_write_number(bbs_, at, 3, bar.diameter, nullptr), at, 3);
+            check(worksheet_write_string(bbs_, at, 4, bar_shape_text(bar).c_str(), nullptr), at, 4);
+            check(worksheet_write_number(bbs_, at, 5, bar.count, nullptr), at, 5);
+            check(worksheet_write_number(bbs_, at, 6, cut, nullptr), at, 6);
+            check(worksheet_write_number(bbs_, at, 7, std::round(bar.count * cut * 1000) / 1000, nullptr), at, 7);
+            check(worksheet_write_number(bbs_, at, 8, std::round(bar_unit_weight(bar) * 1000) / 1000, nullptr), at, 8);
+            const double weight = std::round(bar.weight * 1000) / 1000;
+            check(worksheet_write_number(bbs_, at, bar.weighed ? kBarWeightColumn : kBarWeightColumn + 1, weight, nullptr),
+                  at, kBarWeightColumn);
+            if (bar.weighed) bar_weights_[bar.diameter] += bar.weight;
+        }
+    }
+
     bool failed() const override { return !error_.empty(); }
 
     bool finish(std::string& error) override {
@@ -141,6 +178,7 @@ public:
             check(worksheet_write_number(sheet_, row_ + 1, static_cast<lxw_col_t>(col), total, total_), row_ + 1, col);
         }
         if (any_total && error_.empty()) check(worksheet_write_string(sheet_, row_ + 1, 0, "total", total_), row_ + 1, 0);
+        write_bar_totals();
         for (std::size_t col = 0; col < widths_.size() && error_.empty(); ++col)
             check(worksheet_set_column(sheet_, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col),
                                        std::min(widths_[col] + 2, kWidestColumn), nullptr),
@@ -153,6 +191,29 @@ public:
     }
 
 private:
+    // Under the bars: the weight per diameter, then in all.
+    void write_bar_totals() {
+        double all = 0;
+        lxw_row_t at = bar_row_ + 1;
+        for (const auto& [diameter, weight] : bar_weights_) {
+            if (!error_.empty()) return;
+            const std::string label = "total Ø" + std::to_string(static_cast<int>(diameter));
+            check(worksheet_write_string(bbs_, at, 0, label.c_str(), total_), at, 0);
+            check(worksheet_write_number(bbs_, at, 3, diameter, total_), at, 3);
+            check(worksheet_write_number(bbs_, at, kBarWeightColumn, std::round(weight * 1000) / 1000, total_), at,
+                  kBarWeightColumn);
+            all += weight;
+            ++at;
+        }
+        if (!error_.empty()) return;
+        check(worksheet_write_string(bbs_, at, 0, "total", total_), at, 0);
+        check(worksheet_write_number(bbs_, at, kBarWeightColumn, std::round(all * 1000) / 1000, total_), at,
+              kBarWeightColumn);
+        const double widths[] = {12, 6, 26, 13, 40, 9, 15, 17, 19, 12, 18};
+        for (lxw_col_t col = 0; col < std::size(widths); ++col)
+            check(worksheet_set_column(bbs_, col, col, widths[col], nullptr), 0, col);
+    }
+
     static bool read(const std::string& text, double& value) {
         const char* begin = text.data() + (text.starts_with('+') ? 1 : 0);
         const auto [end, status] = std::from_chars(begin, text.data() + text.size(), value);
@@ -205,6 +266,9 @@ private:
     int fd_;
     lxw_workbook* workbook_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;
+    lxw_worksheet* bbs_ = nullptr;
+    lxw_row_t bar_row_ = 0;
+    std::map<double, double> bar_weights_;  // kg of the weighed bars per diameter (mm)
     lxw_format* bold_ = nullptr;
     lxw_format* failed_ = nullptr;
     lxw_format* total_ = nullptr;

@@ -38,18 +38,24 @@ void add(BarList& list, BarMember member, BarLayer layer, int position, double c
     list.rows.push_back(row);
 }
 
+// m: each end leg of a bar bent up through a slab `t` cm thick, as bar_length counts it.
+double end_leg(double cover, double t) { return (t - cover) / 100; }
+
 // A slab's mesh: the bars spread over L run along B and those over B along L.
 void add_mesh(BarList& list, BarMember member, int position, const FootingBars& bars, double L, double B, double cover,
               double t) {
     const double spacing = spacing_of(bars.per_metre);
     add(list, member, BarLayer::AlongB, position, bars.over_L, spacing, BarShape::LegsUp, bar_length(B, cover, t));
+    list.rows.back().leg = end_leg(cover, t);
     add(list, member, BarLayer::AlongL, position, bars.over_B, spacing, BarShape::LegsUp, bar_length(L, cover, t));
+    list.rows.back().leg = end_leg(cover, t);
 }
 
 void add_dowels(BarList& list, BarMember column, const std::optional<DowelBars>& dowels) {
     if (!dowels) return;
     add(list, column, BarLayer::Vertical, dowels->position, dowels->count, 0, BarShape::Dowel,
         (dowels->into_footing + dowels->above_footing) / 100, false);
+    list.rows.back().leg = dowels->into_footing / 100;
 }
 
 template <class Result>
@@ -135,6 +141,7 @@ std::optional<BarList> combined_footing_bar_list(const CombinedFootingInput& in,
         spacing_of(r.bars.transverse), BarShape::LegsUp, across);
     add(list, BarMember::Beam1, BarLayer::Bottom, position, beam1->count, 0, BarShape::LegsUp, across);
     add(list, BarMember::Beam2, BarLayer::Bottom, position, beam2->count, 0, BarShape::LegsUp, across);
+    for (BarRow& row : list.rows) row.leg = end_leg(in.cover, in.tRC);
     add_dowels(list, BarMember::Column1, combined_dowel_bars(rules, r, 1, position));
     add_dowels(list, BarMember::Column2, combined_dowel_bars(rules, r, 2, position));
     return list;

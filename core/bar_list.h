@@ -46,6 +46,7 @@ struct BarRow {
     double spacing = 0;        // cm between bars; 0: counted over a width, not spaced
     BarShape shape = BarShape::Straight;
     double cut_length = 0;     // m, one bar
+    double leg = 0;            // m: LegsUp, each end leg; Dowel, the length down in the footing
     double weight = 0;         // kg, all `count` bars
     bool weighed = true;       // counts in the steel weight
 };

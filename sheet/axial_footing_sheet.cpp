@@ -1,9 +1,11 @@
 #include "sheet/axial_footing_sheet.h"
 
+#include "core/bar_list.h"
 #include "core/current_code_checks.h"
 #include "core/design_inputs.h"
 #include "display/axial_footing_texts.h"
 #include "drawing/footing_drawings.h"
+#include "sheet/bar_schedule.h"
 #include "sheet/isolated_footing_steps.h"
 #include "sheet/sheet_text.h"
 
@@ -95,6 +97,7 @@ Sheet axial_footing_sheet(const AxialFootingInput& in, const AxialFootingOutcome
     add_bending(sheet, rules, in, r, texts);
     add_checks(sheet, rules, in, r, bar_position, texts);
     add_mesh_and_quantities(sheet, isolated_input(in), r, mesh, bars, texts);
+    if (bars) add_bar_schedule(sheet, *bars);
     sheet.figure("elevation and plan");
     sheet.drawing = draw_axial_footing(in, r, bar_position);
     return sheet;

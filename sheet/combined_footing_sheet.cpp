@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/bar_list.h"
 #include "core/bars.h"
 #include "core/current_code_checks.h"
 #include "core/design_checks.h"
@@ -13,6 +14,7 @@
 #include "display/combined_footing_messages.h"
 #include "display/combined_footing_texts.h"
 #include "drawing/footing_drawings.h"
+#include "sheet/bar_schedule.h"
 #include "sheet/input_rows.h"
 #include "sheet/isolated_footing_steps.h"
 #include "sheet/rule_rows.h"
@@ -517,6 +519,7 @@ Sheet combined_footing_sheet(const CombinedFootingInput& in, const CombinedFooti
     if (quantities) write_quantities(sheet.section("Quantities", "concrete in m³; steel straight between the covers, "
                                                                   "no laps, in kg"),
                                      r.sizes, *quantities);
+    if (const auto bars = combined_footing_bar_list(in, *result, bar_position, rules)) add_bar_schedule(sheet, *bars);
     return sheet;
 }
 

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "core/bar_list.h"
 #include "core/current_code_checks.h"
 #include "core/design_inputs.h"
 #include "display/moment_footing_texts.h"
 #include "drawing/footing_drawings.h"
+#include "sheet/bar_schedule.h"
 #include "sheet/isolated_footing_steps.h"
 #include "sheet/sheet_text.h"
 
@@ -263,6 +265,7 @@ Sheet moment_footing_sheet(Stress stress, const MomentFootingInput& in, const Mo
     }
     add_checks(sheet, rules, stress, in, r, bar_position, texts);
     add_mesh_and_quantities(sheet, isolated_input(in), r, mesh, bars, texts);
+    if (bars) add_bar_schedule(sheet, *bars);
     sheet.figure("elevation and plan");
     sheet.drawing = stress == Stress::Uniform ? draw_uniform_stress_footing(in, r, bar_position)
                                               : draw_nonuniform_stress_footing(in, r, bar_position);

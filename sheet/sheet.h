@@ -127,10 +127,15 @@ public:
     // Whether any row has a formula: a section of items only is a two-column list.
     bool has_formulas() const;
 
+    // A section a reader takes out on its own (the bar bending schedule) opens a page.
+    void starts_page() { new_page_ = true; }
+    bool new_page() const { return new_page_; }
+
 private:
     std::string title_;
     std::string note_;
     std::vector<SheetRow> rows_;
+    bool new_page_ = false;
 };
 
 // Why a run stopped and what the program corrected before the user designs again.

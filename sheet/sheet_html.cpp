@@ -44,6 +44,7 @@ div.stop h2 { color: #c62828; margin-top: 0; }
 div.figure { text-align: center; margin: 10pt 0; page-break-inside: avoid; break-inside: avoid; }
 div.figure img { max-width: 100%; }
 div.drawing { page-break-before: always; break-before: page; }
+h2.new-page { page-break-before: always; break-before: page; }
 div.drawing svg { max-width: 100%; height: auto; }
 p.caption { font-style: italic; text-align: center; }
 @media print { body { max-width: none; margin: 0; } }
@@ -200,7 +201,7 @@ void result_cell(std::string& html, const SheetRow& row) {
 }
 
 void section_table(std::string& html, const SheetSection& section, std::size_t number) {
-    element(html, "h2", {}, std::to_string(number) + ". " + section.title());
+    element(html, "h2", section.new_page() ? "new-page" : "", std::to_string(number) + ". " + section.title());
     if (!section.note().empty()) element(html, "p", "note", section.note());
     if (section.rows().empty()) return;
     const bool formulas = section.has_formulas();

@@ -7,6 +7,7 @@
 #include <vector>
 #include <variant>
 
+#include "core/bar_list.h"
 #include "core/bars.h"
 #include "core/current_code_checks.h"
 #include "core/design_checks.h"
@@ -16,6 +17,7 @@
 #include "display/check_texts.h"
 #include "display/strap_footing_texts.h"
 #include "drawing/footing_drawings.h"
+#include "sheet/bar_schedule.h"
 #include "sheet/input_rows.h"
 #include "sheet/isolated_footing_steps.h"
 #include "sheet/rule_rows.h"
@@ -610,6 +612,8 @@ Sheet strap_footing_sheet(const StrapFootingInput& in, const StrapFootingOutcome
         if (result->columns) add_column_seats(rules, sheet, in, *result, *result->columns, bars);
         add_bars(sheet, in, *result, bars);
         add_quantities(sheet, in, *result, bars);
+        if (const auto list = strap_footing_bar_list(in, *result, bars.footing1, bars.footing2, bars.strap, rules))
+            add_bar_schedule(sheet, *list);
         sheet.figure("elevation and plan of both footings and the strap");
         sheet.drawing =
             draw_strap_footing(in, *result, StrapDrawingBars{bars.footing1, bars.footing2, bars.strap, bars.bent});

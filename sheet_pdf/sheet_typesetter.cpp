@@ -259,6 +259,7 @@ void SheetTypesetter::addInputs(const footing::Sheet& sheet) {
 
 void SheetTypesetter::addSection(const footing::SheetSection& section, int number) {
     addHeading(QStringLiteral("%1. %2").arg(number).arg(qt(section.title())), qt(section.note()));
+    if (section.new_page()) blocks_.back().new_page = true;
     if (section.rows().empty()) {
         blocks_.back().keep_with_next = false;
         return;

@@ -261,6 +261,42 @@ TEST_F(ExecutableRun, EveryDesignsQuantitiesAreInTheWorkbooksTotals) {
             << read.output;
 }
 
+// A row of every design, at the defaults and with loads that call for dowels:
+// the workbook's BBS weighs what the schedule's steel_weight column adds up
+// to, and each PDF sheet opens a page with the schedule.
+TEST_F(ExecutableRun, TheBarBendingScheduleWeighsTheSteelWeightAndHasItsOwnPage) {
+    std::ofstream(folder / "mixed.csv") << "mark,design,Pw,P1,P2\nI1,axial,100,,\nI2,axial,400,,\nS1,strap,,70,90\n"
+                                           "C1,combined,,80,160\nC2,combined,,160,300\nM1,moment-uniform,100,,\n"
+                                           "N1,moment-nonuniform,100,,\n";
+    // PDF sheets are laid out without a display, as on a server.
+    const Finished made = run_program_raw("env -u QT_QPA_PLATFORM -u DISPLAY '" + std::string(VELLUMOR_EXECUTABLE) +
+                                          "' batch --quiet --defaults --output '" + (folder / "out.xlsx").string() +
+                                          "' --sheets '" + (folder / "sheets").string() + "' '" +
+                                          (folder / "mixed.csv").string() + "' 2>&1");
+    ASSERT_NE(made.exit_code, 2) << made.output;
+    std::ofstream(folder / "read.py") << "import openpyxl,sys\n"
+                                         "wb=openpyxl.load_workbook(sys.argv[1])\n"
+                                         "ws=wb['schedule']\n"
+                                         "h=[c.value for c in ws[1]]\n"
+                                         "steel=sum(ws.cell(r,h.index('steel_weight [kg]')+1).value or 0\n"
+                                         "          for r in range(2,ws.max_row))\n"
+                                         "bbs=list(wb['BBS'].iter_rows(values_only=True))\n"
+                                         "total=[r[9] for r in bbs if r[0]=='total'][0]\n"
+                                         "rows=sum(r[9] or 0 for r in bbs[1:] if r[1])\n"
+                                         "print(len({r[0] for r in bbs[1:] if r[1]}), abs(total-steel)<=0.005*steel,\n"
+                                         "      abs(rows-total)<0.01, any(r[10] for r in bbs[1:]))\n";
+    const Finished read = run_program_raw("/usr/bin/python3 '" + (folder / "read.py").string() + "' '" +
+                                          (folder / "out.xlsx").string() + "'");
+    EXPECT_EQ(read.output, "7 True True True\n");
+    for (const char* mark : {"I1", "S1", "C1", "M1", "N1"}) {
+        // Each page of the text is one form feed apart; the schedule's page opens with its heading.
+        const Finished text = run_program_raw("pdftotext '" + (folder / "sheets" / (std::string(mark) + ".pdf")).string() +
+                                              "' - | tr '\\f' '\\036' | awk 'BEGIN{RS=\"\\036\"} "
+                                              "/Bar bending schedule/ && !/Quantities/ {print \"page\"}'");
+        EXPECT_EQ(text.output, "page\n") << mark;
+    }
+}
+
 // Carried columns and marks reach the workbook as typed, never read as numbers
 // or cut; a cell longer than a workbook cell holds stops the run naming it.
 TEST_F(ExecutableRun, TheWorkbookKeepsCarriedTextAsTypedAndRefusesACellItCannotHold) {

@@ -198,3 +198,48 @@ TEST(StrapFootingSheet, HostileInputsPrintNoBrokenNumbers) {
 
 }  // namespace
 }  // namespace footing
+
+namespace footing {
+namespace {
+
+// The default strap footing in Ø12 throughout, checked by hand. A Ø12 bar is
+// 1.2²·22/28 = 1.13143 cm², 0.888171 kg/m at 7850 kg/m³. Footing 1 is
+// 2.60 × 1.50 m (L along the strap), 60 cm thick, 5 cm cover: a bar along B
+// is 1.50 − 2·0.05 + 2·(0.60 − 0.05) = 2.500 m with 0.550 m legs, 21 of them
+// weigh 21 × 2.5 × 0.888171 = 46.63 kg. The strap's bars run 6 + 0.70/2 +
+// 0.90/2 − 2·0.05 = 6.700 m straight: 23 top bars 154.10 m, 136.87 kg.
+TEST(StrapFootingSheet, TheBarBendingScheduleIsTheHandCount) {
+    const Sheet sheet = sheet_of(defaults());
+    const SheetSection& last = sheet.sections().back();
+    ASSERT_EQ(last.title(), "Bar bending schedule");
+    EXPECT_TRUE(last.new_page());
+    struct Line {
+        std::string what, shape, count, weight;
+    };
+    const std::vector<Line> expected{
+        {"a: footing 1, along B", "Ø12, straight, end legs 0.550 m", "21 × 2.500 m = 52.50 m; 0.888 kg/m", "46.63"},
+        {"b: footing 1, along L", "Ø12, straight, end legs 0.550 m", "12 × 3.700 m = 44.40 m; 0.888 kg/m", "39.43"},
+        {"e: strap beam, top", "Ø12, straight", "23 × 6.700 m = 154.10 m; 0.888 kg/m", "136.87"},
+        {"f: strap beam, bottom", "Ø12, straight", "5 × 6.700 m = 33.50 m; 0.888 kg/m", "29.75"},
+    };
+    for (const Line& line : expected) {
+        const SheetRow* row = find_row(sheet, "Bar bending schedule", line.what);
+        ASSERT_NE(row, nullptr) << line.what;
+        EXPECT_EQ(row->formula, line.shape) << line.what;
+        EXPECT_EQ(row->substituted, line.count) << line.what;
+        EXPECT_EQ(row->result, line.weight) << line.what;
+        EXPECT_EQ(row->unit, "kg") << line.what;
+    }
+    // Its total is the steel weight the answer states.
+    const SheetRow* total = find_row(sheet, "Bar bending schedule", "steel weight");
+    ASSERT_NE(total, nullptr);
+    ASSERT_TRUE(sheet.summary);
+    bool stated = false;
+    for (const auto& [label, value] : sheet.summary->items)
+        if (label == "steel weight") stated = (value == total->result_with_unit());
+    EXPECT_TRUE(stated) << total->result_with_unit();
+    EXPECT_EQ(find_row(sheet, "Bar bending schedule", "weight of the Ø12 bars")->result, total->result);
+}
+
+}  // namespace
+}  // namespace footing

@@ -213,7 +213,7 @@ class IsolatedFootingSheetButtonTest : public QObject {
             const QString info = run(QStringLiteral("pdfinfo"), {dialogs.savePath});
             const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
             QVERIFY(pages.hasMatch());
-            QCOMPARE(pages.captured(1).toInt(), 4);  // the sketch has a page of its own
+            QCOMPARE(pages.captured(1).toInt(), 5);  // the bar bending schedule and the sketch have pages of their own
             const QString text = run(QStringLiteral("pdftotext"), {dialogs.savePath, QStringLiteral("-")}).simplified();
             for (const QString& s : shown)
                 QVERIFY2(text.contains(textOf(s)), qPrintable(s + QStringLiteral("\n") + text));
