@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/design_catalogue.h"
+#include "scaled_inputs.h"
 #include "cli/correction_loop.h"
 #include "cli/input_cells.h"
 #include "core/bar_list.h"
@@ -29,14 +30,7 @@ std::vector<BarMember> members_of(DesignKind design) {
     }
 }
 
-// The screen's defaults, each number scaled: loads and sizes that pass, fail and raise.
-std::vector<std::string> scaled_inputs(const DesignAdapter& design, double scale) {
-    std::vector<std::string> cells;
-    for (const InputColumn& column : design.inputs)
-        cells.push_back(column.kind == ColumnKind::Number ? PlainNumber(std::stod(column.default_text) * scale)
-                                                          : column.default_text);
-    return cells;
-}
+using testing::scaled_inputs;
 
 std::size_t steel_weight_number(const DesignAdapter& design) {
     std::size_t number = 0;

@@ -6,19 +6,13 @@
 #include <vector>
 
 #include "cli/design_catalogue.h"
+#include "scaled_inputs.h"
 #include "display/number_texts.h"
 
 namespace footing::cli {
 namespace {
 
-// The screen's defaults, each number scaled: small and large loads and sizes.
-std::vector<std::string> scaled_inputs(const DesignAdapter& design, double scale) {
-    std::vector<std::string> cells;
-    for (const InputColumn& column : design.inputs)
-        cells.push_back(column.kind == ColumnKind::Number ? PlainNumber(std::stod(column.default_text) * scale)
-                                                          : column.default_text);
-    return cells;
-}
+using testing::scaled_inputs;
 
 // Every design, both rule sets, a table of loads: "auto" leaves a bar
 // placing failure only where no catalogue bar places its bars, takes the
