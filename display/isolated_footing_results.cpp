@@ -6,7 +6,6 @@
 namespace footing {
 namespace {
 
-constexpr ResultCell kNumber = ResultCell::Number;
 constexpr ResultCell kVerdict = ResultCell::Verdict;
 constexpr ResultCell kText = ResultCell::Text;
 
